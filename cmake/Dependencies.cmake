@@ -1,0 +1,43 @@
+# Every third-party library, found once; only backends link the native ones.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(SDL2 REQUIRED)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(BULLET_PC REQUIRED bullet)
+
+# Bullet ships no CMake target of its own: wrap it, with its headers as system headers.
+add_library(fs_bullet INTERFACE)
+target_include_directories(fs_bullet SYSTEM INTERFACE ${BULLET_PC_INCLUDE_DIRS})
+target_link_libraries(fs_bullet INTERFACE ${BULLET_PC_LIBRARIES})
+
+if(FS_BUILD_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(FS_BUILD_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# fs_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
+function(fs_add_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# fs_add_bench(NAME SOURCES... LIBS ...): one Google Benchmark executable.
+function(fs_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+endfunction()

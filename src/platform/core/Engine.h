@@ -1,0 +1,161 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SequenceScheduler.h"
+#include "platform/core/Time.h"
+
+namespace platform {
+
+// A piece of the engine that plugs into the frame (input, physics, tweens, rendering, the store).
+class EngineModule {
+public:
+    virtual ~EngineModule() = default;
+    virtual void OnInput() {}
+    virtual void OnPhysics() {}
+    virtual void OnTweens() {}
+    virtual void OnRender() {}
+    virtual void OnEndOfFrame() {}           // after deferred destroys, before a scene load
+    virtual void OnSceneDiscarded() {}       // the old scene is gone, the new one not yet built
+    virtual void OnSceneBuilt() {}           // the new scene's Awake hooks have run
+    virtual void OnApplicationPause(bool) {}  // after the components' hooks
+    virtual void OnQuit() {}
+};
+
+struct EngineOptions {
+    uint64_t seed = 1;
+    bool echoLog = true;  // log lines to stderr
+};
+
+// Owns the scenes, the clocks, the sequences and the modules, and runs the frame.
+// One engine runs at a time; the static facades (Time, SceneManager, Random, Log...) reach it.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    // One frame of design order: clocks, input, starts, physics, updates, sequences, tweens,
+    // late updates, render, end of frame.
+    void Frame(double unscaledSeconds);
+    // A headless frame: exactly 1/30 s of unscaled time.
+    void HeadlessFrame() { Frame(1.0 / 30.0); }
+    void RunFrames(int count);
+    void RunSeconds(double unscaledSeconds);
+
+    // Builds a registered scene now, replacing the current one (start-up; tests).
+    void LoadSceneNow(int buildIndex);
+    void RequestSceneLoad(int buildIndex);
+
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return applicationPaused_; }
+    void Quit();
+
+    template <class T, class... Args>
+    T& AddModule(Args&&... args) {
+        auto module = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *module;
+        modules_.push_back(std::move(module));
+        return ref;
+    }
+    template <class T>
+    T* GetModule() const {
+        for (auto& m : modules_) {
+            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+        }
+        return nullptr;
+    }
+
+    Scene& ActiveScene() { return *scene_; }
+    TimeState& TimeData() { return time_; }
+    RandomState& Rng() { return random_; }
+    SequenceScheduler& Sequences() { return sequences_; }
+
+    // Scene registry.
+    void RegisterScene(int buildIndex, std::string name, SceneBuilder builder);
+    bool IsSceneRegistered(int buildIndex) const { return scenes_.count(buildIndex) > 0; }
+    int SceneCount() const { return static_cast<int>(scenes_.size()); }
+
+    // Log plumbing (used by the Log facade).
+    void WriteLog(LogLevel level, std::string_view text);
+    int AddLogObserver(Log::Observer observer);
+    void RemoveLogObserver(int id);
+    void SetLogEcho(bool echo) { echoLog_ = echo; }
+
+    // Object lifecycle, used by SceneObject and Component.
+    void OnComponentAttached(Component* component);
+    void OnActivated(SceneObject* object);
+    void OnDeactivated(SceneObject* object);
+    void OnComponentEnabledChanged(Component* component);
+    void DestroyLater(SceneObject* object);
+    void DestroyLater(Component* component);
+    void DestroyNow(SceneObject* object);
+    void DestroyNow(Component* component);
+    // While a build is open, Awake hooks wait until the outermost build closes.
+    void BeginBuild() { ++building_; }
+    void EndBuild();
+    bool Building() const { return building_ > 0; }
+
+private:
+    struct RegisteredScene {
+        std::string name;
+        SceneBuilder builder;
+    };
+
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void EndOfFrame();
+    void Awaken(Component* component);
+    void Enable(Component* component);
+    void Disable(Component* component);
+    void DeactivateTree(SceneObject* object);
+    void DestroyTree(SceneObject* object);
+    void Unregister(Component* component);
+    void DiscardScene();
+    void Compact();
+
+    EngineOptions options_;
+    TimeState time_;
+    RandomState random_;
+    SequenceScheduler sequences_;
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::map<int, RegisteredScene> scenes_;
+    std::unique_ptr<Scene> scene_;
+    int pendingSceneLoad_ = -1;
+    bool sceneLoadRequested_ = false;
+
+    std::vector<Component*> components_;  // creation order; null where destroyed
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingAwake_;
+    std::vector<Ref<SceneObject>> destroyObjects_;
+    std::vector<Ref<Component>> destroyComponents_;
+    std::vector<std::unique_ptr<SceneObject>> graveyardObjects_;
+    std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    bool needsCompact_ = false;
+    int building_ = 0;
+    bool applicationPaused_ = false;
+    bool quit_ = false;
+
+    struct LogObserver {
+        int id;
+        Log::Observer observer;
+    };
+    std::vector<LogObserver> logObservers_;
+    int nextLogObserver_ = 1;
+    bool echoLog_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#define GLM_FORCE_SILENT_WARNINGS
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+namespace platform {
+
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+using Vector4 = glm::vec4;
+using Quaternion = glm::quat;
+using Matrix4 = glm::mat4;
+// r, g, b, a in [0, 1].
+using Color = glm::vec4;
+
+// Rotation from Euler angles in degrees, applied z first, then x, then y.
+Quaternion EulerToQuaternion(const Vector3& degrees);
+// The inverse of EulerToQuaternion, each angle in [0, 360).
+Vector3 QuaternionToEuler(const Quaternion& q);
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <deque>
+#include <vector>
+
+#include "platform/core/Object.h"
+#include "platform/core/Sequence.h"
+
+namespace platform {
+
+// A started sequence: the root coroutine, the innermost one that is suspended, and its wait.
+struct SequenceEntry {
+    std::coroutine_handle<> root;
+    std::coroutine_handle<> leaf;
+    Component* owner = nullptr;
+    WaitKind kind = WaitKind::NextFrame;
+    double until = 0.0;
+    int64_t frame = 0;  // frame on which the wait began
+    std::function<bool()>* predicate = nullptr;
+    uint32_t generation = 0;
+    bool inUse = false;
+    bool running = false;
+    bool stopped = false;
+    bool done = false;
+};
+
+// Runs the sequences of every component, in the order they were started.
+class SequenceScheduler {
+public:
+    ~SequenceScheduler();
+
+    SequenceHandle Start(Component* owner, Sequence sequence);
+    // Resumes every sequence whose wait is over (the sequence phase of the frame).
+    void ResumeDue(double gameClock, double realClock, int64_t frame);
+    void Stop(uint32_t slot, uint32_t generation);
+    void StopAllOf(const Component* owner);
+    bool IsRunning(uint32_t slot, uint32_t generation) const;
+    int64_t CurrentFrame() const { return frame_; }
+    void SetCurrentFrame(int64_t frame) { frame_ = frame; }
+    std::size_t RunningCount() const;
+
+private:
+    void Resume(uint32_t slot);
+    void Release(uint32_t slot);
+
+    std::deque<SequenceEntry> entries_;  // stable: awaiters hold pointers into it
+    std::vector<uint32_t> freeSlots_;
+    std::vector<uint32_t> order_;  // slots in start order
+    std::vector<uint32_t> scratch_;
+    int64_t frame_ = 0;
+};
+
+}  // namespace platform
