@@ -70,6 +70,12 @@ public:
         modules_.push_back(std::move(module));
         return ref;
     }
+    // The module of type T, created (default-constructed) the first time it is asked for.
+    template <class T>
+    T& EnsureModule() {
+        if (T* existing = GetModule<T>()) return *existing;
+        return AddModule<T>();
+    }
     template <class T>
     T* GetModule() const {
         for (auto& m : modules_) {
