@@ -13,7 +13,7 @@ struct Keyframe {
 
 // Keys with tangents, cubic Hermite between them, clamped before the first and after the last.
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
@@ -26,7 +26,7 @@ public:
     static AnimationCurve OutBack();
     static AnimationCurve InSine();
 
-private:
+  private:
     std::vector<Keyframe> keys_;
 };
 

@@ -15,7 +15,7 @@ class Engine;
 // enabled component on an active object, except Awake, which runs when the object is first
 // active (after the scene or template that created it is fully built).
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     SceneObject& Owner() const { return *owner_; }
@@ -49,9 +49,10 @@ public:
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnApplicationPause(bool) {}
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
+    friend class SequenceScheduler;
 
     SceneObject* owner_ = nullptr;
     bool enabled_ = true;
@@ -60,6 +61,7 @@ private:
     bool onEnableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
     bool destroyed_ = false;
     int sequenceCount_ = 0;
+    std::size_t index_ = 0;  // position in the engine's creation-order list
 };
 
 }  // namespace platform

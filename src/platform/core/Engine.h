@@ -17,15 +17,15 @@ namespace platform {
 
 // A piece of the engine that plugs into the frame (input, physics, tweens, rendering, the store).
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
     virtual void OnInput() {}
     virtual void OnPhysics() {}
     virtual void OnTweens() {}
     virtual void OnRender() {}
-    virtual void OnEndOfFrame() {}           // after deferred destroys, before a scene load
-    virtual void OnSceneDiscarded() {}       // the old scene is gone, the new one not yet built
-    virtual void OnSceneBuilt() {}           // the new scene's Awake hooks have run
+    virtual void OnEndOfFrame() {}            // after deferred destroys, before a scene load
+    virtual void OnSceneDiscarded() {}        // the old scene is gone, the new one not yet built
+    virtual void OnSceneBuilt() {}            // the new scene's Awake hooks have run
     virtual void OnApplicationPause(bool) {}  // after the components' hooks
     virtual void OnQuit() {}
 };
@@ -38,7 +38,7 @@ struct EngineOptions {
 // Owns the scenes, the clocks, the sequences and the modules, and runs the frame.
 // One engine runs at a time; the static facades (Time, SceneManager, Random, Log...) reach it.
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -73,13 +73,15 @@ public:
     // The module of type T, created (default-constructed) the first time it is asked for.
     template <class T>
     T& EnsureModule() {
-        if (T* existing = GetModule<T>()) return *existing;
+        if (T* existing = GetModule<T>())
+            return *existing;
         return AddModule<T>();
     }
     template <class T>
     T* GetModule() const {
         for (auto& m : modules_) {
-            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+            if (auto* t = dynamic_cast<T*>(m.get()))
+                return t;
         }
         return nullptr;
     }
@@ -114,7 +116,7 @@ public:
     void EndBuild();
     bool Building() const { return building_ > 0; }
 
-private:
+  private:
     struct RegisteredScene {
         std::string name;
         SceneBuilder builder;
@@ -148,8 +150,8 @@ private:
     std::vector<Component*> pendingAwake_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
-    std::vector<std::unique_ptr<SceneObject>> graveyardObjects_;
-    std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    std::vector<std::unique_ptr<SceneObject>> graveyardObjects_;  // freed at the end of the frame
+    std::vector<Ref<SceneObject>> purgeObjects_;  // objects holding destroyed components
     bool needsCompact_ = false;
     int building_ = 0;
     bool applicationPaused_ = false;

@@ -12,7 +12,7 @@ namespace platform {
 // next run; one removed during a run is not called again.
 template <class... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
     using Id = int;
 
@@ -25,12 +25,14 @@ public:
 
     void Unsubscribe(Id id) {
         for (auto& e : entries_) {
-            if (e->id == id) e->id = 0;
+            if (e->id == id)
+                e->id = 0;
         }
         Compact();
     }
     void Clear() {
-        for (auto& e : entries_) e->id = 0;
+        for (auto& e : entries_)
+            e->id = 0;
         Compact();
     }
 
@@ -39,7 +41,8 @@ public:
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Entry* e = entries_[i].get();  // entries stay put while a run is under way
-            if (e->id != 0) e->handler(args...);
+            if (e->id != 0)
+                e->handler(args...);
         }
         --depth_;
         Compact();
@@ -48,17 +51,19 @@ public:
 
     std::size_t Count() const {
         std::size_t n = 0;
-        for (auto& e : entries_) n += e->id != 0;
+        for (auto& e : entries_)
+            n += e->id != 0;
         return n;
     }
 
-private:
+  private:
     struct Entry {
         Id id;
         Handler handler;
     };
     void Compact() {
-        if (depth_ > 0) return;
+        if (depth_ > 0)
+            return;
         std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->id == 0; });
     }
 

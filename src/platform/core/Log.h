@@ -10,7 +10,7 @@ enum class LogLevel { Info, Warning, Error };
 
 // Plain text lines to stderr and to observers (tests capture them; sim prints them).
 class Log {
-public:
+  public:
     using Observer = std::function<void(LogLevel, const std::string&)>;
 
     static void Info(std::string_view text);

@@ -7,6 +7,10 @@
 
 namespace platform {
 
+// Axes: +X right, +Y up, +Z forward. Seen through a camera the world is left-handed: looking
+// along +Z with +Y up, +X is on the right of the screen (cameras use left-handed view and
+// projection matrices). Positive angles about Y turn +Z towards +X.
+
 using Vector2 = glm::vec2;
 using Vector3 = glm::vec3;
 using Vector4 = glm::vec4;

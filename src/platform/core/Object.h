@@ -12,7 +12,7 @@ struct Life {
 
 // Base of everything a weak reference can point at (scene objects and components).
 class Object {
-public:
+  public:
     Object() : life_(std::make_shared<Life>()) {}
     virtual ~Object() { life_->alive = false; }
     Object(const Object&) = delete;
@@ -21,17 +21,17 @@ public:
     bool IsAlive() const { return life_->alive; }
     const std::shared_ptr<Life>& LifeToken() const { return life_; }
 
-protected:
+  private:
+    friend class Engine;
     void MarkDestroyed() { life_->alive = false; }
 
-private:
     std::shared_ptr<Life> life_;
 };
 
 // Weak reference: reads as empty once the target is destroyed (also when its scene is discarded).
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
@@ -57,22 +57,9 @@ public:
         return Ref<U>(dynamic_cast<U*>(Get()));
     }
 
-private:
+  private:
     T* target_ = nullptr;
     std::shared_ptr<Life> life_;
 };
-
-template <class T, class U>
-bool operator==(const Ref<T>& a, const Ref<U>& b) {
-    return a.Get() == b.Get();
-}
-template <class T, class U>
-bool operator==(const Ref<T>& a, const U* b) {
-    return a.Get() == b;
-}
-template <class T>
-bool operator==(const Ref<T>& a, std::nullptr_t) {
-    return a.Get() == nullptr;
-}
 
 }  // namespace platform

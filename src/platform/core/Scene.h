@@ -12,7 +12,7 @@ namespace platform {
 
 // A loaded scene: owns its root objects. Discarded whole when another scene is loaded.
 class Scene {
-public:
+  public:
     Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(std::move(name)) {}
     ~Scene();
 
@@ -26,7 +26,8 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (auto& root : roots_) {
-            if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+            if (auto* t = root->GetComponentInChildren<T>(includeInactive))
+                return t;
         }
         return nullptr;
     }
@@ -40,7 +41,7 @@ public:
         return out;
     }
 
-private:
+  private:
     friend class SceneObject;
     friend class Engine;
 
@@ -53,7 +54,7 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 // Scenes by build number. Loads take effect at the end of the frame.
 class SceneManager {
-public:
+  public:
     static void Register(int buildIndex, std::string name, SceneBuilder builder);
     static void LoadScene(int buildIndex);
     static Scene& GetActiveScene();

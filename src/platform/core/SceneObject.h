@@ -16,7 +16,7 @@ class Scene;
 // An object of the scene hierarchy: name, tag, layer, active flag, transform, components.
 // The scene owns its root objects; an object owns its children and its components.
 class SceneObject final : public Object {
-public:
+  public:
     // Creates an object in the active scene (or in the scene being built), under parent if given.
     static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
     ~SceneObject() override;
@@ -100,12 +100,13 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     const std::vector<std::unique_ptr<SceneObject>>& Children() const { return children_; }
 
-private:
+  private:
     friend class Scene;
     friend class Engine;
     explicit SceneObject(std::string name);
 
     Component* Attach(std::unique_ptr<Component> component);
+    std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
     void RefreshActiveInHierarchy();
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool first) const;
@@ -133,8 +134,10 @@ T* SceneObject::AddComponent(Args&&... args) {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (auto& c : components_) {
-        if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (c->destroyed_)
+            continue;
+        if (auto* t = dynamic_cast<T*>(c.get()))
+            return t;
     }
     return nullptr;
 }
@@ -143,25 +146,31 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_) {
-        if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (c->destroyed_)
+            continue;
+        if (auto* t = dynamic_cast<T*>(c.get()))
+            out.push_back(t);
     }
     return out;
 }
 
 template <class T>
 void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool first) const {
-    if (destroyed_ || (!includeInactive && !activeInHierarchy_)) return;
+    if (destroyed_ || (!includeInactive && !activeInHierarchy_))
+        return;
     for (auto& c : components_) {
-        if (c->destroyed_) continue;
+        if (c->destroyed_)
+            continue;
         if (auto* t = dynamic_cast<T*>(c.get())) {
             out.push_back(t);
-            if (first) return;
+            if (first)
+                return;
         }
     }
     for (auto& child : children_) {
         child->CollectInChildren(out, includeInactive, first);
-        if (first && !out.empty()) return;
+        if (first && !out.empty())
+            return;
     }
 }
 
@@ -182,7 +191,8 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
 template <class T>
 T* SceneObject::GetComponentInParent() const {
     for (const SceneObject* o = this; o; o = o->parent_) {
-        if (auto* t = o->GetComponent<T>()) return t;
+        if (auto* t = o->GetComponent<T>())
+            return t;
     }
     return nullptr;
 }

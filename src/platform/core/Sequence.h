@@ -15,7 +15,7 @@ struct SequenceEntry;
 //   StartSequence(SetDown());
 // Lazy until started; started, it runs at once up to its first wait. Parameters are taken by value.
 class Sequence {
-public:
+  public:
     struct promise_type {
         SequenceEntry* entry = nullptr;
         std::coroutine_handle<> continuation;
@@ -59,20 +59,20 @@ public:
     Handle Release() { return std::exchange(handle_, {}); }
     bool Valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     Handle handle_;
 };
 
 // Identifies a started sequence; stays safe to use after the sequence ended.
 class SequenceHandle {
-public:
+  public:
     SequenceHandle() = default;
     SequenceHandle(uint32_t slot, uint32_t generation) : slot_(slot), generation_(generation) {}
     bool IsRunning() const;
     void Stop() const;
     explicit operator bool() const { return IsRunning(); }
 
-private:
+  private:
     uint32_t slot_ = UINT32_MAX;
     uint32_t generation_ = 0;
 };

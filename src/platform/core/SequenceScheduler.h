@@ -2,9 +2,9 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
-#include <deque>
 #include <vector>
 
 #include "platform/core/Object.h"
@@ -30,7 +30,7 @@ struct SequenceEntry {
 
 // Runs the sequences of every component, in the order they were started.
 class SequenceScheduler {
-public:
+  public:
     ~SequenceScheduler();
 
     SequenceHandle Start(Component* owner, Sequence sequence);
@@ -43,14 +43,13 @@ public:
     void SetCurrentFrame(int64_t frame) { frame_ = frame; }
     std::size_t RunningCount() const;
 
-private:
+  private:
     void Resume(uint32_t slot);
     void Release(uint32_t slot);
 
     std::deque<SequenceEntry> entries_;  // stable: awaiters hold pointers into it
     std::vector<uint32_t> freeSlots_;
-    std::vector<uint32_t> order_;  // slots in start order
-    std::vector<uint32_t> scratch_;
+    std::vector<uint32_t> order_;  // (slot, generation) pairs in start order
     int64_t frame_ = 0;
 };
 

@@ -9,7 +9,7 @@ namespace platform {
 // A factory for a subtree of objects with their components and field values. Copying it builds
 // a fresh subtree; its components' Awake hooks run once the whole subtree is built.
 class Template {
-public:
+  public:
     // Builds the subtree under parent (which may be null) and returns its root.
     using Builder = std::function<SceneObject*(SceneObject* parent)>;
 
@@ -23,7 +23,7 @@ public:
     SceneObject* Instantiate(const Vector3& position, const Quaternion& rotation,
                              SceneObject* parent = nullptr) const;
 
-private:
+  private:
     Builder builder_;
 };
 

@@ -6,7 +6,7 @@ namespace platform {
 
 // The engine's clocks. Frame times are seconds; the clocks are double precision.
 class Time {
-public:
+  public:
     static float TimeScale();
     static void SetTimeScale(float scale);
     static float FixedDeltaTime();

@@ -1,0 +1,398 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/core/Component.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+namespace {
+Engine* gCurrent = nullptr;
+std::vector<Engine*> gStack;
+}  // namespace
+
+Engine::Engine(EngineOptions options)
+    : options_(options), random_(options.seed), echoLog_(options.echoLog) {
+    scene_ = std::make_unique<Scene>(-1, "Untitled");
+    gStack.push_back(gCurrent);
+    gCurrent = this;
+}
+
+Engine::~Engine() {
+    DiscardScene();
+    graveyardObjects_.clear();
+    while (!modules_.empty())
+        modules_.pop_back();
+    gCurrent = gStack.back();
+    gStack.pop_back();
+}
+
+Engine& Engine::Current() {
+    return *gCurrent;
+}
+bool Engine::HasCurrent() {
+    return gCurrent != nullptr;
+}
+
+void Engine::Frame(double unscaledSeconds) {
+    time_.Advance(unscaledSeconds);
+    sequences_.SetCurrentFrame(time_.frameCount);
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnInput();
+    RunStarts();
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnPhysics();
+    RunUpdates();
+    sequences_.ResumeDue(time_.gameClock, time_.realClock, time_.frameCount);
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnTweens();
+    RunLateUpdates();
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnRender();
+    EndOfFrame();
+}
+
+void Engine::RunFrames(int count) {
+    for (int i = 0; i < count; ++i)
+        HeadlessFrame();
+}
+
+void Engine::RunSeconds(double unscaledSeconds) {
+    RunFrames(static_cast<int>(unscaledSeconds * 30.0 + 0.5));
+}
+
+void Engine::RunStarts() {
+    const std::size_t count = pendingStart_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = pendingStart_[i];
+        if (!c || !c->enabled_ || !c->owner_->activeInHierarchy_)
+            continue;
+        pendingStart_[i] = nullptr;
+        c->started_ = true;
+        c->Start();
+    }
+    std::erase(pendingStart_, nullptr);
+}
+
+void Engine::RunUpdates() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_)
+            c->Update();
+    }
+}
+
+void Engine::RunLateUpdates() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_)
+            c->LateUpdate();
+    }
+}
+
+void Engine::EndOfFrame() {
+    while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+        auto components = std::move(destroyComponents_);
+        destroyComponents_.clear();
+        for (auto& ref : components) {
+            if (Component* c = ref.Get())
+                DestroyNow(c);
+        }
+        auto objects = std::move(destroyObjects_);
+        destroyObjects_.clear();
+        for (auto& ref : objects) {
+            if (SceneObject* o = ref.Get())
+                DestroyNow(o);
+        }
+    }
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnEndOfFrame();
+    if (sceneLoadRequested_) {
+        sceneLoadRequested_ = false;
+        LoadSceneNow(pendingSceneLoad_);
+    }
+    graveyardObjects_.clear();
+    Compact();
+}
+
+void Engine::Compact() {
+    for (auto& ref : purgeObjects_) {
+        if (SceneObject* o = ref.Get()) {
+            std::erase_if(o->components_,
+                          [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+        }
+    }
+    purgeObjects_.clear();
+    if (!needsCompact_)
+        return;
+    needsCompact_ = false;
+    std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        components_[i]->index_ = i;
+}
+
+void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
+    scenes_[buildIndex] = RegisteredScene{std::move(name), std::move(builder)};
+}
+
+void Engine::RequestSceneLoad(int buildIndex) {
+    if (!IsSceneRegistered(buildIndex)) {
+        WriteLog(LogLevel::Error, "LoadScene: no scene with build number " +
+                                      std::to_string(buildIndex) +
+                                      " is registered; the current scene keeps running");
+        return;
+    }
+    pendingSceneLoad_ = buildIndex;
+    sceneLoadRequested_ = true;
+}
+
+void Engine::LoadSceneNow(int buildIndex) {
+    auto it = scenes_.find(buildIndex);
+    if (it == scenes_.end()) {
+        WriteLog(LogLevel::Error, "LoadScene: no scene with build number " +
+                                      std::to_string(buildIndex) +
+                                      " is registered; the current scene keeps running");
+        return;
+    }
+    DiscardScene();
+    graveyardObjects_.clear();
+    Compact();
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnSceneDiscarded();
+    scene_ = std::make_unique<Scene>(buildIndex, it->second.name);
+    BeginBuild();
+    it->second.builder(*scene_);
+    EndBuild();
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnSceneBuilt();
+}
+
+void Engine::DiscardScene() {
+    while (!scene_->roots_.empty())
+        DestroyNow(scene_->roots_.back().get());
+    destroyObjects_.clear();
+    destroyComponents_.clear();
+    sceneLoadRequested_ = false;
+}
+
+void Engine::SetApplicationPaused(bool paused) {
+    applicationPaused_ = paused;
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->awakened_ && c->enabled_ && c->owner_->activeInHierarchy_) {
+            c->OnApplicationPause(paused);
+        }
+    }
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnApplicationPause(paused);
+}
+
+void Engine::Quit() {
+    if (quit_)
+        return;
+    quit_ = true;
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnQuit();
+}
+
+void Engine::WriteLog(LogLevel level, std::string_view text) {
+    if (echoLog_) {
+        std::fprintf(stderr, "%s%.*s\n",
+                     level == LogLevel::Error     ? "error: "
+                     : level == LogLevel::Warning ? "warning: "
+                                                  : "",
+                     static_cast<int>(text.size()), text.data());
+    }
+    if (logObservers_.empty())
+        return;
+    const std::string line(text);
+    for (std::size_t i = 0; i < logObservers_.size(); ++i) {
+        Log::Observer observer = logObservers_[i].observer;
+        observer(level, line);
+    }
+}
+
+int Engine::AddLogObserver(Log::Observer observer) {
+    const int id = nextLogObserver_++;
+    logObservers_.push_back({id, std::move(observer)});
+    return id;
+}
+
+void Engine::RemoveLogObserver(int id) {
+    std::erase_if(logObservers_, [id](const LogObserver& o) { return o.id == id; });
+}
+
+// --- object lifecycle ---
+
+void Engine::OnComponentAttached(Component* component) {
+    component->index_ = components_.size();
+    components_.push_back(component);
+    if (building_ > 0) {
+        pendingAwake_.push_back(component);
+    } else if (component->owner_->activeInHierarchy_) {
+        Awaken(component);
+    }
+}
+
+void Engine::EndBuild() {
+    if (--building_ > 0)
+        return;
+    auto pending = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    for (Component* c : pending) {
+        if (c && !c->destroyed_ && !c->awakened_ && c->owner_->activeInHierarchy_)
+            Awaken(c);
+    }
+}
+
+void Engine::Awaken(Component* component) {
+    component->awakened_ = true;
+    pendingStart_.push_back(component);
+    component->Awake();
+    if (!component->destroyed_ && component->enabled_ && component->owner_->activeInHierarchy_ &&
+        !component->onEnableCalled_) {
+        Enable(component);
+    }
+}
+
+void Engine::Enable(Component* component) {
+    component->onEnableCalled_ = true;
+    component->OnEnable();
+}
+
+void Engine::Disable(Component* component) {
+    component->onEnableCalled_ = false;
+    component->OnDisable();
+}
+
+void Engine::OnComponentEnabledChanged(Component* component) {
+    if (component->enabled_ && component->owner_->activeInHierarchy_ &&
+        !component->onEnableCalled_) {
+        Enable(component);
+    } else if (!component->enabled_ && component->onEnableCalled_) {
+        Disable(component);
+    }
+}
+
+void Engine::OnActivated(SceneObject* object) {
+    object->activeInHierarchy_ = true;
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (c->destroyed_ || !object->activeInHierarchy_)
+            continue;
+        if (!c->awakened_) {
+            if (building_ == 0)
+                Awaken(c);
+        } else if (c->enabled_ && !c->onEnableCalled_) {
+            Enable(c);
+        }
+    }
+    std::vector<Ref<SceneObject>> children;
+    children.reserve(object->children_.size());
+    for (auto& child : object->children_)
+        children.emplace_back(child.get());
+    for (auto& ref : children) {
+        SceneObject* child = ref.Get();
+        if (child && child->parent_ == object && child->activeSelf_ && object->activeInHierarchy_ &&
+            !child->activeInHierarchy_) {
+            OnActivated(child);
+        }
+    }
+}
+
+void Engine::OnDeactivated(SceneObject* object) {
+    object->activeInHierarchy_ = false;
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (c->destroyed_)
+            continue;
+        c->StopAllSequences();
+        if (c->onEnableCalled_)
+            Disable(c);
+    }
+    std::vector<Ref<SceneObject>> children;
+    children.reserve(object->children_.size());
+    for (auto& child : object->children_)
+        children.emplace_back(child.get());
+    for (auto& ref : children) {
+        SceneObject* child = ref.Get();
+        if (child && child->parent_ == object && child->activeInHierarchy_)
+            OnDeactivated(child);
+    }
+}
+
+void Engine::DestroyLater(SceneObject* object) {
+    if (!object->destroyed_)
+        destroyObjects_.emplace_back(object);
+}
+
+void Engine::DestroyLater(Component* component) {
+    if (!component->destroyed_)
+        destroyComponents_.emplace_back(component);
+}
+
+void Engine::DestroyNow(SceneObject* object) {
+    if (object->destroyed_)
+        return;
+    if (object->activeInHierarchy_)
+        OnDeactivated(object);
+    DestroyTree(object);
+    auto& siblings = object->Siblings();
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [object](auto& p) { return p.get() == object; });
+    if (it != siblings.end()) {
+        graveyardObjects_.push_back(std::move(*it));
+        siblings.erase(it);
+    }
+}
+
+void Engine::DestroyTree(SceneObject* object) {
+    object->destroyed_ = true;
+    for (std::size_t i = 0; i < object->components_.size(); ++i) {
+        Component* c = object->components_[i].get();
+        if (c->destroyed_)
+            continue;
+        c->StopAllSequences();
+        c->destroyed_ = true;
+        if (c->awakened_)
+            c->OnDestroy();
+        Unregister(c);
+    }
+    for (std::size_t i = 0; i < object->children_.size(); ++i) {
+        DestroyTree(object->children_[i].get());
+    }
+    object->MarkDestroyed();
+}
+
+void Engine::DestroyNow(Component* component) {
+    if (component->destroyed_)
+        return;
+    component->StopAllSequences();
+    if (component->onEnableCalled_)
+        Disable(component);
+    component->destroyed_ = true;
+    if (component->awakened_)
+        component->OnDestroy();
+    Unregister(component);
+    purgeObjects_.emplace_back(component->owner_);
+}
+
+void Engine::Unregister(Component* component) {
+    component->StopAllSequences();
+    if (component->index_ < components_.size() && components_[component->index_] == component) {
+        components_[component->index_] = nullptr;
+        needsCompact_ = true;
+    }
+    std::replace(pendingStart_.begin(), pendingStart_.end(), component,
+                 static_cast<Component*>(nullptr));
+    std::replace(pendingAwake_.begin(), pendingAwake_.end(), component,
+                 static_cast<Component*>(nullptr));
+    component->MarkDestroyed();
+}
+
+}  // namespace platform
