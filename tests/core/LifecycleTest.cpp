@@ -35,8 +35,7 @@ class Spawner : public Component {
     explicit Spawner(Journal* journal) : journal_(journal) {}
     void Update() override {
         journal_->push_back("spawner.Update");
-        if (spawned_)
-            return;
+        if (spawned_) return;
         spawned_ = true;
         SceneObject::Create("Late")->AddComponent<Probe>(journal_, "late");
         journal_->push_back("spawned");
@@ -136,6 +135,19 @@ TEST_F(LifecycleTest, DestroyImmediateEmptiesReferencesAtOnce) {
     EXPECT_EQ(journal, (Journal{"p.Awake", "p.OnEnable", "p.OnDisable", "p.OnDestroy"}));
     engine.HeadlessFrame();
     EXPECT_TRUE(object->Components().empty());
+}
+
+TEST_F(LifecycleTest, InactiveObjectsGetNoUpdatesUntilReactivated) {
+    auto* parent = SceneObject::Create("Parent");
+    SceneObject::Create("Child", parent)->AddComponent<Probe>(&journal, "c");
+    engine.HeadlessFrame();
+    parent->SetActive(false);
+    journal.clear();
+    engine.HeadlessFrame();
+    EXPECT_TRUE(journal.empty());
+    parent->SetActive(true);
+    engine.HeadlessFrame();
+    EXPECT_EQ(journal, (Journal{"c.OnEnable", "c.Update", "c.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ApplicationPauseReachesActiveComponents) {

@@ -31,8 +31,7 @@ inline std::vector<std::string> Only(const std::vector<std::string>& journal,
                                      const std::string& label) {
     std::vector<std::string> out;
     for (auto& line : journal) {
-        if (line.rfind(label + ".", 0) == 0)
-            out.push_back(line);
+        if (line.rfind(label + ".", 0) == 0) out.push_back(line);
     }
     return out;
 }

@@ -44,8 +44,7 @@ TEST_F(SceneLoadTest, AnUnregisteredBuildNumberLogsOneErrorAndKeepsTheScene) {
     engine.LoadSceneNow(1);
     Journal errors;
     Log::AddObserver([&](LogLevel level, const std::string& text) {
-        if (level == LogLevel::Error)
-            errors.push_back(text);
+        if (level == LogLevel::Error) errors.push_back(text);
     });
     SceneManager::LoadScene(9);
     engine.RunFrames(2);

@@ -18,19 +18,15 @@ void AnimationCurve::AddKey(const Keyframe& key) {
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (keys_.empty())
-        return 0.0f;
-    if (time <= keys_.front().time)
-        return keys_.front().value;
-    if (time >= keys_.back().time)
-        return keys_.back().value;
+    if (keys_.empty()) return 0.0f;
+    if (time <= keys_.front().time) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
     auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                  [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     const float dt = b.time - a.time;
-    if (dt <= 0.0f)
-        return b.value;
+    if (dt <= 0.0f) return b.value;
     const float s = (time - a.time) / dt;
     const float s2 = s * s;
     const float s3 = s2 * s;

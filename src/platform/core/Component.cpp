@@ -9,11 +9,9 @@ namespace platform {
 Component::~Component() = default;
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled_ == enabled)
-        return;
+    if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (awakened_ && !destroyed_)
-        Engine::Current().OnComponentEnabledChanged(this);
+    if (awakened_ && !destroyed_) Engine::Current().OnComponentEnabledChanged(this);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -33,8 +31,7 @@ void Component::StopSequence(const SequenceHandle& handle) {
 }
 
 void Component::StopAllSequences() {
-    if (sequenceCount_ > 0)
-        Engine::Current().Sequences().StopAllOf(this);
+    if (sequenceCount_ > 0) Engine::Current().Sequences().StopAllOf(this);
 }
 
 }  // namespace platform

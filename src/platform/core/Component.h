@@ -60,6 +60,7 @@ class Component : public Object {
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran without a matching OnDisable yet
     bool destroyed_ = false;
+    bool updating_ = false;  // started, enabled and active: cached for the update loops
     int sequenceCount_ = 0;
     std::size_t index_ = 0;  // position in the engine's creation-order list
 };

@@ -67,10 +67,10 @@ void Engine::RunStarts() {
     const std::size_t count = pendingStart_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = pendingStart_[i];
-        if (!c || !c->enabled_ || !c->owner_->activeInHierarchy_)
-            continue;
+        if (!c || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
         pendingStart_[i] = nullptr;
         c->started_ = true;
+        RefreshUpdating(c);
         c->Start();
     }
     std::erase(pendingStart_, nullptr);
@@ -80,8 +80,7 @@ void Engine::RunUpdates() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_)
-            c->Update();
+        if (c && c->updating_) c->Update();
     }
 }
 
@@ -89,8 +88,7 @@ void Engine::RunLateUpdates() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_)
-            c->LateUpdate();
+        if (c && c->updating_) c->LateUpdate();
     }
 }
 
@@ -99,14 +97,12 @@ void Engine::EndOfFrame() {
         auto components = std::move(destroyComponents_);
         destroyComponents_.clear();
         for (auto& ref : components) {
-            if (Component* c = ref.Get())
-                DestroyNow(c);
+            if (Component* c = ref.Get()) DestroyNow(c);
         }
         auto objects = std::move(destroyObjects_);
         destroyObjects_.clear();
         for (auto& ref : objects) {
-            if (SceneObject* o = ref.Get())
-                DestroyNow(o);
+            if (SceneObject* o = ref.Get()) DestroyNow(o);
         }
     }
     for (std::size_t i = 0; i < modules_.size(); ++i)
@@ -127,8 +123,7 @@ void Engine::Compact() {
         }
     }
     purgeObjects_.clear();
-    if (!needsCompact_)
-        return;
+    if (!needsCompact_) return;
     needsCompact_ = false;
     std::erase(components_, nullptr);
     for (std::size_t i = 0; i < components_.size(); ++i)
@@ -193,8 +188,7 @@ void Engine::SetApplicationPaused(bool paused) {
 }
 
 void Engine::Quit() {
-    if (quit_)
-        return;
+    if (quit_) return;
     quit_ = true;
     for (std::size_t i = 0; i < modules_.size(); ++i)
         modules_[i]->OnQuit();
@@ -208,8 +202,7 @@ void Engine::WriteLog(LogLevel level, std::string_view text) {
                                                   : "",
                      static_cast<int>(text.size()), text.data());
     }
-    if (logObservers_.empty())
-        return;
+    if (logObservers_.empty()) return;
     const std::string line(text);
     for (std::size_t i = 0; i < logObservers_.size(); ++i) {
         Log::Observer observer = logObservers_[i].observer;
@@ -240,13 +233,11 @@ void Engine::OnComponentAttached(Component* component) {
 }
 
 void Engine::EndBuild() {
-    if (--building_ > 0)
-        return;
+    if (--building_ > 0) return;
     auto pending = std::move(pendingAwake_);
     pendingAwake_.clear();
     for (Component* c : pending) {
-        if (c && !c->destroyed_ && !c->awakened_ && c->owner_->activeInHierarchy_)
-            Awaken(c);
+        if (c && !c->destroyed_ && !c->awakened_ && c->owner_->activeInHierarchy_) Awaken(c);
     }
 }
 
@@ -260,6 +251,10 @@ void Engine::Awaken(Component* component) {
     }
 }
 
+void Engine::RefreshUpdating(Component* c) {
+    c->updating_ = c->started_ && c->enabled_ && !c->destroyed_ && c->owner_->activeInHierarchy_;
+}
+
 void Engine::Enable(Component* component) {
     component->onEnableCalled_ = true;
     component->OnEnable();
@@ -271,6 +266,7 @@ void Engine::Disable(Component* component) {
 }
 
 void Engine::OnComponentEnabledChanged(Component* component) {
+    RefreshUpdating(component);
     if (component->enabled_ && component->owner_->activeInHierarchy_ &&
         !component->onEnableCalled_) {
         Enable(component);
@@ -283,11 +279,10 @@ void Engine::OnActivated(SceneObject* object) {
     object->activeInHierarchy_ = true;
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
         Component* c = object->components_[i].get();
-        if (c->destroyed_ || !object->activeInHierarchy_)
-            continue;
+        RefreshUpdating(c);
+        if (c->destroyed_ || !object->activeInHierarchy_) continue;
         if (!c->awakened_) {
-            if (building_ == 0)
-                Awaken(c);
+            if (building_ == 0) Awaken(c);
         } else if (c->enabled_ && !c->onEnableCalled_) {
             Enable(c);
         }
@@ -309,11 +304,10 @@ void Engine::OnDeactivated(SceneObject* object) {
     object->activeInHierarchy_ = false;
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
         Component* c = object->components_[i].get();
-        if (c->destroyed_)
-            continue;
+        RefreshUpdating(c);
+        if (c->destroyed_) continue;
         c->StopAllSequences();
-        if (c->onEnableCalled_)
-            Disable(c);
+        if (c->onEnableCalled_) Disable(c);
     }
     std::vector<Ref<SceneObject>> children;
     children.reserve(object->children_.size());
@@ -321,33 +315,29 @@ void Engine::OnDeactivated(SceneObject* object) {
         children.emplace_back(child.get());
     for (auto& ref : children) {
         SceneObject* child = ref.Get();
-        if (child && child->parent_ == object && child->activeInHierarchy_)
-            OnDeactivated(child);
+        if (child && child->parent_ == object && child->activeInHierarchy_) OnDeactivated(child);
     }
 }
 
 void Engine::DestroyLater(SceneObject* object) {
-    if (!object->destroyed_)
-        destroyObjects_.emplace_back(object);
+    if (!object->destroyed_) destroyObjects_.emplace_back(object);
 }
 
 void Engine::DestroyLater(Component* component) {
-    if (!component->destroyed_)
-        destroyComponents_.emplace_back(component);
+    if (!component->destroyed_) destroyComponents_.emplace_back(component);
 }
 
 void Engine::DestroyNow(SceneObject* object) {
-    if (object->destroyed_)
-        return;
-    if (object->activeInHierarchy_)
-        OnDeactivated(object);
+    if (object->destroyed_) return;
+    if (object->activeInHierarchy_) OnDeactivated(object);
     DestroyTree(object);
     auto& siblings = object->Siblings();
-    auto it = std::find_if(siblings.begin(), siblings.end(),
+    // From the back: a scene is discarded last root first.
+    auto it = std::find_if(siblings.rbegin(), siblings.rend(),
                            [object](auto& p) { return p.get() == object; });
-    if (it != siblings.end()) {
+    if (it != siblings.rend()) {
         graveyardObjects_.push_back(std::move(*it));
-        siblings.erase(it);
+        siblings.erase(std::next(it).base());
     }
 }
 
@@ -355,12 +345,10 @@ void Engine::DestroyTree(SceneObject* object) {
     object->destroyed_ = true;
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
         Component* c = object->components_[i].get();
-        if (c->destroyed_)
-            continue;
+        if (c->destroyed_) continue;
         c->StopAllSequences();
         c->destroyed_ = true;
-        if (c->awakened_)
-            c->OnDestroy();
+        if (c->awakened_) c->OnDestroy();
         Unregister(c);
     }
     for (std::size_t i = 0; i < object->children_.size(); ++i) {
@@ -370,20 +358,18 @@ void Engine::DestroyTree(SceneObject* object) {
 }
 
 void Engine::DestroyNow(Component* component) {
-    if (component->destroyed_)
-        return;
+    if (component->destroyed_) return;
     component->StopAllSequences();
-    if (component->onEnableCalled_)
-        Disable(component);
+    if (component->onEnableCalled_) Disable(component);
     component->destroyed_ = true;
-    if (component->awakened_)
-        component->OnDestroy();
+    if (component->awakened_) component->OnDestroy();
     Unregister(component);
     purgeObjects_.emplace_back(component->owner_);
 }
 
 void Engine::Unregister(Component* component) {
     component->StopAllSequences();
+    component->updating_ = false;
     if (component->index_ < components_.size() && components_[component->index_] == component) {
         components_[component->index_] = nullptr;
         needsCompact_ = true;

@@ -73,15 +73,13 @@ class Engine {
     // The module of type T, created (default-constructed) the first time it is asked for.
     template <class T>
     T& EnsureModule() {
-        if (T* existing = GetModule<T>())
-            return *existing;
+        if (T* existing = GetModule<T>()) return *existing;
         return AddModule<T>();
     }
     template <class T>
     T* GetModule() const {
         for (auto& m : modules_) {
-            if (auto* t = dynamic_cast<T*>(m.get()))
-                return t;
+            if (auto* t = dynamic_cast<T*>(m.get())) return t;
         }
         return nullptr;
     }
@@ -127,6 +125,7 @@ class Engine {
     void RunLateUpdates();
     void EndOfFrame();
     void Awaken(Component* component);
+    static void RefreshUpdating(Component* component);
     void Enable(Component* component);
     void Disable(Component* component);
     void DeactivateTree(SceneObject* object);

@@ -25,8 +25,7 @@ class Event {
 
     void Unsubscribe(Id id) {
         for (auto& e : entries_) {
-            if (e->id == id)
-                e->id = 0;
+            if (e->id == id) e->id = 0;
         }
         Compact();
     }
@@ -41,8 +40,7 @@ class Event {
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Entry* e = entries_[i].get();  // entries stay put while a run is under way
-            if (e->id != 0)
-                e->handler(args...);
+            if (e->id != 0) e->handler(args...);
         }
         --depth_;
         Compact();
@@ -62,8 +60,7 @@ class Event {
         Handler handler;
     };
     void Compact() {
-        if (depth_ > 0)
-            return;
+        if (depth_ > 0) return;
         std::erase_if(entries_, [](const std::unique_ptr<Entry>& e) { return e->id == 0; });
     }
 

@@ -29,8 +29,7 @@ int Log::AddObserver(Observer observer) {
 }
 
 void Log::RemoveObserver(int id) {
-    if (Engine::HasCurrent())
-        Engine::Current().RemoveLogObserver(id);
+    if (Engine::HasCurrent()) Engine::Current().RemoveLogObserver(id);
 }
 
 void Log::SetEcho(bool echo) {

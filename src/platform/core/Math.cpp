@@ -8,10 +8,8 @@ namespace {
 
 float Wrap360(float degrees) {
     float d = std::fmod(degrees, 360.0f);
-    if (d < 0.0f)
-        d += 360.0f;
-    if (d >= 359.9999f)
-        d = 0.0f;
+    if (d < 0.0f) d += 360.0f;
+    if (d >= 359.9999f) d = 0.0f;
     return d;
 }
 

@@ -38,8 +38,7 @@ void RandomState::Seed(uint64_t seed) {
     s_[1] = static_cast<uint32_t>(a >> 32);
     s_[2] = static_cast<uint32_t>(b);
     s_[3] = static_cast<uint32_t>(b >> 32);
-    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0)
-        s_[0] = 1;
+    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
 }
 
 uint32_t RandomState::Next() {
@@ -67,16 +66,14 @@ float Random::Range(float min, float max) {
 }
 
 int Random::Range(int min, int max) {
-    if (max <= min)
-        return min;
+    if (max <= min) return min;
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
     const uint64_t pick = (static_cast<uint64_t>(Rng().Next()) * span) >> 32;
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(pick));
 }
 
 int Random::RangeInclusive(int min, int max) {
-    if (max <= min)
-        return min;
+    if (max <= min) return min;
     const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min) + 1;
     const uint64_t pick = (static_cast<uint64_t>(Rng().Next()) * span) >> 32;
     return static_cast<int>(static_cast<int64_t>(min) + static_cast<int64_t>(pick));
@@ -86,8 +83,7 @@ Vector2 Random::InsideUnitCircle() {
     RandomState& r = Rng();
     for (;;) {
         const Vector2 p(Unit(r) * 2.0f - 1.0f, Unit(r) * 2.0f - 1.0f);
-        if (glm::dot(p, p) <= 1.0f)
-            return p;
+        if (glm::dot(p, p) <= 1.0f) return p;
     }
 }
 
@@ -95,8 +91,7 @@ Vector3 Random::InsideUnitSphere() {
     RandomState& r = Rng();
     for (;;) {
         const Vector3 p(Unit(r) * 2.0f - 1.0f, Unit(r) * 2.0f - 1.0f, Unit(r) * 2.0f - 1.0f);
-        if (glm::dot(p, p) <= 1.0f)
-            return p;
+        if (glm::dot(p, p) <= 1.0f) return p;
     }
 }
 
@@ -104,8 +99,7 @@ Vector3 Random::OnUnitSphere() {
     for (;;) {
         const Vector3 p = InsideUnitSphere();
         const float len = glm::length(p);
-        if (len > 1e-4f)
-            return p / len;
+        if (len > 1e-4f) return p / len;
     }
 }
 

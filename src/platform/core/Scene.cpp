@@ -9,13 +9,10 @@ Scene::~Scene() = default;
 namespace {
 
 SceneObject* FindIn(SceneObject* object, std::string_view nameOrPath, bool includeInactive) {
-    if (!includeInactive && !object->ActiveInHierarchy())
-        return nullptr;
-    if (object->Name() == nameOrPath || object->Path() == nameOrPath)
-        return object;
+    if (!includeInactive && !object->ActiveInHierarchy()) return nullptr;
+    if (object->Name() == nameOrPath || object->Path() == nameOrPath) return object;
     for (auto& child : object->Children()) {
-        if (SceneObject* found = FindIn(child.get(), nameOrPath, includeInactive))
-            return found;
+        if (SceneObject* found = FindIn(child.get(), nameOrPath, includeInactive)) return found;
     }
     return nullptr;
 }
@@ -24,8 +21,7 @@ SceneObject* FindIn(SceneObject* object, std::string_view nameOrPath, bool inclu
 
 SceneObject* Scene::FindObject(std::string_view nameOrPath, bool includeInactive) const {
     for (auto& root : roots_) {
-        if (SceneObject* found = FindIn(root.get(), nameOrPath, includeInactive))
-            return found;
+        if (SceneObject* found = FindIn(root.get(), nameOrPath, includeInactive)) return found;
     }
     return nullptr;
 }

@@ -26,8 +26,7 @@ class Scene {
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (auto& root : roots_) {
-            if (auto* t = root->GetComponentInChildren<T>(includeInactive))
-                return t;
+            if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
         }
         return nullptr;
     }

@@ -29,16 +29,14 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (destroyed_ || activeSelf_ == active)
-        return;
+    if (destroyed_ || activeSelf_ == active) return;
     activeSelf_ = active;
     RefreshActiveInHierarchy();
 }
 
 void SceneObject::RefreshActiveInHierarchy() {
     const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
-    if (now == activeInHierarchy_)
-        return;
+    if (now == activeInHierarchy_) return;
     if (now) {
         Engine::Current().OnActivated(this);
     } else {
@@ -47,8 +45,7 @@ void SceneObject::RefreshActiveInHierarchy() {
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
-    if (parent == parent_ || destroyed_)
-        return;
+    if (parent == parent_ || destroyed_) return;
     if (parent && (parent == this || parent->IsChildOf(this))) {
         Log::Error("SetParent: \"" + name_ + "\" cannot become a child of its own descendant");
         return;
@@ -87,8 +84,7 @@ std::vector<std::unique_ptr<SceneObject>>& SceneObject::Siblings() const {
 int SceneObject::GetSiblingIndex() const {
     auto& siblings = Siblings();
     for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this)
-            return static_cast<int>(i);
+        if (siblings[i].get() == this) return static_cast<int>(i);
     }
     return -1;
 }
@@ -97,8 +93,7 @@ void SceneObject::SetSiblingIndex(int index) {
     auto& siblings = Siblings();
     const int from = GetSiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
-    if (from < 0 || from == to)
-        return;
+    if (from < 0 || from == to) return;
     std::unique_ptr<SceneObject> self = std::move(siblings[from]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + to, std::move(self));
@@ -142,8 +137,7 @@ std::string SceneObject::Path() const {
 
 bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
     for (const SceneObject* o = parent_; o; o = o->parent_) {
-        if (o == ancestor)
-            return true;
+        if (o == ancestor) return true;
     }
     return false;
 }
@@ -185,12 +179,10 @@ Vector3 SceneObject::LossyScale() const {
 
 void SceneObject::LookAt(const Vector3& target, const Vector3& up) {
     const Vector3 direction = target - Position();
-    if (glm::dot(direction, direction) < 1e-12f)
-        return;
+    if (glm::dot(direction, direction) < 1e-12f) return;
     const Vector3 f = glm::normalize(direction);
     Vector3 r = glm::cross(up, f);
-    if (glm::dot(r, r) < 1e-12f)
-        r = glm::cross(Vector3(0, 0, 1), f);
+    if (glm::dot(r, r) < 1e-12f) r = glm::cross(Vector3(0, 0, 1), f);
     r = glm::normalize(r);
     const Vector3 u = glm::cross(f, r);
     SetRotation(glm::quat_cast(glm::mat3(r, u, f)));
@@ -213,20 +205,16 @@ Component* SceneObject::Attach(std::unique_ptr<Component> component) {
 }
 
 void Destroy(SceneObject* object) {
-    if (object)
-        Engine::Current().DestroyLater(object);
+    if (object) Engine::Current().DestroyLater(object);
 }
 void Destroy(Component* component) {
-    if (component)
-        Engine::Current().DestroyLater(component);
+    if (component) Engine::Current().DestroyLater(component);
 }
 void DestroyImmediate(SceneObject* object) {
-    if (object)
-        Engine::Current().DestroyNow(object);
+    if (object) Engine::Current().DestroyNow(object);
 }
 void DestroyImmediate(Component* component) {
-    if (component)
-        Engine::Current().DestroyNow(component);
+    if (component) Engine::Current().DestroyNow(component);
 }
 
 }  // namespace platform

@@ -134,10 +134,8 @@ T* SceneObject::AddComponent(Args&&... args) {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (auto& c : components_) {
-        if (c->destroyed_)
-            continue;
-        if (auto* t = dynamic_cast<T*>(c.get()))
-            return t;
+        if (c->destroyed_) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
     }
     return nullptr;
 }
@@ -146,31 +144,25 @@ template <class T>
 std::vector<T*> SceneObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_) {
-        if (c->destroyed_)
-            continue;
-        if (auto* t = dynamic_cast<T*>(c.get()))
-            out.push_back(t);
+        if (c->destroyed_) continue;
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     return out;
 }
 
 template <class T>
 void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool first) const {
-    if (destroyed_ || (!includeInactive && !activeInHierarchy_))
-        return;
+    if (destroyed_ || (!includeInactive && !activeInHierarchy_)) return;
     for (auto& c : components_) {
-        if (c->destroyed_)
-            continue;
+        if (c->destroyed_) continue;
         if (auto* t = dynamic_cast<T*>(c.get())) {
             out.push_back(t);
-            if (first)
-                return;
+            if (first) return;
         }
     }
     for (auto& child : children_) {
         child->CollectInChildren(out, includeInactive, first);
-        if (first && !out.empty())
-            return;
+        if (first && !out.empty()) return;
     }
 }
 
@@ -191,8 +183,7 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
 template <class T>
 T* SceneObject::GetComponentInParent() const {
     for (const SceneObject* o = this; o; o = o->parent_) {
-        if (auto* t = o->GetComponent<T>())
-            return t;
+        if (auto* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
 }

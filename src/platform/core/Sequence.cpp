@@ -26,8 +26,7 @@ struct FramePool {
 
     static int ClassOf(std::size_t size) {
         for (std::size_t i = 0; i < kSizes.size(); ++i) {
-            if (size <= kSizes[i])
-                return static_cast<int>(i);
+            if (size <= kSizes[i]) return static_cast<int>(i);
         }
         return -1;
     }
@@ -43,8 +42,7 @@ FramePool& Pool() {
 
 void* Sequence::promise_type::operator new(std::size_t size) {
     const int sizeClass = kPoolFrames ? FramePool::ClassOf(size) : -1;
-    if (sizeClass < 0)
-        return ::operator new(size);
+    if (sizeClass < 0) return ::operator new(size);
     auto& list = Pool().free[sizeClass];
     if (!list.empty()) {
         void* p = list.back();
@@ -70,25 +68,21 @@ void Sequence::promise_type::unhandled_exception() {
 std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
-    if (p.continuation)
-        return p.continuation;
-    if (p.entry)
-        p.entry->done = true;
+    if (p.continuation) return p.continuation;
+    if (p.entry) p.entry->done = true;
     return std::noop_coroutine();
 }
 
 Sequence& Sequence::operator=(Sequence&& o) noexcept {
     if (this != &o) {
-        if (handle_)
-            handle_.destroy();
+        if (handle_) handle_.destroy();
         handle_ = std::exchange(o.handle_, {});
     }
     return *this;
 }
 
 Sequence::~Sequence() {
-    if (handle_)
-        handle_.destroy();
+    if (handle_) handle_.destroy();
 }
 
 std::coroutine_handle<> Sequence::Awaiter::await_suspend(Handle parent) noexcept {
@@ -102,8 +96,7 @@ bool SequenceHandle::IsRunning() const {
 }
 
 void SequenceHandle::Stop() const {
-    if (Engine::HasCurrent())
-        Engine::Current().Sequences().Stop(slot_, generation_);
+    if (Engine::HasCurrent()) Engine::Current().Sequences().Stop(slot_, generation_);
 }
 
 namespace {

@@ -9,14 +9,12 @@ namespace platform {
 
 SequenceScheduler::~SequenceScheduler() {
     for (auto& e : entries_) {
-        if (e.inUse && e.root)
-            e.root.destroy();
+        if (e.inUse && e.root) e.root.destroy();
     }
 }
 
 SequenceHandle SequenceScheduler::Start(Component* owner, Sequence sequence) {
-    if (!sequence.Valid())
-        return {};
+    if (!sequence.Valid()) return {};
     uint32_t slot;
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
@@ -48,14 +46,12 @@ void SequenceScheduler::Resume(uint32_t slot) {
     e.running = true;
     e.leaf.resume();
     e.running = false;
-    if (e.done || e.stopped)
-        Release(slot);
+    if (e.done || e.stopped) Release(slot);
 }
 
 void SequenceScheduler::Release(uint32_t slot) {
     SequenceEntry& e = entries_[slot];
-    if (!e.inUse)
-        return;
+    if (!e.inUse) return;
     e.inUse = false;
     ++e.generation;
     --e.owner->sequenceCount_;
@@ -63,8 +59,7 @@ void SequenceScheduler::Release(uint32_t slot) {
     e.leaf = {};
     e.predicate = nullptr;
     freeSlots_.push_back(slot);
-    if (root)
-        root.destroy();
+    if (root) root.destroy();
 }
 
 void SequenceScheduler::ResumeDue(double gameClock, double realClock, int64_t frame) {
@@ -74,10 +69,8 @@ void SequenceScheduler::ResumeDue(double gameClock, double realClock, int64_t fr
     for (std::size_t i = 0; i < count; i += 2) {
         const uint32_t slot = order_[i];
         SequenceEntry& e = entries_[slot];
-        if (!e.inUse || e.generation != order_[i + 1] || e.stopped || e.running)
-            continue;
-        if (e.frame >= frame)
-            continue;
+        if (!e.inUse || e.generation != order_[i + 1] || e.stopped || e.running) continue;
+        if (e.frame >= frame) continue;
         bool due = false;
         switch (e.kind) {
             case WaitKind::NextFrame:
@@ -94,8 +87,7 @@ void SequenceScheduler::ResumeDue(double gameClock, double realClock, int64_t fr
                 break;
         }
         // The predicate may have stopped this very sequence.
-        if (due && e.inUse && e.generation == order_[i + 1] && !e.stopped)
-            Resume(slot);
+        if (due && e.inUse && e.generation == order_[i + 1] && !e.stopped) Resume(slot);
     }
     std::size_t out = 0;
     for (std::size_t i = 0; i < order_.size(); i += 2) {
@@ -109,11 +101,9 @@ void SequenceScheduler::ResumeDue(double gameClock, double realClock, int64_t fr
 }
 
 void SequenceScheduler::Stop(uint32_t slot, uint32_t generation) {
-    if (slot >= entries_.size())
-        return;
+    if (slot >= entries_.size()) return;
     SequenceEntry& e = entries_[slot];
-    if (!e.inUse || e.generation != generation)
-        return;
+    if (!e.inUse || e.generation != generation) return;
     if (e.running) {
         e.stopped = true;  // released once it suspends
         return;
@@ -124,14 +114,12 @@ void SequenceScheduler::Stop(uint32_t slot, uint32_t generation) {
 void SequenceScheduler::StopAllOf(const Component* owner) {
     for (std::size_t slot = 0; slot < entries_.size() && owner->sequenceCount_ > 0; ++slot) {
         SequenceEntry& e = entries_[slot];
-        if (e.inUse && e.owner == owner)
-            Stop(static_cast<uint32_t>(slot), e.generation);
+        if (e.inUse && e.owner == owner) Stop(static_cast<uint32_t>(slot), e.generation);
     }
 }
 
 bool SequenceScheduler::IsRunning(uint32_t slot, uint32_t generation) const {
-    if (slot >= entries_.size())
-        return false;
+    if (slot >= entries_.size()) return false;
     const SequenceEntry& e = entries_[slot];
     return e.inUse && e.generation == generation && !e.stopped;
 }

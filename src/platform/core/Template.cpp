@@ -5,8 +5,7 @@
 namespace platform {
 
 SceneObject* Template::Instantiate(SceneObject* parent) const {
-    if (!builder_)
-        return nullptr;
+    if (!builder_) return nullptr;
     Engine& engine = Engine::Current();
     engine.BeginBuild();
     SceneObject* root = builder_(parent);
@@ -16,8 +15,7 @@ SceneObject* Template::Instantiate(SceneObject* parent) const {
 
 SceneObject* Template::Instantiate(const Vector3& position, const Quaternion& rotation,
                                    SceneObject* parent) const {
-    if (!builder_)
-        return nullptr;
+    if (!builder_) return nullptr;
     Engine& engine = Engine::Current();
     engine.BeginBuild();
     SceneObject* root = builder_(parent);

@@ -1,0 +1,131 @@
+// Costs of the engine core: the update loop against a bare virtual-call loop, sequences, and
+// heap allocations in a steady frame (counted by the replaced global operator new below).
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "Trivial.h"
+#include "platform/core/Core.h"
+
+namespace {
+std::atomic<long> gAllocations{0};
+}  // namespace
+
+// The replacement pairs malloc with free on purpose; gcc cannot see the pairing through inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+using namespace platform;
+
+namespace {
+
+constexpr int kComponents = 10000;
+
+void BM_EngineFrame10kUpdates(benchmark::State& state) {
+    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    for (int i = 0; i < kComponents; ++i)
+        SceneObject::Create("O")->AddComponent<Trivial>();
+    engine.HeadlessFrame();
+    for (auto _ : state)
+        engine.HeadlessFrame();
+    state.SetItemsProcessed(state.iterations() * kComponents);
+}
+BENCHMARK(BM_EngineFrame10kUpdates);
+
+// The baseline: the same virtual Update and LateUpdate calls on the same components, no engine.
+void BM_PlainLoop10kUpdates(benchmark::State& state) {
+    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    std::vector<Component*> all;
+    for (int i = 0; i < kComponents; ++i) {
+        all.push_back(SceneObject::Create("O")->AddComponent<Trivial>());
+    }
+    for (auto _ : state) {
+        for (Component* c : all)
+            c->Update();
+        for (Component* c : all)
+            c->LateUpdate();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kComponents);
+}
+BENCHMARK(BM_PlainLoop10kUpdates);
+
+class Waiter : public Component {
+  public:
+    Sequence Forever(float seconds) {
+        for (;;)
+            co_await WaitSeconds(seconds);
+    }
+    Sequence Once() { co_await NextFrame(); }
+};
+
+// 1,000 sequences resume every frame, 1,000 more wait for a minute.
+void BM_SequencesResuming(benchmark::State& state) {
+    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    auto* waiter = SceneObject::Create("W")->AddComponent<Waiter>();
+    for (int i = 0; i < 1000; ++i)
+        waiter->StartSequence(waiter->Forever(0.0f));
+    for (int i = 0; i < 1000; ++i)
+        waiter->StartSequence(waiter->Forever(60.0f));
+    engine.HeadlessFrame();
+    for (auto _ : state)
+        engine.HeadlessFrame();
+    state.SetItemsProcessed(state.iterations() * 1000);
+    state.SetLabel("items = resumed sequences");
+}
+BENCHMARK(BM_SequencesResuming);
+
+void BM_SteadyFrameAllocations(benchmark::State& state) {
+    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    auto* waiter = SceneObject::Create("W")->AddComponent<Waiter>();
+    for (int i = 0; i < kComponents; ++i)
+        SceneObject::Create("O")->AddComponent<Trivial>();
+    for (int i = 0; i < 1000; ++i)
+        waiter->StartSequence(waiter->Forever(0.0f));
+    for (int i = 0; i < 1000; ++i)
+        waiter->StartSequence(waiter->Forever(60.0f));
+    engine.RunFrames(3);
+    long frames = 0;
+    const long before = gAllocations.load();
+    for (auto _ : state) {
+        engine.HeadlessFrame();
+        ++frames;
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_SteadyFrameAllocations);
+
+void BM_StartSequence(benchmark::State& state) {
+    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    auto* waiter = SceneObject::Create("W")->AddComponent<Waiter>();
+    int started = 0;
+    for (auto _ : state) {
+        waiter->StartSequence(waiter->Once());
+        if (++started == 1000) {
+            state.PauseTiming();
+            engine.HeadlessFrame();  // let them end so the pool is reused
+            engine.HeadlessFrame();
+            started = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_StartSequence);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,5 @@
+#include "Trivial.h"
+
+void Trivial::Update() {
+    ++ticks;
+}
