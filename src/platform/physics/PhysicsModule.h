@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace platform {
+
+class Camera;
+class Collider;
+class Rigidbody;
+class SceneObject;
+struct Ray;
+struct RaycastHit;
+
+// The physics of one engine: keeps the world in step with the scene's objects, runs the fixed
+// steps (in scaled time, of Time::FixedDeltaTime(), none while that is 0) and reports trigger
+// contacts. Colliders, rigid bodies and cameras register themselves while enabled.
+class PhysicsModule final : public EngineModule {
+  public:
+    // Steps beyond this in one frame are dropped, so a slow frame cannot snowball.
+    static constexpr int kMaxStepsPerFrame = 8;
+
+    PhysicsModule();
+    ~PhysicsModule() override;
+
+    // The running engine's module, created the first time it is asked for.
+    static PhysicsModule& Get();
+
+    void OnPhysics() override;
+    void OnSceneDiscarded() override;
+
+    // One fixed step: moved transforms into the world, the world stepped, dynamic bodies back
+    // to their objects, then trigger enter / stay / exit.
+    void Step(float seconds);
+    // Moved transforms and changed colliders into the world (each step and each raycast).
+    void SyncTransforms();
+    bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask);
+    Vector3 Gravity() const { return world_->Gravity(); }
+
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void BodyMotionChanged(Rigidbody& body);
+    // The world's handle of a body in the world.
+    int BodyHandle(const Rigidbody& body) const;
+    PhysicsWorld& World() { return *world_; }
+
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+    Camera* MainCamera() const;
+
+  private:
+    struct ColliderSlot {
+        Ref<Collider> collider;
+        Ref<SceneObject> parent;  // as last seen, to notice a new parent
+        int body = -1;            // the body slot it moves with; -1 when static
+        int lone = -1;            // world handle of a shape of its own (trigger or static)
+        bool trigger = false;
+        bool inWorld = false;
+        bool attachDirty = true;
+        ShapeDesc shape;  // as the world has it
+        Pose pose;        // of a shape of its own, as the world has it
+    };
+    struct BodySlot {
+        Ref<Rigidbody> body;
+        int handle = -1;
+        std::vector<int> colliders;  // solid collider slots making its shape, in order
+        std::vector<ShapeDesc> shapes;
+        bool shapesDirty = true;
+        Pose pose;    // as the world has it (set, or written back to the object)
+        Pose target;  // the object's pose in the current sync
+    };
+    struct Contact {
+        uint64_t key;  // lower slot << 32 | higher slot
+        Ref<Collider> a;
+        Ref<Collider> b;
+        bool entered;
+    };
+    enum class TriggerKind { Enter, Stay, Exit };
+    struct TriggerEvent {
+        TriggerKind kind;
+        uint64_t key;
+        Ref<Collider> a;
+        Ref<Collider> b;
+        bool done;
+    };
+
+    int FindBody(const Collider& collider) const;
+    void Attach(int slot);
+    void Detach(int slot);
+    void UpdateShape(int slot);
+    ShapeDesc Describe(int slot, const Vector3& offset, const Quaternion& rotation) const;
+    void WriteBack();
+
+    void ReportTriggers();
+    void Dispatch(TriggerEvent& event);
+    void Notify(Collider& self, Collider& other, TriggerKind kind);
+    void EndContactsOf(int slot);
+    void EndContactsWithoutBody(int bodySlot);
+    void ResetWorld();
+
+    std::unique_ptr<PhysicsWorld> world_;
+    std::vector<ColliderSlot> colliders_;
+    std::vector<int> freeColliders_;
+    std::vector<BodySlot> bodies_;
+    std::vector<int> freeBodies_;
+    std::vector<Ref<Camera>> cameras_;
+    bool attachmentsDirty_ = false;
+    double accumulator_ = 0.0;
+
+    // Trigger bookkeeping, kept between steps so that a steady step allocates nothing.
+    std::vector<std::pair<uint32_t, uint32_t>> found_;
+    std::vector<uint64_t> keys_;
+    std::vector<Contact> contacts_;  // sorted by key
+    std::vector<Contact> nextContacts_;
+    std::vector<TriggerEvent> events_;
+};
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+// The physics engine under the physics module, reached through integer handles. Every shape
+// carries the id of its collider, which comes back in overlaps and hits.
+
+struct Pose {
+    Vector3 position{0.0f};
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool operator==(const Pose&) const = default;
+};
+
+// A collider's shape in world units, placed by `offset` and `rotation` in the frame of its body
+// (or of its own object for a shape of its own).
+struct ShapeDesc {
+    enum class Kind { Box, Capsule };
+
+    uint32_t colliderId = 0;
+    Kind kind = Kind::Box;
+    Vector3 halfExtents{0.5f};
+    float radius = 0.5f;
+    float height = 2.0f;  // capsule, end to end
+    int axis = 1;         // capsule: 0 x, 1 y, 2 z
+    Vector3 offset{0.0f};
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool operator==(const ShapeDesc&) const = default;
+};
+
+struct BodyMotion {
+    float mass = 1.0f;
+    bool kinematic = false;
+    bool useGravity = true;
+    float drag = 0.0f;
+    float angularDrag = 0.05f;
+    Vector3 linearFactor{1.0f};
+    Vector3 angularFactor{1.0f};
+};
+
+struct WorldHit {
+    uint32_t colliderId = 0;
+    Vector3 point{0.0f};
+    Vector3 normal{0.0f};
+    float distance = 0.0f;
+};
+
+class PhysicsWorld {
+  public:
+    virtual ~PhysicsWorld() = default;
+
+    virtual Vector3 Gravity() const = 0;
+
+    virtual int AddBody(const Pose& pose, const BodyMotion& motion) = 0;
+    virtual void RemoveBody(int body) = 0;
+    // The body's solid shapes; none leaves it a point mass.
+    virtual void SetBodyShapes(int body, std::span<const ShapeDesc> shapes) = 0;
+    virtual void SetBodyMotion(int body, const BodyMotion& motion) = 0;
+    virtual void SetBodyPose(int body, const Pose& pose) = 0;
+    virtual Pose BodyPose(int body) const = 0;
+    // False while a dynamic body rests asleep (its pose does not change).
+    virtual bool BodyAwake(int body) const = 0;
+    virtual Vector3 Velocity(int body) const = 0;
+    virtual void SetVelocity(int body, const Vector3& velocity) = 0;
+    virtual Vector3 AngularVelocity(int body) const = 0;
+    virtual void SetAngularVelocity(int body, const Vector3& velocity) = 0;
+    virtual void AddForce(int body, const Vector3& force) = 0;
+
+    // A shape of its own: a trigger, or a solid collider without a body. `body` is the body a
+    // trigger rides on (-1 for none): it never overlaps that body's own shapes.
+    virtual int AddLoneShape(const Pose& pose, const ShapeDesc& shape, bool trigger, int body) = 0;
+    virtual void RemoveLoneShape(int lone) = 0;
+    virtual void SetLoneShape(int lone, const ShapeDesc& shape) = 0;
+    virtual void SetLonePose(int lone, const Pose& pose) = 0;
+
+    virtual void Step(float seconds) = 0;
+    // Collider id pairs touching after the last step with at least one trigger among them
+    // (appended; a pair may come more than once).
+    virtual void TriggerOverlaps(std::vector<std::pair<uint32_t, uint32_t>>& out) const = 0;
+    // The nearest hit within maxDistance on a collider that `accept` lets through.
+    virtual bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                         const std::function<bool(uint32_t colliderId)>& accept,
+                         WorldHit& hit) const = 0;
+};
+
+}  // namespace platform
