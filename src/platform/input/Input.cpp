@@ -1,0 +1,112 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+namespace {
+InputModule& Module() {
+    return Engine::Current().EnsureModule<InputModule>();
+}
+}  // namespace
+
+Vector2 Input::MousePosition() {
+    return Module().MousePosition();
+}
+bool Input::GetMouseButtonDown(int button) {
+    return Module().GetMouseButtonDown(button);
+}
+bool Input::GetMouseButton(int button) {
+    return Module().GetMouseButton(button);
+}
+bool Input::GetMouseButtonUp(int button) {
+    return Module().GetMouseButtonUp(button);
+}
+float Input::GetAxis(std::string_view name) {
+    return Module().GetAxis(name);
+}
+void Input::SetAxisSensitivity(float sensitivity) {
+    Module().SetAxisSensitivity(sensitivity);
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return Module().GetKeyDown(key);
+}
+bool Input::GetKey(KeyCode key) {
+    return Module().GetKey(key);
+}
+
+int Screen::Width() {
+    return Module().ScreenWidth();
+}
+int Screen::Height() {
+    return Module().ScreenHeight();
+}
+
+void InputModule::PointerDown(float x, float y) {
+    queue_.push_back({EventKind::PointerDown, {x, y}, KeyCode::None});
+}
+void InputModule::PointerMove(float x, float y) {
+    queue_.push_back({EventKind::PointerMove, {x, y}, KeyCode::None});
+}
+void InputModule::PointerUp(float x, float y) {
+    queue_.push_back({EventKind::PointerUp, {x, y}, KeyCode::None});
+}
+void InputModule::KeyDown(KeyCode key) {
+    queue_.push_back({EventKind::KeyDown, position_, key});
+}
+void InputModule::KeyUp(KeyCode key) {
+    queue_.push_back({EventKind::KeyUp, position_, key});
+}
+
+void InputModule::SetScreenSize(int width, int height) {
+    screenWidth_ = std::max(1, width);
+    screenHeight_ = std::max(1, height);
+}
+
+float InputModule::GetAxis(std::string_view name) {
+    if (name == "Mouse X") return motion_.x * axisSensitivity_;
+    if (name == "Mouse Y") return motion_.y * axisSensitivity_;
+    if (unknownAxes_.insert(std::string(name)).second) {
+        Log::Error("Input: there is no axis named \"" + std::string(name) +
+                   "\" (the axes are \"Mouse X\" and \"Mouse Y\"); it reads 0");
+    }
+    return 0.0f;
+}
+
+void InputModule::OnInput() {
+    pressed_ = false;
+    released_ = false;
+    motion_ = Vector2(0.0f);
+    keyPressed_.fill(false);
+    for (const QueuedEvent& e : queue_) {
+        switch (e.kind) {
+            case EventKind::PointerDown:
+                // A finger lands where it lands: no motion.
+                position_ = e.position;
+                if (!held_) pressed_ = true;
+                held_ = true;
+                break;
+            case EventKind::PointerMove:
+            case EventKind::PointerUp:
+                motion_ += e.position - position_;
+                position_ = e.position;
+                if (e.kind == EventKind::PointerUp && held_) {
+                    held_ = false;
+                    released_ = true;
+                }
+                break;
+            case EventKind::KeyDown:
+                if (!keyHeld_[Index(e.key)]) keyPressed_[Index(e.key)] = true;
+                keyHeld_[Index(e.key)] = true;
+                break;
+            case EventKind::KeyUp:
+                keyHeld_[Index(e.key)] = false;
+                break;
+        }
+    }
+    queue_.clear();
+}
+
+}  // namespace platform

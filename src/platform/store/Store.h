@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Engine.h"
+#include "platform/store/StoreBackend.h"
+
+namespace platform {
+
+// The saved key-value store of the running engine. A read of a missing key, or of a key holding
+// another type, yields the reader's default.
+class Store {
+  public:
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetInt(std::string_view key, int value);
+    static float GetFloat(std::string_view key, float defaultValue = 0.0f);
+    static void SetFloat(std::string_view key, float value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static void SetString(std::string_view key, std::string_view value);
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    static void Save();  // commit now (pause and quit do it too)
+};
+
+// Holds the values and collects a frame's writes; commits them in one batch at the end of the
+// frame, and at once when the application is paused or quits. Reads see the pending writes.
+// A batch that fails to commit is logged and kept for the next commit.
+class StoreModule : public EngineModule {
+  public:
+    StoreModule();  // in memory
+    explicit StoreModule(std::unique_ptr<StoreBackend> backend);
+    ~StoreModule() override;
+
+    int GetInt(std::string_view key, int defaultValue) const;
+    void SetInt(std::string_view key, int value);
+    float GetFloat(std::string_view key, float defaultValue) const;
+    void SetFloat(std::string_view key, float value);
+    std::string GetString(std::string_view key, std::string_view defaultValue) const;
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Commits the pending writes; true when nothing is left pending.
+    bool Commit();
+    bool HasPendingWrites() const { return !pending_.Empty(); }
+    // Every value, pending writes included, in key order.
+    const StoreValues& Values() const { return values_; }
+
+    void OnEndOfFrame() override { Commit(); }
+    void OnApplicationPause(bool paused) override;
+    void OnQuit() override { Commit(); }
+
+  private:
+    template <class T>
+    T Read(std::string_view key, T defaultValue) const;
+    void Write(std::string_view key, StoreValue value);
+
+    std::unique_ptr<StoreBackend> backend_;
+    StoreValues values_;
+    StoreBatch pending_;
+    bool failing_ = false;  // the last commit failed; its error was logged
+};
+
+}  // namespace platform
