@@ -1,0 +1,121 @@
+#include "platform/audio/SoundLibrary.h"
+
+#include <cmath>
+
+#include "platform/audio/AudioModule.h"
+
+namespace platform {
+
+namespace {
+
+float Note(int semitonesFromA4) {
+    return 440.0f * std::pow(2.0f, static_cast<float>(semitonesFromA4) / 12.0f);
+}
+
+AudioClipRef Cached(const std::string& name, SoundRecipe (*recipe)()) {
+    return AudioModule::Get().CachedClip(name,
+                                         [&] { return AudioClip::Synthesize(name, recipe()); });
+}
+
+}  // namespace
+
+SoundRecipe SoundLibrary::ClickRecipe() {
+    return {{Tone{0.0f, 0.035f, 1800.0f, 1200.0f, Waveform::Triangle, 0.6f, 0.001f, 0.025f},
+             Tone{0.0f, 0.012f, 0.0f, 0.0f, Waveform::Noise, 0.15f, 0.0f, 0.01f}}};
+}
+
+SoundRecipe SoundLibrary::CoinRecipe() {
+    return {{Tone{0.0f, 0.07f, Note(26), 0.0f, Waveform::Square, 0.25f, 0.002f, 0.02f},
+             Tone{0.06f, 0.22f, Note(31), 0.0f, Waveform::Square, 0.25f, 0.002f, 0.18f}}};
+}
+
+SoundRecipe SoundLibrary::WhooshRecipe() {
+    return {{Tone{0.0f, 0.3f, 0.0f, 0.0f, Waveform::Noise, 0.35f, 0.12f, 0.16f},
+             Tone{0.0f, 0.3f, 220.0f, 90.0f, Waveform::Sine, 0.2f, 0.1f, 0.15f}}};
+}
+
+SoundRecipe SoundLibrary::SliceRecipe() {
+    return {{Tone{0.0f, 0.12f, 0.0f, 0.0f, Waveform::Noise, 0.45f, 0.003f, 0.1f},
+             Tone{0.0f, 0.15f, 2400.0f, 700.0f, Waveform::Saw, 0.2f, 0.002f, 0.12f}}};
+}
+
+SoundRecipe SoundLibrary::HitRecipe() {
+    return {{Tone{0.0f, 0.18f, 160.0f, 50.0f, Waveform::Sine, 0.9f, 0.002f, 0.14f},
+             Tone{0.0f, 0.06f, 0.0f, 0.0f, Waveform::Noise, 0.4f, 0.001f, 0.05f}}};
+}
+
+SoundRecipe SoundLibrary::MergeRecipe() {
+    return {{Tone{0.0f, 0.1f, Note(3), Note(10), Waveform::Triangle, 0.5f, 0.004f, 0.04f},
+             Tone{0.08f, 0.25f, Note(15), 0.0f, Waveform::Sine, 0.45f, 0.004f, 0.2f}}};
+}
+
+SoundRecipe SoundLibrary::WinJingleRecipe() {
+    SoundRecipe r;
+    const int melody[] = {3, 7, 10, 15};
+    for (int i = 0; i < 4; ++i) {
+        const float at = 0.12f * static_cast<float>(i);
+        r.tones.push_back(Tone{at, i == 3 ? 0.6f : 0.14f, Note(melody[i]), 0.0f, Waveform::Square,
+                               0.22f, 0.004f, i == 3 ? 0.45f : 0.05f});
+    }
+    for (int semitone : {3, 7, 10})
+        r.tones.push_back(
+            Tone{0.36f, 0.6f, Note(semitone - 12), 0.0f, Waveform::Triangle, 0.2f, 0.01f, 0.45f});
+    return r;
+}
+
+SoundRecipe SoundLibrary::FailToneRecipe() {
+    return {{Tone{0.0f, 0.25f, Note(-2), Note(-4), Waveform::Saw, 0.3f, 0.005f, 0.08f},
+             Tone{0.25f, 0.55f, Note(-6), Note(-12), Waveform::Saw, 0.3f, 0.005f, 0.4f}}};
+}
+
+SoundRecipe SoundLibrary::MusicLoopRecipe() {
+    SoundRecipe r;
+    r.length = 8.0f;
+    // I – V – vi – IV in C, one bar of two seconds each: pads, a bass pulse and a light arpeggio.
+    const int chords[4][3] = {{-9, -5, -2}, {-2, 2, 5}, {0, 3, 7}, {-4, 0, 3}};
+    for (int bar = 0; bar < 4; ++bar) {
+        const float start = 2.0f * static_cast<float>(bar);
+        for (int note : chords[bar])
+            r.tones.push_back(
+                Tone{start, 2.0f, Note(note - 12), 0.0f, Waveform::Triangle, 0.1f, 0.15f, 0.3f});
+        for (int beat = 0; beat < 4; ++beat)
+            r.tones.push_back(Tone{start + 0.5f * static_cast<float>(beat), 0.3f,
+                                   Note(chords[bar][0] - 24), 0.0f, Waveform::Sine, 0.3f, 0.005f,
+                                   0.2f});
+        for (int step = 0; step < 8; ++step)
+            r.tones.push_back(Tone{start + 0.25f * static_cast<float>(step), 0.2f,
+                                   Note(chords[bar][step % 3] + 12), 0.0f, Waveform::Square, 0.04f,
+                                   0.003f, 0.15f});
+    }
+    return r;
+}
+
+AudioClipRef SoundLibrary::Click(const std::string& name) {
+    return Cached(name, &ClickRecipe);
+}
+AudioClipRef SoundLibrary::Coin(const std::string& name) {
+    return Cached(name, &CoinRecipe);
+}
+AudioClipRef SoundLibrary::Whoosh(const std::string& name) {
+    return Cached(name, &WhooshRecipe);
+}
+AudioClipRef SoundLibrary::Slice(const std::string& name) {
+    return Cached(name, &SliceRecipe);
+}
+AudioClipRef SoundLibrary::Hit(const std::string& name) {
+    return Cached(name, &HitRecipe);
+}
+AudioClipRef SoundLibrary::Merge(const std::string& name) {
+    return Cached(name, &MergeRecipe);
+}
+AudioClipRef SoundLibrary::WinJingle(const std::string& name) {
+    return Cached(name, &WinJingleRecipe);
+}
+AudioClipRef SoundLibrary::FailTone(const std::string& name) {
+    return Cached(name, &FailToneRecipe);
+}
+AudioClipRef SoundLibrary::MusicLoop(const std::string& name) {
+    return Cached(name, &MusicLoopRecipe);
+}
+
+}  // namespace platform

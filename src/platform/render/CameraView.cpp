@@ -1,0 +1,13 @@
+#include "platform/render/RenderModule.h"
+
+namespace platform {
+
+void RenderModule::CollectCamera() {
+    const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
+    const Vector3 eye(0.0f, 5.0f, -8.0f);
+    frame_.cameraPosition = eye;
+    frame_.view = glm::lookAtLH(eye, Vector3(0.0f), Vector3(0, 1, 0));
+    frame_.projection = glm::perspectiveLH_NO(glm::radians(60.0f), aspect, 0.3f, 1000.0f);
+}
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/render/Volume.h"
+
+namespace platform {
+
+struct DirectionalLight {
+    Vector3 direction{-0.35f, -1.0f, 0.45f};  // the way the light travels
+    Color color{1.0f, 0.97f, 0.92f, 1.0f};
+    float intensity = 1.0f;
+};
+
+struct MeshDraw {
+    const Mesh* mesh = nullptr;
+    uint64_t meshId = 0;
+    uint64_t revision = 0;
+    int subMesh = 0;
+    Matrix4 model{1.0f};
+    const Material* material = nullptr;
+};
+
+// A camera-facing square of particle.
+struct Billboard {
+    Vector3 position{0.0f};
+    float size = 0.1f;
+    Color color{1.0f};
+};
+
+struct RibbonVertex {
+    Vector3 position{0.0f};
+    Color color{1.0f};
+};
+
+// Everything one frame draws, collected from the scene; a device turns it into pixels.
+struct RenderFrame {
+    int width = 0;
+    int height = 0;
+    Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    Matrix4 view{1.0f};
+    Matrix4 projection{1.0f};
+    Vector3 cameraPosition{0.0f};
+    DirectionalLight light;
+    Color ambient{0.0f};
+    std::vector<MeshDraw> meshes;
+    std::vector<Billboard> billboards;
+    std::vector<RibbonVertex> ribbons;  // triangles, three vertices each
+    UiDrawList ui;
+    Vignette vignette;
+};
+
+// The drawing side, implemented by a graphics backend.
+class RenderDevice {
+  public:
+    virtual ~RenderDevice() = default;
+    virtual void Draw(const RenderFrame& frame) = 0;
+    // Draw calls issued by the last Draw.
+    virtual int DrawCalls() const = 0;
+    // The last frame's pixels, RGBA, rows top first; false when they cannot be read.
+    virtual bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) = 0;
+};
+
+}  // namespace platform

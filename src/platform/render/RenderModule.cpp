@@ -1,0 +1,205 @@
+#include "platform/render/RenderModule.h"
+
+#include <algorithm>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/render/Animator.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/Volume.h"
+
+namespace platform {
+
+namespace {
+
+template <class T>
+void AddUnique(std::vector<Ref<T>>& list, T* item) {
+    for (const Ref<T>& r : list) {
+        if (r.Get() == item) return;
+    }
+    list.emplace_back(item);
+}
+
+template <class T>
+void RemoveObject(std::vector<Ref<T>>& list, const Object* object) {
+    std::erase_if(list, [object](const Ref<T>& r) {
+        T* t = r.Get();
+        return t == nullptr || static_cast<const Object*>(t) == object;
+    });
+}
+
+template <class T>
+void DropDead(std::vector<Ref<T>>& list) {
+    std::erase_if(list, [](const Ref<T>& r) { return !r; });
+}
+
+}  // namespace
+
+RenderModule& RenderModule::Get() {
+    return Engine::Current().EnsureModule<RenderModule>();
+}
+
+void RenderModule::SetScreenSize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+}
+
+void RenderModule::Register(Renderer* renderer) {
+    AddUnique(renderers_, renderer);
+}
+void RenderModule::Register(ParticleEffect* effect) {
+    AddUnique(particles_, effect);
+}
+void RenderModule::Register(TrailRenderer* trail) {
+    AddUnique(trails_, trail);
+}
+void RenderModule::Register(Volume* volume) {
+    AddUnique(volumes_, volume);
+}
+void RenderModule::Register(Animator* animator) {
+    AddUnique(animators_, animator);
+}
+
+void RenderModule::Unregister(const Object* object) {
+    RemoveObject(renderers_, object);
+    RemoveObject(particles_, object);
+    RemoveObject(trails_, object);
+    RemoveObject(volumes_, object);
+    RemoveObject(animators_, object);
+}
+
+void RenderModule::OnTweens() {
+    DropDead(animators_);
+    const float dt = Time::DeltaTime();
+    // An animation event may enable or disable animators: walk a snapshot.
+    const std::size_t count = animators_.size();
+    for (std::size_t i = 0; i < count && i < animators_.size(); ++i) {
+        Ref<Animator> animator = animators_[i];
+        if (animator && animator->IsActiveAndEnabled()) animator->Advance(dt);
+    }
+}
+
+void RenderModule::OnRender() {
+    if (!device_) return;
+    device_->Draw(BuildFrame());
+}
+
+Vignette RenderModule::CurrentVignette() const {
+    std::vector<const Volume*> active;
+    for (const Ref<Volume>& r : volumes_) {
+        if (const Volume* v = r.Get(); v && v->IsActiveAndEnabled() && v->vignette.enabled)
+            active.push_back(v);
+    }
+    std::stable_sort(active.begin(), active.end(),
+                     [](const Volume* a, const Volume* b) { return a->priority < b->priority; });
+    Vignette result;
+    for (const Volume* v : active) {
+        const float w = std::clamp(v->weight, 0.0f, 1.0f);
+        result.intensity = glm::mix(result.intensity, v->vignette.intensity, w);
+        result.color = glm::mix(result.color, v->vignette.color, w);
+        result.smoothness = glm::mix(result.smoothness, v->vignette.smoothness, w);
+    }
+    result.enabled = result.intensity > 0.0f;
+    return result;
+}
+
+const RenderFrame& RenderModule::BuildFrame() {
+    frame_.width = width_;
+    frame_.height = height_;
+    frame_.clearColor = backgroundColor;
+    frame_.light = light;
+    frame_.light.direction = glm::normalize(light.direction);
+    frame_.ambient = ambientLight;
+    CollectCamera();
+    CollectMeshes();
+    CollectParticles();
+    CollectTrails();
+    frame_.ui.Clear();
+    frame_.vignette = CurrentVignette();
+    return frame_;
+}
+
+void RenderModule::CollectMeshes() {
+    DropDead(renderers_);
+    frame_.meshes.clear();
+    for (const Ref<Renderer>& r : renderers_) {
+        Renderer* renderer = r.Get();
+        if (!renderer->IsActiveAndEnabled()) continue;
+        const Mesh* mesh = renderer->DrawnMesh();
+        if (!mesh || mesh->indices.empty()) continue;
+        const Matrix4 model = renderer->Owner().LocalToWorldMatrix();
+        const int subMeshes = mesh->SubMeshCount();
+        for (int s = 0; s < subMeshes; ++s) {
+            MeshDraw& draw = frame_.meshes.emplace_back();
+            draw.mesh = mesh;
+            draw.meshId = mesh->Id();
+            draw.revision = renderer->DrawnRevision();
+            draw.subMesh = s;
+            draw.model = model;
+            const auto& list = renderer->materials;
+            draw.material = list.empty() ? &renderer->GetMaterial()
+                                         : &list[std::min<std::size_t>(s, list.size() - 1)];
+        }
+    }
+}
+
+void RenderModule::CollectParticles() {
+    DropDead(particles_);
+    frame_.billboards.clear();
+    for (const Ref<ParticleEffect>& r : particles_) {
+        const ParticleEffect* effect = r.Get();
+        if (!effect->IsActiveAndEnabled()) continue;
+        for (const ParticleEffect::Particle& p : effect->Particles()) {
+            const float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
+            frame_.billboards.push_back(
+                Billboard{p.position, p.size * (1.0f + 0.5f * life), effect->ColorOf(p)});
+        }
+    }
+}
+
+void RenderModule::CollectTrails() {
+    DropDead(trails_);
+    frame_.ribbons.clear();
+    const double now = Time::GameClock();
+    for (const Ref<TrailRenderer>& r : trails_) {
+        const TrailRenderer* trail = r.Get();
+        const auto& points = trail->Points();
+        if (!trail->IsActiveAndEnabled() || points.size() < 2) continue;
+        const auto edge = [&](std::size_t i, Vector3& left, Vector3& right, Color& color) {
+            const std::size_t a = i == 0 ? 0 : i - 1;
+            const std::size_t b = i == 0 ? 1 : i;
+            Vector3 along = points[b].position - points[a].position;
+            const Vector3 toCamera = frame_.cameraPosition - points[i].position;
+            Vector3 side = glm::cross(along, toCamera);
+            const float length = glm::length(side);
+            side = length > 1e-6f ? side / length : Vector3(0, 1, 0);
+            const float age = trail->time > 0.0f
+                                  ? static_cast<float>((now - points[i].time) / trail->time)
+                                  : 1.0f;
+            const float t = std::clamp(age, 0.0f, 1.0f);
+            const float width = glm::mix(trail->startWidth, trail->endWidth, t);
+            color = glm::mix(trail->startColor, trail->endColor, t);
+            left = points[i].position - side * (width * 0.5f);
+            right = points[i].position + side * (width * 0.5f);
+        };
+        Vector3 l0, r0;
+        Color c0;
+        edge(0, l0, r0, c0);
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            Vector3 l1, r1;
+            Color c1;
+            edge(i, l1, r1, c1);
+            frame_.ribbons.insert(
+                frame_.ribbons.end(),
+                {RibbonVertex{l0, c0}, RibbonVertex{r0, c0}, RibbonVertex{r1, c1},
+                 RibbonVertex{l0, c0}, RibbonVertex{r1, c1}, RibbonVertex{l1, c1}});
+            l0 = l1;
+            r0 = r1;
+            c0 = c1;
+        }
+    }
+}
+
+}  // namespace platform

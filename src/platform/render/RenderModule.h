@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Object.h"
+#include "platform/render/RenderFrame.h"
+
+namespace platform {
+
+class Renderer;
+class ParticleEffect;
+class TrailRenderer;
+class Volume;
+class Animator;
+
+// The scene's lights and the registry of everything drawn. Collects a RenderFrame each frame and
+// hands it to the device; without a device (sim, tests) it draws nothing. Animators are
+// advanced here too, after the sequences.
+class RenderModule : public EngineModule {
+  public:
+    static RenderModule& Get();
+
+    DirectionalLight light;
+    Color ambientLight{0.42f, 0.44f, 0.5f, 1.0f};
+    Color backgroundColor{0.53f, 0.71f, 0.87f, 1.0f};
+
+    void SetDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
+    RenderDevice* Device() const { return device_.get(); }
+    void SetScreenSize(int width, int height);
+    int ScreenWidth() const { return width_; }
+    int ScreenHeight() const { return height_; }
+
+    // Collects the frame as it would be drawn now.
+    const RenderFrame& BuildFrame();
+    // The vignette of every enabled volume, blended by weight in priority order.
+    Vignette CurrentVignette() const;
+
+    void Register(Renderer* renderer);
+    void Register(ParticleEffect* effect);
+    void Register(TrailRenderer* trail);
+    void Register(Volume* volume);
+    void Register(Animator* animator);
+    void Unregister(const Object* object);
+
+    void OnTweens() override;
+    void OnRender() override;
+
+  private:
+    void CollectCamera();
+    void CollectMeshes();
+    void CollectParticles();
+    void CollectTrails();
+
+    std::unique_ptr<RenderDevice> device_;
+    int width_ = 540;
+    int height_ = 960;
+    RenderFrame frame_;
+    std::vector<Ref<Renderer>> renderers_;
+    std::vector<Ref<ParticleEffect>> particles_;
+    std::vector<Ref<TrailRenderer>> trails_;
+    std::vector<Ref<Volume>> volumes_;
+    std::vector<Ref<Animator>> animators_;
+};
+
+}  // namespace platform
