@@ -1,8 +1,20 @@
+#include "platform/core/SceneObject.h"
+#include "platform/physics/Camera.h"
 #include "platform/render/RenderModule.h"
 
 namespace platform {
 
 void RenderModule::CollectCamera() {
+    if (const Camera* camera = Camera::Main()) {
+        frame_.cameraPosition = camera->Owner().Position();
+        frame_.view = camera->WorldToCameraMatrix();
+        const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
+        frame_.projection =
+            glm::perspectiveLH_NO(glm::radians(camera->FieldOfView()), aspect,
+                                  camera->NearClipPlane(), camera->FarClipPlane());
+        return;
+    }
+    // No camera in the scene: a default view from behind and above the origin.
     const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
     const Vector3 eye(0.0f, 5.0f, -8.0f);
     frame_.cameraPosition = eye;
