@@ -2,9 +2,9 @@
 
 namespace platform {
 
-bool MemoryStoreBackend::Commit(const StoreChanges& changes, std::string&) {
-    if (changes.deleteAll) values_.clear();
-    for (const auto& [key, value] : changes.writes) {
+bool MemoryStoreBackend::Commit(const StoreBatch& batch, std::string&) {
+    if (batch.deleteAll) values_.clear();
+    for (const auto& [key, value] : batch.changes) {
         if (value) {
             values_.insert_or_assign(key, *value);
         } else if (auto it = values_.find(key); it != values_.end()) {

@@ -1,40 +1,34 @@
 #include "platform/store/Store.h"
 
+#include <cmath>
+
 #include "platform/core/Log.h"
 
 namespace platform {
 
 namespace {
-
 StoreModule& Module() {
     return Engine::Current().EnsureModule<StoreModule>();
 }
-
-template <class T>
-const T* Find(const StoreValues& values, std::string_view key) {
-    auto it = values.find(key);
-    return it == values.end() ? nullptr : std::get_if<T>(&it->second);
-}
-
 }  // namespace
 
 int Store::GetInt(std::string_view key, int defaultValue) {
     return Module().GetInt(key, defaultValue);
 }
 void Store::SetInt(std::string_view key, int value) {
-    Module().Set(key, int32_t{value});
+    Module().SetInt(key, value);
 }
 float Store::GetFloat(std::string_view key, float defaultValue) {
     return Module().GetFloat(key, defaultValue);
 }
 void Store::SetFloat(std::string_view key, float value) {
-    Module().Set(key, value);
+    Module().SetFloat(key, value);
 }
 std::string Store::GetString(std::string_view key, std::string_view defaultValue) {
     return Module().GetString(key, defaultValue);
 }
 void Store::SetString(std::string_view key, std::string_view value) {
-    Module().Set(key, std::string(value));
+    Module().SetString(key, value);
 }
 bool Store::HasKey(std::string_view key) {
     return Module().HasKey(key);
@@ -46,73 +40,111 @@ void Store::DeleteAll() {
     Module().DeleteAll();
 }
 void Store::Save() {
-    Module().Save();
+    Module().Commit();
 }
 
+StoreModule::StoreModule() : StoreModule(std::make_unique<MemoryStoreBackend>()) {}
+
 StoreModule::StoreModule(std::unique_ptr<StoreBackend> backend)
-    : backend_(backend ? std::move(backend) : std::make_unique<MemoryStoreBackend>()),
-      values_(backend_->LoadAll()) {}
+    : backend_(std::move(backend)), values_(backend_->Load()) {}
 
 StoreModule::~StoreModule() {
-    // A clean shutdown keeps writes made after the last frame.
-    Save();
+    Commit();
+}
+
+template <class T>
+T StoreModule::Read(std::string_view key, T defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (const T* value = std::get_if<T>(&it->second)) return *value;
+    return defaultValue;
 }
 
 int StoreModule::GetInt(std::string_view key, int defaultValue) const {
-    const int32_t* v = Find<int32_t>(values_, key);
-    return v ? *v : defaultValue;
+    return Read<int32_t>(key, defaultValue);
 }
-
 float StoreModule::GetFloat(std::string_view key, float defaultValue) const {
-    const float* v = Find<float>(values_, key);
-    return v ? *v : defaultValue;
+    return Read<float>(key, defaultValue);
 }
-
 std::string StoreModule::GetString(std::string_view key, std::string_view defaultValue) const {
-    const std::string* v = Find<std::string>(values_, key);
-    return v ? *v : std::string(defaultValue);
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::string(defaultValue);
+    if (const auto* value = std::get_if<std::string>(&it->second)) return *value;
+    return std::string(defaultValue);
+}
+bool StoreModule::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
 }
 
-void StoreModule::Set(std::string_view key, StoreValue value) {
-    values_.insert_or_assign(std::string(key), value);
-    pending_.writes.insert_or_assign(std::string(key), std::move(value));
+void StoreModule::SetInt(std::string_view key, int value) {
+    Write(key, static_cast<int32_t>(value));
+}
+void StoreModule::SetFloat(std::string_view key, float value) {
+    // A save file cannot hold these faithfully, and no reader expects them.
+    if (!std::isfinite(value)) {
+        Log::Error("Store: SetFloat(\"" + std::string(key) +
+                   "\") was given a value that is not a finite number; the key keeps its value");
+        return;
+    }
+    Write(key, value);
+}
+void StoreModule::SetString(std::string_view key, std::string_view value) {
+    Write(key, std::string(value));
+}
+
+void StoreModule::Write(std::string_view key, StoreValue value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        it = values_.emplace(std::string(key), value).first;
+    } else {
+        it->second = value;
+    }
+    auto pending = pending_.changes.find(key);
+    if (pending == pending_.changes.end()) {
+        pending_.changes.emplace(it->first, std::move(value));
+    } else {
+        pending->second = std::move(value);
+    }
 }
 
 void StoreModule::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
+    auto pending = pending_.changes.find(key);
+    if (pending == pending_.changes.end()) {
+        pending_.changes.emplace(it->first, std::nullopt);
+    } else {
+        pending->second.reset();
+    }
     values_.erase(it);
-    pending_.writes.insert_or_assign(std::string(key), std::nullopt);
 }
 
 void StoreModule::DeleteAll() {
     values_.clear();
-    pending_.writes.clear();
+    pending_.changes.clear();
     pending_.deleteAll = true;
 }
 
-bool StoreModule::Save() {
+bool StoreModule::Commit() {
     if (pending_.Empty()) return true;
     std::string error;
     if (!backend_->Commit(pending_, error)) {
-        if (failedCommits_++ == 0) {
-            Log::Error("Store: could not save (" + error +
-                       "); the changes are kept and saving is retried every frame");
+        if (!failing_) {
+            Log::Error("Store: the saved state could not be written (" + error +
+                       "); the changes are kept and written again at the next commit");
         }
+        failing_ = true;
         return false;
     }
-    if (failedCommits_ > 0) {
-        Log::Info("Store: saved again after " + std::to_string(failedCommits_) +
-                  " failed attempts");
-        failedCommits_ = 0;
-    }
-    pending_ = StoreChanges{};
-    ++commitCount_;
+    if (failing_) Log::Info("Store: the saved state is written again");
+    failing_ = false;
+    pending_.changes.clear();
+    pending_.deleteAll = false;
     return true;
 }
 
 void StoreModule::OnApplicationPause(bool paused) {
-    if (paused) Save();
+    if (paused) Commit();
 }
 
 }  // namespace platform

@@ -6,12 +6,11 @@
 
 #include "platform/core/Engine.h"
 #include "platform/store/StoreBackend.h"
-#include "platform/store/StoreValue.h"
 
 namespace platform {
 
-// The saved key-value state, through the running engine's StoreModule. A key holds one type;
-// a read of a missing key or of a key of another type yields the reader's default.
+// The saved key-value store of the running engine. A read of a missing key, or of a key holding
+// another type, yields the reader's default.
 class Store {
   public:
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -23,45 +22,47 @@ class Store {
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Commits now (the end of every frame, a pause and quitting do it too).
-    static void Save();
+    static void Save();  // commit now (pause and quit do it too)
 };
 
-// Holds every value in memory and collects the writes of a frame; its end-of-frame step commits
-// them to the backend in one go, so the backend always holds a whole frame's state. Reads see
-// the pending writes. A commit that fails is logged and kept pending for the next one.
+// Holds the values and collects a frame's writes; commits them in one batch at the end of the
+// frame, and at once when the application is paused or quits. Reads see the pending writes.
+// A batch that fails to commit is logged and kept for the next commit.
 class StoreModule : public EngineModule {
   public:
-    // An in-memory store when no backend is given.
-    explicit StoreModule(std::unique_ptr<StoreBackend> backend = nullptr);
+    StoreModule();  // in memory
+    explicit StoreModule(std::unique_ptr<StoreBackend> backend);
     ~StoreModule() override;
 
     int GetInt(std::string_view key, int defaultValue) const;
+    void SetInt(std::string_view key, int value);
     float GetFloat(std::string_view key, float defaultValue) const;
+    void SetFloat(std::string_view key, float value);
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
-    bool HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
-    void Set(std::string_view key, StoreValue value);
+    void SetString(std::string_view key, std::string_view value);
+    bool HasKey(std::string_view key) const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
-    // Commits the pending writes; false when the backend refused them (they stay pending).
-    bool Save();
 
-    // Every key with its value, pending writes included, in key order.
-    const StoreValues& Values() const { return values_; }
+    // Commits the pending writes; true when nothing is left pending.
+    bool Commit();
     bool HasPendingWrites() const { return !pending_.Empty(); }
-    // Successful commits so far (a frame without writes commits nothing).
-    int CommitCount() const { return commitCount_; }
+    // Every value, pending writes included, in key order.
+    const StoreValues& Values() const { return values_; }
 
-    void OnEndOfFrame() override { Save(); }
+    void OnEndOfFrame() override { Commit(); }
     void OnApplicationPause(bool paused) override;
-    void OnQuit() override { Save(); }
+    void OnQuit() override { Commit(); }
 
   private:
+    template <class T>
+    T Read(std::string_view key, T defaultValue) const;
+    void Write(std::string_view key, StoreValue value);
+
     std::unique_ptr<StoreBackend> backend_;
     StoreValues values_;
-    StoreChanges pending_;
-    int commitCount_ = 0;
-    int failedCommits_ = 0;  // in a row; the first failure and the recovery are logged
+    StoreBatch pending_;
+    bool failing_ = false;  // the last commit failed; its error was logged
 };
 
 }  // namespace platform

@@ -1,29 +1,41 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
-
-#include "platform/store/StoreValue.h"
+#include <variant>
 
 namespace platform {
+
+// A stored value: a 32-bit int, a 32-bit float or a text. A key holds one of them.
+using StoreValue = std::variant<int32_t, float, std::string>;
+using StoreValues = std::map<std::string, StoreValue, std::less<>>;
+
+// The writes collected since the last commit, applied in one transaction.
+struct StoreBatch {
+    bool deleteAll = false;  // applied before the changes
+    std::map<std::string, std::optional<StoreValue>, std::less<>> changes;  // empty = delete
+
+    bool Empty() const { return !deleteAll && changes.empty(); }
+};
 
 // Where the store's values live between launches.
 class StoreBackend {
   public:
     virtual ~StoreBackend() = default;
-    // Everything saved, read once when the store opens.
-    virtual StoreValues LoadAll() = 0;
-    // Applies the changes all together or not at all; on failure fills `error` and returns false.
-    virtual bool Commit(const StoreChanges& changes, std::string& error) = 0;
+    // Every value saved so far.
+    virtual StoreValues Load() = 0;
+    // Applies the whole batch or nothing; on failure fills `error` and returns false.
+    virtual bool Commit(const StoreBatch& batch, std::string& error) = 0;
 };
 
-// Keeps the values in memory: tests, sim without a save file, and the default store.
-class MemoryStoreBackend final : public StoreBackend {
+// Keeps the values in memory only: tests, and runs that save nothing.
+class MemoryStoreBackend : public StoreBackend {
   public:
-    MemoryStoreBackend() = default;
-    explicit MemoryStoreBackend(StoreValues initial) : values_(std::move(initial)) {}
-
-    StoreValues LoadAll() override { return values_; }
-    bool Commit(const StoreChanges& changes, std::string& error) override;
+    StoreValues Load() override { return values_; }
+    bool Commit(const StoreBatch& batch, std::string& error) override;
 
   private:
     StoreValues values_;
