@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/core/Object.h"
+#include "platform/ui/Pointer.h"
+#include "platform/ui/RectTransform.h"
+
+namespace platform {
+
+// A vertical scroll list: the content moves inside the viewport (cut to it) when the player
+// drags. Position 1 shows the top of the content, 0 its bottom.
+class ScrollView : public Component, public PointerHandler {
+  public:
+    Ref<RectTransform> content;
+    // The visible window; this object's own rect when left empty.
+    Ref<RectTransform> viewport;
+
+    float VerticalNormalizedPosition();
+    void SetVerticalNormalizedPosition(float position);
+
+    void Awake() override;
+    bool Handles(PointerEventType type) const override;
+    void OnDrag(const PointerEventData& data) override;
+
+  private:
+    RectTransform* Viewport() const;
+    // Keeps the content inside the viewport's span (no overscroll).
+    void ClampContent();
+    // How far the content can move: its height beyond the viewport's (canvas units).
+    float Travel() const;
+    // Content's top edge below the viewport's top edge, 0..Travel().
+    float Offset();
+};
+
+}  // namespace platform

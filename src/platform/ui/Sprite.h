@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+// How a sprite is drawn: a flat shape, or a picture of RGBA pixels.
+enum class SpriteShape { Rect, RoundedRect, Circle, Pixels };
+
+// A picture as plain data; images share it. The renderer draws it stretched over the image's
+// rectangle and multiplied by the image's colour.
+struct Sprite {
+    std::string name;
+    SpriteShape shape = SpriteShape::Rect;
+    Vector2 size{100.0f, 100.0f};  // natural size in canvas units
+    float cornerRadius = 0.0f;     // RoundedRect, canvas units; kept when the image stretches
+    Color color{1.0f};             // the shape's own colour (Rect, RoundedRect, Circle)
+    int pixelWidth = 0;            // Pixels
+    int pixelHeight = 0;
+    std::vector<uint8_t> pixels;  // RGBA, rows top first
+    uint64_t id = 0;              // unique per sprite, for the renderer's texture cache
+
+    static std::shared_ptr<const Sprite> Rect(Vector2 size, Color color = Color(1.0f));
+    static std::shared_ptr<const Sprite> RoundedRect(Vector2 size, float cornerRadius,
+                                                     Color color = Color(1.0f));
+    static std::shared_ptr<const Sprite> Circle(float diameter, Color color = Color(1.0f));
+    // A generated picture; a pixel buffer that does not match the size gives a plain rectangle
+    // and one error line naming the sprite.
+    static std::shared_ptr<const Sprite> FromPixels(std::string name, int width, int height,
+                                                    std::vector<uint8_t> rgba);
+
+    // Icons drawn at `size` canvas units square (pixels at 2 per unit, at most 256).
+    static std::shared_ptr<const Sprite> Coin(float size);
+    static std::shared_ptr<const Sprite> Hand(float size);   // pointing up
+    static std::shared_ptr<const Sprite> Arrow(float size);  // pointing up
+    static std::shared_ptr<const Sprite> SpeakerOn(float size);
+    static std::shared_ptr<const Sprite> SpeakerOff(float size);
+    static std::shared_ptr<const Sprite> Check(float size);
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace platform
