@@ -172,6 +172,12 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path) {
         return std::unique_ptr<SqliteStore>(new SqliteStore(path, std::move(connection)));
     }
     connection.reset();
+    std::error_code ec;
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
+        Log::Error("Store: the save path " + path.string() + " is not a file (" + failure->reason +
+                   "); it is left as it is");
+        return nullptr;
+    }
     std::string error;
     const std::optional<fs::path> aside = MoveAside(path, error);
     if (!aside) {

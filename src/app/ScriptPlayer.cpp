@@ -1,0 +1,187 @@
+#include "app/ScriptPlayer.h"
+
+#include <cmath>
+#include <memory>
+
+#include "app/SimVerbs.h"
+#include "platform/input/Input.h"
+#include "platform/store/Store.h"
+
+namespace app {
+
+namespace {
+
+using platform::Vector2;
+using platform::Vector3;
+
+platform::InputModule& InputState() {
+    return platform::Engine::Current().EnsureModule<platform::InputModule>();
+}
+
+int64_t FramesOf(float seconds) {
+    return std::max<int64_t>(1, std::llround(static_cast<double>(seconds) * 30.0));
+}
+
+Vector3 FirstPoint(const ScriptCommand& c) {
+    return {c.point[0], c.point[1], c.point[2]};
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, SimOutput& out)
+    : commands_(std::move(commands)), out_(out) {}
+
+int64_t ScriptPlayer::FrameOf(double at) {
+    // The slack keeps a time on a frame boundary on that frame, whatever its decimal rounding.
+    return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(at * 30.0 - 1e-6)));
+}
+
+void ScriptPlayer::Later(int64_t frame, std::function<void()> step) {
+    steps_.emplace(frame, std::move(step));
+}
+
+void ScriptPlayer::Fail(const ScriptCommand& command, const std::string& why) {
+    out_.Error("line " + std::to_string(command.line) + " '" + command.text + "': " + why);
+}
+
+void ScriptPlayer::BeforeFrame(int64_t frame) {
+    while (!steps_.empty() && steps_.begin()->first <= frame) {
+        auto step = std::move(steps_.begin()->second);
+        steps_.erase(steps_.begin());
+        step();
+    }
+    afterFrame_.clear();
+    while (next_ < commands_.size() && FrameOf(commands_[next_].at) <= frame) {
+        Begin(commands_[next_], frame);
+        ++next_;
+    }
+}
+
+void ScriptPlayer::Begin(const ScriptCommand& c, int64_t frame) {
+    platform::InputModule& input = InputState();
+    std::string error;
+    switch (c.verb) {
+        case Verb::Key: {
+            input.KeyDown(c.key);
+            const platform::KeyCode key = c.key;
+            Later(frame + 1, [key] { InputState().KeyUp(key); });
+            break;
+        }
+        case Verb::Down:
+            input.PointerDown(c.point[0], c.point[1]);
+            break;
+        case Verb::Move:
+            input.PointerMove(c.point[0], c.point[1]);
+            break;
+        case Verb::Up:
+            input.PointerUp(c.point[0], c.point[1]);
+            break;
+        case Verb::Tap: {
+            input.PointerDown(c.point[0], c.point[1]);
+            const Vector2 at(c.point[0], c.point[1]);
+            Later(frame + 1, [at] { InputState().PointerUp(at.x, at.y); });
+            break;
+        }
+        case Verb::DownWorld:
+        case Verb::MoveWorld:
+        case Verb::UpWorld: {
+            const auto screen = SimWorldToScreen(FirstPoint(c), error);
+            if (!screen) {
+                Fail(c, error);
+            } else if (c.verb == Verb::DownWorld) {
+                input.PointerDown(screen->x, screen->y);
+            } else if (c.verb == Verb::MoveWorld) {
+                input.PointerMove(screen->x, screen->y);
+            } else {
+                input.PointerUp(screen->x, screen->y);
+            }
+            break;
+        }
+        case Verb::DragWorld:
+            BeginDrag(c, frame);
+            break;
+        case Verb::Press:
+        case Verb::Hold: {
+            const auto centre = SimUiElementCentre(c.name, error);
+            if (!centre) {
+                Fail(c, error);
+                break;
+            }
+            input.PointerDown(centre->x, centre->y);
+            const int64_t up = frame + (c.verb == Verb::Press ? 1 : FramesOf(c.amount));
+            const Vector2 at = *centre;
+            Later(up, [at] { InputState().PointerUp(at.x, at.y); });
+            break;
+        }
+        case Verb::Slide:
+            if (!SimSlide(c.name, c.amount, error)) Fail(c, error);
+            break;
+        case Verb::Dump:
+        case Verb::Objects:
+        case Verb::Quit:
+            afterFrame_.push_back(static_cast<std::size_t>(&c - commands_.data()));
+            break;
+    }
+}
+
+// Down at the first point, one move a frame along the straight line for SECONDS, up at the second
+// point on the frame after the last move. Each point is projected on the frame it is reached.
+void ScriptPlayer::BeginDrag(const ScriptCommand& c, int64_t frame) {
+    std::string error;
+    const Vector3 from = FirstPoint(c);
+    const Vector3 to(c.point[3], c.point[4], c.point[5]);
+    const auto start = SimWorldToScreen(from, error);
+    if (!start) {
+        Fail(c, error);
+        return;
+    }
+    InputState().PointerDown(start->x, start->y);
+    struct Drag {
+        Vector2 last;
+        bool broken = false;
+    };
+    auto drag = std::make_shared<Drag>(Drag{*start});
+    const int64_t moves = FramesOf(c.amount);
+    const std::size_t index = static_cast<std::size_t>(&c - commands_.data());
+    for (int64_t k = 1; k <= moves; ++k) {
+        const Vector3 point = from + (to - from) * (static_cast<float>(k) / moves);
+        Later(frame + k, [this, drag, point, index] {
+            if (drag->broken) return;
+            std::string why;
+            const auto screen = SimWorldToScreen(point, why);
+            if (!screen) {
+                // Lift the finger where it was rather than leave it held.
+                Fail(commands_[index], why);
+                drag->broken = true;
+                InputState().PointerUp(drag->last.x, drag->last.y);
+                return;
+            }
+            drag->last = *screen;
+            InputState().PointerMove(screen->x, screen->y);
+        });
+    }
+    Later(frame + moves + 1, [drag] {
+        if (!drag->broken) InputState().PointerUp(drag->last.x, drag->last.y);
+    });
+}
+
+bool ScriptPlayer::AfterFrame() {
+    for (std::size_t index : afterFrame_) {
+        switch (commands_[index].verb) {
+            case Verb::Dump:
+                out_.Store(
+                    platform::Engine::Current().EnsureModule<platform::StoreModule>().Values());
+                break;
+            case Verb::Objects:
+                out_.Objects(platform::Engine::Current().ActiveScene());
+                break;
+            default:
+                quit_ = true;
+                break;
+        }
+    }
+    afterFrame_.clear();
+    return quit_;
+}
+
+}  // namespace app

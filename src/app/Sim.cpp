@@ -1,0 +1,114 @@
+#include "app/Sim.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/DemoScene.h"
+#include "app/ScriptPlayer.h"
+#include "app/SimObservers.h"
+#include "app/SimOptions.h"
+#include "app/SimOutput.h"
+#include "platform/backends/sqlite/SqliteStore.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/store/Store.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kBadUse = 2;
+
+// The script's commands, or a message for each bad line; an empty script without --input.
+bool LoadScript(const SimOptions& options, std::istream& in, std::ostream& err,
+                std::vector<ScriptCommand>& commands) {
+    if (!options.inputPath) return true;
+    const bool fromStdin = *options.inputPath == "-";
+    const std::string name = fromStdin ? "<stdin>" : *options.inputPath;
+    std::ifstream file;
+    if (!fromStdin) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(name, ec)) {
+            err << "forgeslice sim: " << name << ": the input script is a folder\n";
+            return false;
+        }
+        file.open(name);
+        if (!file) {
+            err << "forgeslice sim: " << name << ": the input script cannot be read\n";
+            return false;
+        }
+    }
+    ParsedScript script =
+        ParseInputScript(fromStdin ? in : file, options.screenWidth, options.screenHeight);
+    for (const ScriptError& e : script.errors)
+        err << "forgeslice sim: " << name << ":" << e.line << ": " << e.message << "\n";
+    commands = std::move(script.commands);
+    return script.errors.empty();
+}
+
+bool CheckSavePath(const SimOptions& options, std::ostream& err) {
+    if (!options.savePath) return true;
+    const std::filesystem::path path(*options.savePath);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        err << "forgeslice sim: --save: " << *options.savePath << " is not a file\n";
+        return false;
+    }
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    if (!std::filesystem::is_directory(folder, ec)) {
+        err << "forgeslice sim: --save: the folder " << folder.string() << " does not exist\n";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err) {
+    const SimOptionsResult parsed = ParseSimOptions(args);
+    if (parsed.help) {
+        out << kSimUsage << "\n";
+        return 0;
+    }
+    if (!parsed.error.empty()) {
+        err << "forgeslice sim: " << parsed.error << "\n" << kSimUsage << "\n";
+        return kBadUse;
+    }
+    const SimOptions& options = parsed.options;
+    std::vector<ScriptCommand> commands;
+    if (!LoadScript(options, in, err, commands) || !CheckSavePath(options, err)) return kBadUse;
+
+    SimOutput output(out);
+    platform::Engine engine(platform::EngineOptions{.seed = options.seed, .echoLog = false});
+    auto& input = engine.AddModule<platform::InputModule>();
+    input.SetScreenSize(options.screenWidth, options.screenHeight);
+    ConnectSimObservers(engine, output);
+    RegisterDemoScene(engine);
+    if (!engine.IsSceneRegistered(options.scene)) {
+        err << "forgeslice sim: --scene: no scene has the build number " << options.scene << "\n";
+        return kBadUse;
+    }
+    // Opened after the observers are connected, so a moved-aside save is reported in the output.
+    auto& store =
+        options.savePath
+            ? engine.AddModule<platform::StoreModule>(platform::OpenSaveFile(*options.savePath))
+            : engine.AddModule<platform::StoreModule>();
+
+    engine.LoadSceneNow(options.scene);
+    ScriptPlayer player(std::move(commands), output);
+    const auto frames = static_cast<int64_t>(std::llround(options.seconds * 30.0));
+    for (int64_t frame = 1; frame <= frames; ++frame) {
+        output.SetTime(static_cast<double>(frame) / 30.0);
+        player.BeforeFrame(frame);
+        engine.HeadlessFrame();
+        if (player.AfterFrame()) break;
+    }
+    engine.Quit();
+    output.Store(store.Values());
+    output.Flush();
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// `forgeslice sim ...` (args are the arguments after "sim"): the game headless and
+// deterministic, driven by an input script, printing JSON lines to `out`. Messages about bad
+// arguments or script lines go to `err`. Returns the exit code: 0 when the run completed, 2 for a
+// bad argument or script line.
+int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err);
+
+}  // namespace app

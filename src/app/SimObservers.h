@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/SimOutput.h"
+#include "platform/core/Engine.h"
+
+namespace app {
+
+// Connects the engine's services to the sim's output: log lines, scene builds, and whatever
+// else a service reports (each service adds its line here).
+void ConnectSimObservers(platform::Engine& engine, SimOutput& out);
+
+}  // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// `forgeslice sim [--save FILE] [--input SCRIPT|-] [--seconds S] [--seed N] [--screen WxH]
+// [--scene N]`.
+struct SimOptions {
+    std::optional<std::string> savePath;   // none: a fresh in-memory store
+    std::optional<std::string> inputPath;  // "-" reads standard input
+    double seconds = 10.0;
+    uint64_t seed = 1;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    int scene = 1;
+};
+
+struct SimOptionsResult {
+    SimOptions options;
+    std::string error;  // empty when the arguments are good
+    bool help = false;
+};
+
+SimOptionsResult ParseSimOptions(const std::vector<std::string>& args);
+
+inline constexpr const char* kSimUsage =
+    "usage: forgeslice sim [--save FILE] [--input SCRIPT|-] [--seconds S] [--seed N] "
+    "[--screen WxH] [--scene N]";
+
+}  // namespace app

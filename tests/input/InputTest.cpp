@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Core.h"
+#include "platform/input/Input.h"
+
+using namespace platform;
+
+namespace {
+
+// What the facade reported to a component's Update, one entry per frame.
+struct Seen {
+    bool down, held, up;
+    float axisX, axisY;
+    Vector2 position;
+    bool keyDown, key;
+};
+
+class Recorder : public Component {
+  public:
+    explicit Recorder(std::vector<Seen>* frames) : frames_(frames) {}
+    void Update() override {
+        frames_->push_back({Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
+                            Input::GetMouseButtonUp(0), Input::GetAxis("Mouse X"),
+                            Input::GetAxis("Mouse Y"), Input::MousePosition(),
+                            Input::GetKeyDown(KeyCode::J), Input::GetKey(KeyCode::J)});
+    }
+
+  private:
+    std::vector<Seen>* frames_;
+};
+
+class InputTest : public ::testing::Test {
+  protected:
+    InputTest() { SceneObject::Create("Reader")->AddComponent<Recorder>(&frames); }
+
+    // Runs one frame and returns what Update saw in it.
+    Seen Frame() {
+        engine.HeadlessFrame();
+        return frames.back();
+    }
+
+    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    InputModule& input = engine.EnsureModule<InputModule>();
+    std::vector<Seen> frames;
+};
+
+TEST_F(InputTest, PressHoldAndReleaseAreSeenInTheFramesTheyHappen) {
+    input.PointerDown(100, 200);
+    Seen pressed = Frame();
+    EXPECT_TRUE(pressed.down);
+    EXPECT_TRUE(pressed.held);
+    EXPECT_FALSE(pressed.up);
+    EXPECT_EQ(pressed.position, Vector2(100, 200));
+
+    Seen holding = Frame();
+    EXPECT_FALSE(holding.down);
+    EXPECT_TRUE(holding.held);
+    EXPECT_FALSE(holding.up);
+
+    input.PointerUp(100, 200);
+    Seen released = Frame();
+    EXPECT_FALSE(released.down);
+    EXPECT_FALSE(released.held);
+    EXPECT_TRUE(released.up);
+
+    Seen idle = Frame();
+    EXPECT_FALSE(idle.down || idle.held || idle.up);
+}
+
+TEST_F(InputTest, DownAndUpBetweenTwoFramesGivePressAndReleaseInOneFrame) {
+    input.PointerDown(10, 10);
+    input.PointerUp(12, 10);
+    Seen tap = Frame();
+    EXPECT_TRUE(tap.down);
+    EXPECT_TRUE(tap.held);
+    EXPECT_TRUE(tap.up);
+    EXPECT_EQ(tap.position, Vector2(12, 10));
+    Seen after = Frame();
+    EXPECT_FALSE(after.down || after.held || after.up);
+}
+
+TEST_F(InputTest, ASecondDownWhileHeldIsNoNewPress) {
+    input.PointerDown(10, 10);
+    Frame();
+    input.PointerDown(50, 50);
+    Seen again = Frame();
+    EXPECT_FALSE(again.down);
+    EXPECT_TRUE(again.held);
+    EXPECT_EQ(again.position, Vector2(50, 50));
+}
+
+TEST_F(InputTest, AxesAreThisFramesMotionTimesTheSensitivity) {
+    input.PointerDown(500, 500);  // landing somewhere else is no motion
+    Seen landed = Frame();
+    EXPECT_FLOAT_EQ(landed.axisX, 0.0f);
+    EXPECT_FLOAT_EQ(landed.axisY, 0.0f);
+
+    input.PointerMove(520, 490);
+    input.PointerMove(530, 470);
+    Seen moved = Frame();
+    EXPECT_FLOAT_EQ(moved.axisX, 3.0f);  // 30 px × 0.1
+    EXPECT_FLOAT_EQ(moved.axisY, -3.0f);
+
+    Seen still = Frame();
+    EXPECT_FLOAT_EQ(still.axisX, 0.0f);
+
+    Input::SetAxisSensitivity(1.0f);
+    input.PointerUp(540, 470);
+    EXPECT_FLOAT_EQ(Frame().axisX, 10.0f);
+}
+
+TEST_F(InputTest, KeysArePressedOnceAndHeldUntilReleased) {
+    input.KeyDown(KeyCode::J);
+    Seen first = Frame();
+    EXPECT_TRUE(first.keyDown);
+    EXPECT_TRUE(first.key);
+
+    input.KeyDown(KeyCode::J);  // a repeat while held
+    Seen repeat = Frame();
+    EXPECT_FALSE(repeat.keyDown);
+    EXPECT_TRUE(repeat.key);
+
+    input.KeyUp(KeyCode::J);
+    Seen released = Frame();
+    EXPECT_FALSE(released.keyDown || released.key);
+
+    input.KeyDown(KeyCode::J);
+    input.KeyUp(KeyCode::J);
+    Seen quick = Frame();
+    EXPECT_TRUE(quick.keyDown);
+    EXPECT_TRUE(quick.key);
+    EXPECT_FALSE(Input::GetKey(KeyCode::C));
+}
+
+TEST_F(InputTest, OnlyButtonZeroIsThePointer) {
+    input.PointerDown(1, 1);
+    Frame();
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButton(1));
+    EXPECT_FALSE(Input::GetMouseButtonDown(2));
+}
+
+TEST_F(InputTest, AnUnknownAxisReadsZeroAndIsReportedOnce) {
+    std::vector<std::string> errors;
+    Log::AddObserver([&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Error) errors.push_back(text);
+    });
+    input.PointerMove(100, 0);
+    Frame();
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Horizontal"), 0.0f);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("\"Horizontal\""), std::string::npos);
+}
+
+TEST_F(InputTest, ScreenSizeDefaultsToPortraitAndFollowsTheBackend) {
+    EXPECT_EQ(Screen::Width(), 1080);
+    EXPECT_EQ(Screen::Height(), 1920);
+    input.SetScreenSize(720, 1280);
+    EXPECT_EQ(Screen::Width(), 720);
+    EXPECT_EQ(Screen::Height(), 1280);
+}
+
+TEST(KeyCodeTest, NamesReadBackIgnoringCaseAndDigitsAreTheAlphaRow) {
+    struct Case {
+        const char* name;
+        std::optional<KeyCode> key;
+    };
+    const Case cases[] = {
+        {"C", KeyCode::C},
+        {"c", KeyCode::C},
+        {"Space", KeyCode::Space},
+        {"SPACE", KeyCode::Space},
+        {"5", KeyCode::Alpha5},
+        {"Alpha0", KeyCode::Alpha0},
+        {"Keypad9", KeyCode::Keypad9},
+        {"Return", KeyCode::Return},
+        {"None", std::nullopt},
+        {"", std::nullopt},
+        {"AA", std::nullopt},
+        {"10", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(KeyCodeFromName(c.name), c.key) << c.name;
+    }
+    for (int i = 1; i < kKeyCodeCount; ++i) {
+        const auto key = static_cast<KeyCode>(i);
+        EXPECT_EQ(KeyCodeFromName(KeyName(key)), key) << KeyName(key);
+    }
+}
+
+}  // namespace
