@@ -16,7 +16,7 @@ namespace platform {
 class AudioDevice {
   public:
     virtual ~AudioDevice() = default;
-    virtual int Play(const AudioClip& clip, float volume, float pitch, bool loop) = 0;
+    virtual int Play(const AudioClipRef& clip, float volume, float pitch, bool loop) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual void Stop(int voice) = 0;
     virtual void SetPaused(bool paused) = 0;

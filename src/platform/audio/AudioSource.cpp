@@ -24,7 +24,7 @@ void AudioSource::Play() {
     AudioModule& audio = AudioModule::Get();
     playing_ = true;
     startedAt_ = Time::RealClock();
-    if (AudioDevice* device = audio.Device()) voice_ = device->Play(*clip, volume_, pitch, loop);
+    if (AudioDevice* device = audio.Device()) voice_ = device->Play(clip, volume_, pitch, loop);
     audio.OnPlay.Invoke(clip->Name());
 }
 

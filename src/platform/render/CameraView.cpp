@@ -9,9 +9,8 @@ void RenderModule::CollectCamera() {
         frame_.cameraPosition = camera->Owner().Position();
         frame_.view = camera->WorldToCameraMatrix();
         const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
-        frame_.projection =
-            glm::perspectiveLH_NO(glm::radians(camera->FieldOfView()), aspect,
-                                  camera->NearClipPlane(), camera->FarClipPlane());
+        frame_.projection = glm::perspectiveLH_NO(glm::radians(camera->FieldOfView()), aspect,
+                                                  camera->NearClipPlane(), camera->FarClipPlane());
         return;
     }
     // No camera in the scene: a default view from behind and above the origin.

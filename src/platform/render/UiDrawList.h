@@ -23,10 +23,16 @@ struct UiDraw {
     int pixelWidth = 0;
     int pixelHeight = 0;
     uint64_t imageId = 0;
+    Vector2 uvMin{0.0f};  // the part of the picture shown (a filled image shows part of it)
+    Vector2 uvMax{1.0f};
     // Text: laid out in the rectangle, one line per '\n', vertically centred.
     std::string_view text;
     float fontSize = 24.0f;  // pixels
     UiTextAlign align = UiTextAlign::Center;
+    // Pixels outside the clip rectangle are not drawn (a scroll view's viewport).
+    bool clipped = false;
+    Vector2 clipMin{0.0f};
+    Vector2 clipMax{0.0f};
 };
 
 struct UiDrawList {

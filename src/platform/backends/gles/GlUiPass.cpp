@@ -1,0 +1,205 @@
+#include "platform/backends/gles/GlUiPass.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "platform/backends/gles/GlShaders.h"
+
+namespace platform::gles {
+
+namespace {
+constexpr int64_t kTextureKeepFrames = 120;
+}  // namespace
+
+GlUiPass::GlUiPass() : program_(shaders::kUiVertex, shaders::kUiFragment, "ui") {
+    screenUniform_ = program_.Uniform("uScreen");
+    glUseProgram(program_.Id());
+    glUniform1i(program_.Uniform("uTexture"), 0);
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    const auto attribute = [&](GLuint index, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(Vertex, position));
+    attribute(1, 2, offsetof(Vertex, uv));
+    attribute(2, 4, offsetof(Vertex, color));
+    attribute(3, 2, offsetof(Vertex, local));
+    attribute(4, 2, offsetof(Vertex, half));
+    attribute(5, 2, offsetof(Vertex, shape));
+    attribute(6, 4, offsetof(Vertex, clip));
+    glBindVertexArray(0);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    white_ = Upload(white, 1, 1);
+}
+
+GlUiPass::~GlUiPass() {
+    for (auto* cache : {&images_, &texts_}) {
+        for (auto& [key, texture] : *cache)
+            glDeleteTextures(1, &texture.id);
+    }
+    glDeleteTextures(1, &white_);
+    glDeleteBuffers(1, &vbo_);
+    glDeleteVertexArrays(1, &vao_);
+}
+
+GLuint GlUiPass::Upload(const uint8_t* rgba, int width, int height) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return id;
+}
+
+GLuint GlUiPass::ImageTexture(const UiDraw& item, int64_t frame) {
+    if (!item.pixels || item.pixelWidth <= 0 || item.pixelHeight <= 0) return 0;
+    Texture& texture = images_[item.imageId];
+    if (texture.id == 0) texture.id = Upload(item.pixels, item.pixelWidth, item.pixelHeight);
+    texture.lastUsed = frame;
+    return texture.id;
+}
+
+GLuint GlUiPass::TextTexture(const UiDraw& item, int64_t frame, int& width, int& height) {
+    const int size = static_cast<int>(std::lround(item.fontSize));
+    keyScratch_.assign(item.text);
+    keyScratch_ += '\x1f';
+    keyScratch_ += std::to_string(size);
+    keyScratch_ += static_cast<char>('0' + static_cast<int>(item.align));
+    auto key = textKeys_.find(keyScratch_);
+    if (key == textKeys_.end()) key = textKeys_.emplace(keyScratch_, nextTextKey_++).first;
+    auto it = texts_.find(key->second);
+    if (it == texts_.end()) {
+        Texture texture;
+        if (rasterizer_.Render(item.text, size, item.align, pixelScratch_, texture.width,
+                               texture.height)) {
+            texture.id = Upload(pixelScratch_.data(), texture.width, texture.height);
+        }
+        it = texts_.emplace(key->second, texture).first;
+    }
+    it->second.lastUsed = frame;
+    width = it->second.width;
+    height = it->second.height;
+    return it->second.id;
+}
+
+void GlUiPass::AddQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const UiDraw& item,
+                       float mode) {
+    const Vector2 centre = (min + max) * 0.5f;
+    const Vector2 half = (max - min) * 0.5f;
+    const Vector4 clip = item.clipped ? Vector4(item.clipMin, item.clipMax) : Vector4(0.0f);
+    const auto corner = [&](float x, float y, float u, float v) {
+        Vertex vertex{{x, y},
+                      {u, v},
+                      {item.color.r, item.color.g, item.color.b, item.color.a},
+                      {x - centre.x, y - centre.y},
+                      {half.x, half.y},
+                      {mode, item.cornerRadius},
+                      {clip.x, clip.y, clip.z, clip.w}};
+        vertices_.push_back(vertex);
+    };
+    // Picture rows run top first: v grows downwards.
+    corner(min.x, min.y, uvMin.x, uvMax.y);
+    corner(max.x, min.y, uvMax.x, uvMax.y);
+    corner(max.x, max.y, uvMax.x, uvMin.y);
+    corner(min.x, min.y, uvMin.x, uvMax.y);
+    corner(max.x, max.y, uvMax.x, uvMin.y);
+    corner(min.x, max.y, uvMin.x, uvMin.y);
+}
+
+int GlUiPass::Draw(const UiDrawList& list, int width, int height, int64_t frame) {
+    if (list.items.empty() || program_.Id() == 0) return 0;
+    vertices_.clear();
+    std::vector<Batch>& batches = batches_;
+    batches.clear();
+    const auto add = [&](GLuint texture) {
+        const std::size_t first = vertices_.size() - 6;
+        if (!batches.empty() && batches.back().texture == texture) {
+            batches.back().count += 6;
+        } else {
+            batches.push_back(Batch{texture, first, 6});
+        }
+    };
+    for (const UiDraw& item : list.items) {
+        switch (item.shape) {
+            case UiShape::Rect:
+            case UiShape::RoundedRect:
+            case UiShape::Circle: {
+                const float mode = item.shape == UiShape::Rect          ? 0.0f
+                                   : item.shape == UiShape::RoundedRect ? 1.0f
+                                                                        : 2.0f;
+                AddQuad(item.min, item.max, Vector2(0.0f), Vector2(1.0f), item, mode);
+                // Shapes need no texture: they join whatever batch is open.
+                if (batches.empty()) {
+                    batches.push_back(Batch{white_, vertices_.size() - 6, 6});
+                } else {
+                    batches.back().count += 6;
+                }
+                break;
+            }
+            case UiShape::Image: {
+                const GLuint texture = ImageTexture(item, frame);
+                if (!texture) break;
+                AddQuad(item.min, item.max, item.uvMin, item.uvMax, item, 3.0f);
+                add(texture);
+                break;
+            }
+            case UiShape::Text: {
+                int w = 0, h = 0;
+                const GLuint texture = TextTexture(item, frame, w, h);
+                if (!texture) break;
+                const float boxWidth = item.max.x - item.min.x;
+                const float x = item.align == UiTextAlign::Left ? item.min.x
+                                : item.align == UiTextAlign::Right
+                                    ? item.max.x - w
+                                    : item.min.x + (boxWidth - w) * 0.5f;
+                const float y = std::round((item.min.y + item.max.y - h) * 0.5f);
+                AddQuad(Vector2(std::round(x), y), Vector2(std::round(x) + w, y + h), Vector2(0.0f),
+                        Vector2(1.0f), item, 3.0f);
+                add(texture);
+                break;
+            }
+        }
+    }
+    Evict(images_, frame);
+    Evict(texts_, frame);
+    if (vertices_.empty()) return 0;
+    glUseProgram(program_.Id());
+    glUniform2f(screenUniform_, static_cast<float>(width), static_cast<float>(height));
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    for (const Batch& b : batches) {
+        glBindTexture(GL_TEXTURE_2D, b.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    }
+    glBindVertexArray(0);
+    return static_cast<int>(batches.size());
+}
+
+void GlUiPass::Evict(std::unordered_map<uint64_t, Texture>& cache, int64_t frame) {
+    if (frame % 60 != 0) return;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (frame - it->second.lastUsed > kTextureKeepFrames) {
+            if (it->second.id) glDeleteTextures(1, &it->second.id);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (&cache == &texts_) {
+        std::erase_if(textKeys_, [this](const auto& entry) { return !texts_.count(entry.second); });
+    }
+}
+
+}  // namespace platform::gles

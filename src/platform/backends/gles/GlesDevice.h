@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/RenderFrame.h"
+
+namespace platform::gles {
+
+// The OpenGL ES 3 renderer. Needs a current GL context; null (with a log line) when the
+// context cannot run its shaders.
+std::unique_ptr<RenderDevice> CreateGlesDevice();
+
+}  // namespace platform::gles
