@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "StoreFixtures.h"
+#include "platform/core/Core.h"
+#include "platform/store/Store.h"
+
+using namespace platform;
+
+namespace {
+
+// Remembers every batch it was given and what they add up to; can be told to fail.
+class RecordingBackend : public StoreBackend {
+  public:
+    struct Journal {
+        std::vector<StoreBatch> commits;
+        bool fail = false;
+        MemoryStoreBackend saved;
+        StoreValues Saved() { return saved.Load(); }
+    };
+    explicit RecordingBackend(Journal* journal) : journal_(journal) {}
+    StoreValues Load() override { return journal_->saved.Load(); }
+    bool Commit(const StoreBatch& batch, std::string& error) override {
+        if (journal_->fail) {
+            error = "disk full";
+            return false;
+        }
+        journal_->commits.push_back(batch);
+        return journal_->saved.Commit(batch, error);
+    }
+
+  private:
+    Journal* journal_;
+};
+
+class StoreTest : public ::testing::Test {
+  protected:
+    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+};
+
+TEST_F(StoreTest, MissingKeysReadAsTheReadersDefault) {
+    EXPECT_EQ(Store::GetInt("lastPlayedLevel"), 0);
+    EXPECT_EQ(Store::GetInt("lastPlayedLevel", 1), 1);
+    EXPECT_EQ(Store::GetFloat("soundVolume"), 0.0f);
+    EXPECT_EQ(Store::GetFloat("soundVolume", 1.0f), 1.0f);
+    EXPECT_EQ(Store::GetString("Currency_Coins"), "");
+    EXPECT_EQ(Store::GetString("Currency_Coins", "0"), "0");
+    EXPECT_FALSE(Store::HasKey("lastPlayedLevel"));
+}
+
+TEST_F(StoreTest, AKeyHoldsOneTypeAndOtherReadersGetTheirDefault) {
+    struct Case {
+        const char* written;
+        int asInt;
+        float asFloat;
+        std::string asText;
+    };
+    Store::SetInt("int", -7);
+    Store::SetFloat("float", 0.1f);
+    Store::SetString("text", "12");
+    const Case cases[] = {
+        {"int", -7, 9.0f, "none"},
+        {"float", 5, 0.1f, "none"},
+        {"text", 5, 9.0f, "12"},  // a text of digits is still a text
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Store::GetInt(c.written, 5), c.asInt) << c.written;
+        EXPECT_EQ(Store::GetFloat(c.written, 9.0f), c.asFloat) << c.written;
+        EXPECT_EQ(Store::GetString(c.written, "none"), c.asText) << c.written;
+        EXPECT_TRUE(Store::HasKey(c.written));
+    }
+}
+
+TEST_F(StoreTest, WritingReplacesTheValueAndItsType) {
+    Store::SetInt("hapticState", 1);
+    Store::SetInt("hapticState", 0);
+    EXPECT_EQ(Store::GetInt("hapticState", 1), 0);
+    Store::SetString("hapticState", "off");
+    EXPECT_EQ(Store::GetInt("hapticState", 1), 1);
+    EXPECT_EQ(Store::GetString("hapticState"), "off");
+}
+
+TEST_F(StoreTest, DeleteKeyAndDeleteAllForgetValues) {
+    Store::SetInt("a", 1);
+    Store::SetInt("b", 2);
+    Store::DeleteKey("a");
+    Store::DeleteKey("never written");
+    EXPECT_FALSE(Store::HasKey("a"));
+    EXPECT_EQ(Store::GetInt("a", -1), -1);
+    EXPECT_TRUE(Store::HasKey("b"));
+    Store::DeleteAll();
+    EXPECT_FALSE(Store::HasKey("b"));
+    Store::SetInt("c", 3);
+    EXPECT_EQ(Store::GetInt("c"), 3);
+}
+
+TEST_F(StoreTest, ANonFiniteFloatIsRefusedWithAMessageAndTheOldValueStays) {
+    LogLines log;
+    Store::SetFloat("hp", 2.5f);
+    Store::SetFloat("hp", std::numeric_limits<float>::quiet_NaN());
+    Store::SetFloat("hp", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(Store::GetFloat("hp"), 2.5f);
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[0].find("\"hp\""), std::string::npos);
+}
+
+class StoreCommitTest : public ::testing::Test {
+  protected:
+    StoreCommitTest()
+        : store(engine.AddModule<StoreModule>(std::make_unique<RecordingBackend>(&journal))) {}
+
+    RecordingBackend::Journal journal;
+    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    StoreModule& store;
+};
+
+TEST_F(StoreCommitTest, AFramesWritesAreCommittedTogetherAtItsEnd) {
+    Store::SetInt("Gem1", 2);
+    Store::SetString("Currency_Coins", "120");
+    EXPECT_TRUE(journal.commits.empty());
+    EXPECT_EQ(Store::GetInt("Gem1"), 2);  // reads see the pending writes
+    engine.HeadlessFrame();
+    ASSERT_EQ(journal.commits.size(), 1u);
+    EXPECT_EQ(journal.commits[0].changes.size(), 2u);
+    engine.HeadlessFrame();
+    EXPECT_EQ(journal.commits.size(), 1u) << "a frame without writes commits nothing";
+}
+
+TEST_F(StoreCommitTest, SixtyWritesToOneKeyInAFrameAreOneChangeOfOneCommit) {
+    for (int i = 1; i <= 60; ++i)
+        Store::SetInt("ShardCount", i);
+    engine.HeadlessFrame();
+    ASSERT_EQ(journal.commits.size(), 1u);
+    ASSERT_EQ(journal.commits[0].changes.size(), 1u);
+    EXPECT_EQ(journal.Saved().at("ShardCount"), StoreValue(60));
+}
+
+TEST_F(StoreCommitTest, PauseQuitAndSaveCommitAtOnce) {
+    Store::SetInt("fakeLevel", 2);
+    engine.SetApplicationPaused(true);
+    EXPECT_EQ(journal.commits.size(), 1u);
+    engine.SetApplicationPaused(false);
+    Store::SetInt("fakeLevel", 3);
+    Store::Save();
+    EXPECT_EQ(journal.commits.size(), 2u);
+    Store::SetInt("fakeLevel", 4);
+    engine.Quit();
+    EXPECT_EQ(journal.commits.size(), 3u);
+    EXPECT_EQ(journal.Saved().at("fakeLevel"), StoreValue(4));
+}
+
+TEST(StoreLoadTest, SavedValuesAreLoadedAndDeletesReachTheBackend) {
+    RecordingBackend::Journal journal;
+    StoreBatch earlier;
+    earlier.changes = {{"old", StoreValue(1)}, {"gone", StoreValue(2)}};
+    std::string error;
+    journal.saved.Commit(earlier, error);
+
+    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    engine.AddModule<StoreModule>(std::make_unique<RecordingBackend>(&journal));
+    EXPECT_EQ(Store::GetInt("old"), 1);
+    Store::DeleteKey("gone");
+    engine.HeadlessFrame();
+    EXPECT_EQ(journal.Saved(), (StoreValues{{"old", StoreValue(1)}}));
+    Store::SetInt("before", 1);
+    Store::DeleteAll();
+    Store::SetInt("after", 2);
+    engine.HeadlessFrame();
+    EXPECT_EQ(journal.Saved(), (StoreValues{{"after", StoreValue(2)}}));
+}
+
+TEST_F(StoreCommitTest, AFailedCommitIsReportedOnceAndKeptForTheNextOne) {
+    LogLines log;
+    journal.fail = true;
+    Store::SetInt("Gem3", 4);
+    engine.HeadlessFrame();
+    EXPECT_FALSE(store.Commit()) << "never reported as saved";
+    Store::SetInt("Gem4", 1);
+    engine.HeadlessFrame();
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("disk full"), std::string::npos);
+    EXPECT_TRUE(store.HasPendingWrites());
+
+    journal.fail = false;
+    engine.HeadlessFrame();
+    EXPECT_FALSE(store.HasPendingWrites());
+    EXPECT_EQ(journal.Saved(), (StoreValues{{"Gem3", StoreValue(4)}, {"Gem4", StoreValue(1)}}));
+    EXPECT_EQ(log.infos.size(), 1u) << "recovery is reported";
+}
+
+class SavesOnDestroy : public Component {
+  public:
+    void OnDestroy() override { Store::SetInt("closed", 1); }
+};
+
+TEST(StoreLoadTest, WritesMadeWhileTheEngineShutsDownAreNotLost) {
+    RecordingBackend::Journal journal;
+    {
+        Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+        engine.AddModule<StoreModule>(std::make_unique<RecordingBackend>(&journal));
+        SceneObject::Create("Closer")->AddComponent<SavesOnDestroy>();
+        engine.HeadlessFrame();
+    }
+    EXPECT_EQ(journal.Saved().at("closed"), StoreValue(1));
+}
+
+}  // namespace
