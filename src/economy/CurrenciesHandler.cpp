@@ -1,0 +1,143 @@
+#include "economy/CurrenciesHandler.h"
+
+#include <algorithm>
+
+#include "helpers/VectorExtensions.h"
+
+using platform::Random;
+using platform::Ref;
+using platform::Rigidbody;
+using platform::Sequence;
+using platform::SequenceHandle;
+using platform::Time;
+using platform::Vector3;
+using Wexa::Helpers::VectorExtensions;
+
+CurrenciesHandler* CurrenciesHandler::GetInstance() {
+    if (!Instance) Instance = platform::FindObjectOfType<CurrenciesHandler>();
+    return Instance.Get();
+}
+
+void CurrenciesHandler::Awake() {
+    if (Instance && Instance.Get() != this) platform::Destroy(Instance.Get());
+    Instance = this;
+    for (Currency& curr : currencies) {
+        curr.Init();
+        UpdateCurrency(0, curr.type, true, false);
+    }
+    icons = Wexa::Helpers::Pool<platform::Image>(floatingIcon, true, 1.5f);
+}
+
+CurrenciesHandler::Currency& CurrenciesHandler::GetCurrency(CurrencyTypes type) {
+    return *std::find_if(currencies.begin(), currencies.end(),
+                         [type](const Currency& c) { return c.type == type; });
+}
+
+void CurrenciesHandler::UpdateCurrency(int64_t amount, CurrencyTypes type, bool fromStart,
+                                       bool playAnim) {
+    OnCurrencyChanged.Invoke();
+    GetCurrency(type).Update(amount, playAnim, fromStart);
+}
+
+void CurrenciesHandler::AddCurrencyOnChangedAction(CurrencyTypes type, std::function<void()> act) {
+    GetCurrency(type).OnChanged += std::move(act);
+}
+
+int64_t CurrenciesHandler::GetAmount(CurrencyTypes type) {
+    return GetCurrency(type).Amount();
+}
+
+bool CurrenciesHandler::CanBuy(float amount, CurrencyTypes type) {
+    return static_cast<float>(GetAmount(type)) >= amount;
+}
+
+platform::SpritePtr CurrenciesHandler::GetCurrencyIcon(CurrencyTypes type) {
+    return GetCurrency(type).Icon();
+}
+
+const std::string& CurrenciesHandler::GetCurrencyName(CurrencyTypes type) {
+    return GetCurrency(type).name;
+}
+
+Vector3 CurrenciesHandler::TargetOf(const Currency& curr) const {
+    return VectorExtensions::WorldToCanvasPoint(curr.GetTargetPos(), *canvas, canvasCam.Get());
+}
+
+void CurrenciesHandler::Spawn3DCurrency(int64_t amount, CurrencyTypes type, Vector3 worldPos,
+                                        bool isFake) {
+    if (amount < 1) return;
+    const int n = std::min(static_cast<int>(amount), 20);
+    const int64_t share = isFake ? 0 : amount / n;
+    Currency& curr = GetCurrency(type);
+    for (int i = 0; i < n; ++i) {
+        Rigidbody* coin = curr.Get3DObj();
+        coin->Owner().SetActive(true);
+        coin->Owner().SetPosition(worldPos);
+        coin->SetVelocity(Vector3(0.0f));
+        coin->SetAngularVelocity(Vector3(0.0f));
+        const float r1 = Random::Range(-0.75f, 0.75f);
+        const float r2 = Random::Range(1.0f, 1.5f);
+        const float r3 = Random::Range(1.0f, 2.5f);
+        coin->AddForce(Vector3(300.0f * r1, 300.0f * r2, 300.0f * r3));
+        StartSequence(CurrencyMovement(type, TargetOf(curr), share, Ref<Rigidbody>(coin), {}));
+    }
+}
+
+SequenceHandle CurrenciesHandler::Spawn2DCurrency(int64_t amount, CurrencyTypes type, Vector3 pos,
+                                                  bool isUI, bool isFake) {
+    const Currency& curr = GetCurrency(type);
+    SequenceHandle crediting;
+    for (int i = 0; i < 2; ++i) {
+        const Vector3 targetPos = TargetOf(curr);
+        const Vector3 startPos =
+            VectorExtensions::WorldToCanvasPoint(pos, *canvas, isUI ? canvasCam.Get() : cam.Get());
+        const int64_t carried = i == 0 && !isFake ? amount : 0;
+        SequenceHandle flight =
+            StartSequence(CurrencyMovement(type, targetPos, carried, nullptr, startPos));
+        if (i == 0) crediting = flight;
+    }
+    return crediting;
+}
+
+// All in real time: rewards keep flying during pause and at any time scale.
+Sequence CurrenciesHandler::CurrencyMovement(CurrencyTypes type, Vector3 targetPos, int64_t amount,
+                                             Ref<Rigidbody> curr3D,
+                                             std::optional<Vector3> startPos) {
+    if (curr3D) {
+        co_await platform::WaitRealSeconds(0.85f + Random::Range(0.25f, 0.75f));
+        curr3D->Owner().SetActive(false);
+    }
+    Currency& curr = GetCurrency(type);
+    // Icons and coins belong to this scene, as does this sequence: they cannot go first.
+    const Ref<platform::Image> icon(icons.GetAvailableObject());
+    icon->sprite = curr.Icon();
+    icon->Owner().SetActive(true);
+    icon->Owner().SetParent(floatingIconLayer.Get(), false);
+    icon->Owner().SetLocalScale(curr.iconScale);
+    icon->Owner().SetLocalPosition(curr3D ? VectorExtensions::WorldToCanvasPoint(
+                                                curr3D->Owner().Position(), *canvas, cam.Get())
+                                          : startPos.value_or(Vector3(0.0f)));
+
+    if (!curr3D) {
+        const Vector3 from = icon->Owner().LocalPosition();
+        const platform::Vector2 u = Random::InsideUnitCircle();
+        const Vector3 to(400.0f * u.x, 400.0f * u.y, 0.0f);
+        float t = 0.0f;
+        while (t < 1.0f) {
+            t += 3.0f * Time::UnscaledDeltaTime();
+            icon->Owner().SetLocalPosition(from + (to - from) * outBack.Evaluate(t));
+            co_await platform::NextFrame();
+        }
+        co_await platform::WaitRealSeconds(Random::Range(0.1f, 0.45f));
+    }
+
+    const Vector3 from = icon->Owner().LocalPosition();
+    float t = 0.0f;
+    while (t < 1.0f) {
+        t += 2.0f * Time::UnscaledDeltaTime();
+        icon->Owner().SetLocalPosition(from + (targetPos - from) * inSine.Evaluate(t));
+        co_await platform::NextFrame();
+    }
+    icon->Owner().SetActive(false);
+    UpdateCurrency(amount, type, false, false);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "economy/CurrencyTypes.h"
+#include "helpers/Pool.h"
+#include "platform/core/Core.h"
+#include "platform/physics/Camera.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+// The wallet of a scene: one record per currency, saved balances, counters, and rewards that
+// fly to their counter as 3D coins or icons and are credited when they arrive.
+class CurrenciesHandler : public platform::Component {
+  public:
+    // One currency: its balance, its counter and the look of its rewards.
+    class Currency {
+      public:
+        std::string name;
+        int64_t Amount() const { return amount; }
+        platform::Vector3 iconScale{1.0f, 1.0f, 1.0f};
+        CurrencyTypes type = CurrencyTypes::Coins;
+        platform::Action OnChanged;
+        // The counter; may be left empty.
+        platform::Ref<platform::Text> amountText;
+        // The counter's animation, trigger "pop".
+        platform::Ref<platform::Animator> anim;
+        platform::SpritePtr icon;
+        // The 3D coin: a template whose root carries a rigid body.
+        platform::Template coinTemplate;
+        // The counter's place.
+        platform::Ref<platform::SceneObject> iconTarget;
+        Wexa::Helpers::Pool<platform::Rigidbody> spawnedObjs;
+
+        platform::SpritePtr Icon() const { return icon; }
+        platform::Vector3 GetTargetPos() const { return iconTarget->Position(); }
+
+        // Loads the balance and creates the coin pool.
+        void Init();
+        void Update(int64_t value, bool playAnim, bool fromStart);
+        platform::Rigidbody* Get3DObj() { return spawnedObjs.GetAvailableObject(); }
+
+      private:
+        void Save();
+        void Load();
+
+        int64_t amount = 0;
+    };
+
+    std::vector<Currency> currencies;
+    // Template of the flying icons; they fly in floatingIconLayer, the layer it belongs to.
+    platform::Template floatingIcon;
+    platform::Ref<platform::SceneObject> floatingIconLayer;
+    platform::Ref<platform::Camera> cam;
+    platform::Ref<platform::Camera> canvasCam;
+    platform::Ref<platform::Canvas> canvas;
+    platform::AnimationCurve outBack = platform::AnimationCurve::OutBack();
+    platform::AnimationCurve inSine = platform::AnimationCurve::InSine();
+    platform::Vector3 min3DCurrencyExplosionForce{-150.0f, 150.0f, -150.0f};
+    platform::Vector3 max3DCurrencyExplosionForce{150.0f, 450.0f, 150.0f};
+    Wexa::Helpers::Pool<platform::Image> icons;
+    platform::Action OnCurrencyChanged;
+
+    static CurrenciesHandler* GetInstance();
+
+    void UpdateCurrency(int64_t amount, CurrencyTypes type, bool fromStart = false,
+                        bool playAnim = false);
+    void AddCurrencyOnChangedAction(CurrencyTypes type, std::function<void()> act);
+    int64_t GetAmount(CurrencyTypes type);
+    bool CanBuy(float amount, CurrencyTypes type);
+    platform::SpritePtr GetCurrencyIcon(CurrencyTypes type);
+    const std::string& GetCurrencyName(CurrencyTypes type);
+
+    void Spawn3DCurrency(int64_t amount, CurrencyTypes type, platform::Vector3 worldPos,
+                         bool isFake = false);
+    // Returns the flight that carries the amount, so a caller can tell when it has landed.
+    platform::SequenceHandle Spawn2DCurrency(int64_t amount, CurrencyTypes type,
+                                             platform::Vector3 pos, bool isUI, bool isFake = false);
+
+    void Awake() override;
+
+  private:
+    static inline platform::Ref<CurrenciesHandler> Instance;
+
+    Currency& GetCurrency(CurrencyTypes type);
+    platform::Vector3 TargetOf(const Currency& curr) const;
+    platform::Sequence CurrencyMovement(CurrencyTypes type, platform::Vector3 targetPos,
+                                        int64_t amount, platform::Ref<platform::Rigidbody> curr3D,
+                                        std::optional<platform::Vector3> startPos);
+};

@@ -1,0 +1,67 @@
+#include "platform/services/Analytics.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Log.h"
+
+namespace platform {
+
+std::string_view AnalyticsEvent::KindName() const {
+    switch (kind) {
+        case Kind::LevelStarted:
+            return "level_started";
+        case Kind::LevelCompleted:
+            return "level_completed";
+        case Kind::LevelFailed:
+            return "level_failed";
+        case Kind::Custom:
+            break;
+    }
+    return "custom";
+}
+
+void AnalyticsModule::SetLogFile(const std::string& path) {
+    file_.close();
+    file_.clear();
+    file_.open(path, std::ios::app);
+    if (!file_) Log::Warning("Analytics: cannot open \"" + path + "\"; events are not written");
+}
+
+void AnalyticsModule::Send(const AnalyticsEvent& event) {
+    OnEvent.Invoke(event);
+    if (!file_.is_open()) return;
+    nlohmann::ordered_json line;
+    line["name"] = event.KindName();
+    if (event.kind == AnalyticsEvent::Kind::Custom) {
+        line["event"] = event.name;
+        line["param"] = event.parameter;
+    } else {
+        line["level"] = event.level;
+    }
+    // Replaced rather than thrown on: an event name is never allowed to stop the game.
+    file_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    file_.flush();
+}
+
+AnalyticsModule& AnalyticsService::Module() {
+    return Engine::Current().EnsureModule<AnalyticsModule>();
+}
+
+void AnalyticsService::LevelStarted(int level) {
+    Module().Send({.kind = AnalyticsEvent::Kind::LevelStarted, .level = level});
+}
+
+void AnalyticsService::LevelCompleted(int level) {
+    Module().Send({.kind = AnalyticsEvent::Kind::LevelCompleted, .level = level});
+}
+
+void AnalyticsService::LevelFailed(int level) {
+    Module().Send({.kind = AnalyticsEvent::Kind::LevelFailed, .level = level});
+}
+
+void AnalyticsService::CustomEvent(std::string_view name, int parameter) {
+    Module().Send(
+        {.kind = AnalyticsEvent::Kind::Custom, .name = std::string(name), .parameter = parameter});
+}
+
+}  // namespace platform

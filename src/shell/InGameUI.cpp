@@ -1,0 +1,147 @@
+#include "shell/InGameUI.h"
+
+#include <string>
+
+#include "economy/CurrenciesHandler.h"
+#include "economy/SaveLoadManager.h"
+#include "platform/input/Input.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Haptics.h"
+#include "platform/ui/Canvas.h"
+#include "shell/AudioManager.h"
+#include "shell/GameManager.h"
+
+using platform::KeyCode;
+using platform::SceneManager;
+using platform::Sequence;
+using platform::Time;
+
+void InGameUI::Start() {
+    instance = this;
+    Time::SetTargetFrameRate(30);
+    audioManager = platform::FindObjectOfType<AudioManager>();
+    Time::SetTimeScaleAndFixedStep(1.0f);
+    if (SaveLoadManager::GetLastPlayedLevel() != SceneManager::ActiveSceneBuildIndex()) {
+        SceneManager::LoadScene(SaveLoadManager::GetLastPlayedLevel());
+    }
+    levelText->text = std::to_string(SaveLoadManager::GetFakeLevel());
+    RescaleCanvas();
+    platform::Ref<InGameUI> self(this);
+    volumeSlider->onValueChanged += [self](float) {
+        if (self) self->HandleVolume();
+    };
+    HandleSoundandHapticStates();
+    SendLevelEvents(0);
+    levelEndPrizeMoney = SaveLoadManager::GetFakeLevel() * 10;
+}
+
+void InGameUI::RescaleCanvas() {
+    const float r = static_cast<float>(platform::Screen::Height()) /
+                    static_cast<float>(platform::Screen::Width());
+    const float x = r < 1.6f ? 4100.0f : r < 1.95f ? 3000.0f : 2560.0f;
+    GetComponent<platform::CanvasScaler>()->referenceResolution = {x, 1440.0f};
+}
+
+void InGameUI::Update() {
+    if (platform::Input::GetKeyDown(KeyCode::C)) {
+        levelCompletePanel->SetActive(false);
+        StartSequence(LevelComplete());
+    }
+    if (platform::Input::GetKeyDown(KeyCode::F)) {
+        levelFailPanel->SetActive(false);
+        StartSequence(LevelFail());
+    }
+    if (platform::Input::GetKeyDown(KeyCode::Space)) {
+        CurrenciesHandler::GetInstance()->UpdateCurrency(80, CurrencyTypes::Coins, false, false);
+    }
+    if (platform::Input::GetKeyDown(KeyCode::A)) {
+        CurrenciesHandler::GetInstance()->Spawn3DCurrency(
+            100, CurrencyTypes::Coins, platform::Vector3(0.0f, 2.0f, 0.0f), false);
+    }
+}
+
+void InGameUI::StartLevel() {
+    levelStarted = true;
+    tapToStartPanel->SetActive(false);
+    if (!Stage1) progressSlider->Owner().SetActive(true);
+    GameManager::instance->gamestate = GameManager::GameState::InGame;
+    GameManager::instance->swordSpline->followSpeed = 10.0f;
+}
+
+void InGameUI::LoadNextLevel() {
+    if (isLoading) return;
+    StartSequence(Load());
+}
+
+Sequence InGameUI::Load() {
+    isLoading = true;
+    Time::SetTimeScaleAndFixedStep(1.0f);
+    platform::Haptics::Selection();
+    audioManager->Play("buttonClick");
+    transitionCircleAnim->SetBool("on", true);
+    SaveLoadManager::IncreaseFakeLevel();
+    co_await platform::WaitRealSeconds(0.5f);
+    SceneAdvance();
+}
+
+void InGameUI::SceneAdvance() {
+    const int n = SceneManager::ActiveSceneBuildIndex();
+    if (n == levelCountOfGame) {
+        SaveLoadManager::SetLastPlayedLevel(1);
+        SceneManager::LoadScene(1);
+    } else {
+        SceneManager::LoadScene(n + 1);
+        SaveLoadManager::SetLastPlayedLevel(n + 1);
+    }
+}
+
+void InGameUI::RestartLevel() {
+    if (isLoading) return;
+    StartSequence(Restart());
+}
+
+Sequence InGameUI::Restart() {
+    isLoading = true;
+    Time::SetTimeScaleAndFixedStep(1.0f);
+    platform::Haptics::Selection();
+    audioManager->Play("buttonClick");
+    transitionCircleAnim->SetBool("on", true);
+    co_await platform::WaitSeconds(1.0f);
+    SceneManager::LoadScene(SceneManager::ActiveSceneBuildIndex());
+}
+
+void InGameUI::IncreaseTimeScale() {
+    ++timescalePressCount;
+    if (timescalePressCount == 5) {
+        Time::SetTimeScaleAndFixedStep(3.0f);
+        timescalePressCount = 0;
+        pausePanel->SetActive(false);
+    }
+}
+
+void InGameUI::SendLevelEvents(int id) {
+    const int level = SaveLoadManager::GetFakeLevel();
+    switch (id) {
+        case 0:
+            platform::AnalyticsService::LevelStarted(level);
+            break;
+        case 1:
+            platform::AnalyticsService::LevelCompleted(level);
+            break;
+        case 2:
+            platform::AnalyticsService::LevelFailed(level);
+            break;
+        default:
+            break;
+    }
+}
+
+void InGameUI::SendCustomEvent(std::string_view eventName, int parameter) {
+    platform::AnalyticsService::CustomEvent(eventName, parameter);
+}
+
+void InGameUI::DisableUIObjs() {
+    pauseButton->SetActive(false);
+    levelIndicator->SetActive(false);
+    progressSlider->Owner().SetActive(false);
+}

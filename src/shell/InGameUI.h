@@ -1,0 +1,124 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Core.h"
+#include "platform/render/Animator.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+
+class AudioManager;
+
+// Runs a level scene: its start, the first tap, the next level and the restart, fast-forward,
+// the level-end sequences with the prize, settings and pause.
+class InGameUI : public platform::Component {
+  public:
+    static inline platform::Ref<InGameUI> instance;
+
+    int levelCountOfGame = 6;
+    int levelEndPrizeMoney = 0;
+    platform::Ref<platform::SceneObject> levelIndicator;
+    platform::Ref<platform::Text> levelText;
+    platform::Ref<platform::SceneObject> openPackPanel;
+    platform::Ref<platform::SceneObject> pausePanel;
+    platform::Ref<platform::SceneObject> tapToStartPanel;
+    platform::Ref<platform::SceneObject> receivedRewardsPanel;
+    platform::Ref<platform::SceneObject> rewardsHolder;
+    platform::Ref<platform::SceneObject> pauseButton;
+    platform::Ref<platform::SceneObject> coinCounter;
+    platform::Ref<platform::SceneObject> winCam;
+    platform::Ref<platform::SceneObject> levelCompletePanel;
+    platform::Ref<platform::SceneObject> confettiRain;
+    platform::Template moneyTemplate;
+    platform::Ref<platform::SceneObject> happyEmojisHolder;
+    platform::Ref<platform::Text> prizeMoneyText;
+    platform::Ref<platform::Text> completedPercentageText;
+    platform::Ref<platform::SceneObject> levelFailPanel;
+    platform::Ref<platform::SceneObject> sadEmojisHolder;
+    platform::Ref<platform::Image> soundIcon;
+    platform::SpritePtr soundOnSprite;
+    platform::SpritePtr soundOffSprite;
+    platform::Ref<platform::Slider> volumeSlider;
+    platform::Ref<platform::Image> hapticHandleImage;
+    platform::Ref<platform::Image> hapticFillImage;
+    platform::Ref<platform::Image> notificationHandleImage;
+    platform::Ref<platform::Image> notificationFillImage;
+    platform::SpritePtr fillToggleOnSprite;
+    platform::SpritePtr fillToggleOffSprite;
+    platform::SpritePtr handleToggleOnSprite;
+    platform::SpritePtr handleToggleOffSprite;
+    platform::Ref<platform::Animator> transitionCircleAnim;
+    platform::Ref<platform::Animator> chestAnim;
+    platform::Ref<platform::Slider> progressSlider;
+    platform::Ref<platform::Slider> enemyProgressSlider;
+    platform::Ref<platform::Text> progressPercentageText;
+
+  private:
+    bool soundIsOn = true;
+    bool hapticIsOn = true;
+
+  public:
+    bool levelFinished = false;
+    bool levelStarted = false;
+
+  private:
+    int maxLevelPrizeIconCount = 0;
+    platform::Ref<AudioManager> audioManager;
+
+  public:
+    std::vector<platform::Ref<platform::ParticleEffect>> finishConfetties;
+    bool Stage1 = false;
+    // The complete panel's next-level button: usable once the whole prize has been credited.
+    platform::Ref<platform::Button> nextLevelButton;
+
+    // Handlers bound to the scene's controls.
+    void StartLevel();
+    void LoadNextLevel();
+    void LoadNextLevelpreparation();
+    void RestartLevel();
+    void IncreaseTimeScale();
+    void PauseGame();
+    void ResumeGame();
+    void ToggleHaptic();
+    void ToggleNotification();
+
+    // Level-end sequences; the caller runs them on its own component.
+    platform::Sequence LevelComplete();
+    platform::Sequence LevelFail();
+
+    static void SendCustomEvent(std::string_view eventName, int parameter);
+
+    void Start() override;
+    void Update() override;
+
+  private:
+    bool isLoading = false;
+    int timescalePressCount = 0;
+    // Level-complete prizes whose coins have not all landed yet.
+    int prizesInFlight = 0;
+
+    void SendLevelEvents(int id);
+    void DisableUIObjs();
+    void RescaleCanvas();
+    void SceneAdvance();
+    void RefreshNextLevelButton();
+    platform::Sequence Load();
+    platform::Sequence Loadpreparation();
+    platform::Sequence Restart();
+    platform::Sequence GeneratePrizeMoney();
+    platform::Sequence CreateMoney();
+    platform::Sequence ClosePausePanelAfter(float seconds);
+    static void ShowOneChild(platform::SceneObject& holder);
+
+    // Settings and pause.
+    void HandleSoundandHapticStates();
+    void HandleVolume();
+    void SetSoundIcon();
+    void DrawSwitch(platform::Image& fill, platform::Image& handle, bool on);
+    void ClosePausePanel();
+};

@@ -1,0 +1,93 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "economy/CurrenciesHandler.h"
+#include "shell/GameManager.h"
+#include "shell/InGameUI.h"
+
+using platform::NextFrame;
+using platform::Random;
+using platform::Sequence;
+using platform::SequenceHandle;
+using platform::Time;
+using platform::WaitSeconds;
+
+Sequence InGameUI::LevelComplete() {
+    // This sequence runs on the caller's component: it ends quietly if the shell goes first.
+    platform::Ref<InGameUI> self(this);
+    co_await WaitSeconds(0.8f);
+    if (!self) co_return;
+    SendLevelEvents(1);
+    ShowOneChild(*happyEmojisHolder);
+    levelFinished = true;
+    co_await WaitSeconds(0.2f);
+    if (!self) co_return;
+    DisableUIObjs();
+    confettiRain->SetActive(true);
+    levelCompletePanel->SetActive(true);
+    ++prizesInFlight;
+    RefreshNextLevelButton();
+    StartSequence(GeneratePrizeMoney());
+}
+
+Sequence InGameUI::GeneratePrizeMoney() {
+    prizeMoneyText->text = "0";
+    co_await WaitSeconds(0.7f);
+    float t = 0.0f;
+    bool createdMoney = false;
+    while (t < 1.0f) {
+        const float shown = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(levelEndPrizeMoney);
+        prizeMoneyText->text = "+" + std::to_string(static_cast<int>(shown));
+        t += 5.0f * Time::DeltaTime();
+        co_await NextFrame();
+        if (!createdMoney && t > 0.5f) {
+            createdMoney = true;
+            StartSequence(CreateMoney());
+        }
+    }
+    prizeMoneyText->text = "+" + std::to_string(levelEndPrizeMoney);
+    co_await WaitSeconds(0.25f);
+}
+
+Sequence InGameUI::CreateMoney() {
+    std::vector<SequenceHandle> flights;
+    flights.reserve(static_cast<std::size_t>(std::max(levelEndPrizeMoney, 0)));
+    for (int i = 0; i < levelEndPrizeMoney; ++i) {
+        const platform::Vector3 p = prizeMoneyText->Owner().Parent()->Position();
+        flights.push_back(CurrenciesHandler::GetInstance()->Spawn2DCurrency(1, CurrencyTypes::Coins,
+                                                                            p, true, false));
+        if (i % 5 == 0) co_await WaitSeconds(Random::Range(0.0f, 0.025f));
+    }
+    co_await platform::WaitUntil([&flights] {
+        return std::none_of(flights.begin(), flights.end(),
+                            [](const SequenceHandle& f) { return f.IsRunning(); });
+    });
+    --prizesInFlight;
+    RefreshNextLevelButton();
+}
+
+void InGameUI::RefreshNextLevelButton() {
+    nextLevelButton->SetInteractable(prizesInFlight == 0);
+}
+
+Sequence InGameUI::LevelFail() {
+    platform::Ref<InGameUI> self(this);
+    GameManager::instance->gamestate = GameManager::GameState::GameOver;
+    co_await WaitSeconds(2.0f);
+    if (!self) co_return;
+    SendLevelEvents(2);
+    ShowOneChild(*sadEmojisHolder);
+    levelFinished = true;
+    co_await WaitSeconds(0.2f);
+    if (!self) co_return;
+    DisableUIObjs();
+    levelFailPanel->SetActive(true);
+}
+
+void InGameUI::ShowOneChild(platform::SceneObject& holder) {
+    for (int i = 0; i < holder.ChildCount(); ++i) {
+        holder.GetChild(i)->SetActive(false);
+    }
+    holder.GetChild(Random::Range(0, holder.ChildCount()))->SetActive(true);
+}
