@@ -1,15 +1,67 @@
 #include "app/SimVerbs.h"
 
+#include "platform/core/Core.h"
+#include "platform/ui/Ui.h"
+
 namespace app {
 
-std::optional<platform::Vector2> SimUiElementCentre(const std::string&, std::string& error) {
-    error = "interface verbs are not available yet (no widgets)";
+namespace {
+
+using platform::SceneManager;
+using platform::SceneObject;
+
+// The active object of that name, or an error text saying why there is none.
+SceneObject* FindActive(const std::string& name, std::string& error) {
+    const platform::Scene& scene = SceneManager::GetActiveScene();
+    if (SceneObject* object = scene.FindObject(name)) return object;
+    error = scene.FindObject(name, true) ? "object \"" + name + "\" is not active"
+                                         : "no object named \"" + name + "\"";
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<platform::Vector2> SimUiElementCentre(const std::string& name, std::string& error) {
+    SceneObject* object = FindActive(name, error);
+    if (!object) return std::nullopt;
+    auto* rect = object->GetComponent<platform::RectTransform>();
+    if (!rect) {
+        error = "object \"" + name + "\" is not an interface element";
+        return std::nullopt;
+    }
+    if (auto* selectable = object->GetComponent<platform::Selectable>()) {
+        if (!selectable->IsInteractable()) {
+            error = "\"" + name + "\" is not interactable";
+            return std::nullopt;
+        }
+        return rect->ScreenCenter();
+    }
+    if (auto* trigger = object->GetComponent<platform::EventTrigger>();
+        trigger && trigger->IsActiveAndEnabled()) {
+        return rect->ScreenCenter();
+    }
+    if (auto* image = object->GetComponent<platform::Image>();
+        image && image->IsActiveAndEnabled() && image->raycastTarget) {
+        return rect->ScreenCenter();
+    }
+    error = "\"" + name + "\" has no button, slider, event trigger or raycast target image";
     return std::nullopt;
 }
 
-bool SimSlide(const std::string&, float, std::string& error) {
-    error = "interface verbs are not available yet (no widgets)";
-    return false;
+bool SimSlide(const std::string& name, float value, std::string& error) {
+    SceneObject* object = FindActive(name, error);
+    if (!object) return false;
+    auto* slider = object->GetComponent<platform::Slider>();
+    if (!slider) {
+        error = "\"" + name + "\" has no slider";
+        return false;
+    }
+    if (!slider->IsInteractable()) {
+        error = "slider \"" + name + "\" is not interactable";
+        return false;
+    }
+    slider->SetValue(value);
+    return true;
 }
 
 }  // namespace app

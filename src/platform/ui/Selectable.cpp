@@ -1,5 +1,7 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/core/SceneObject.h"
+
 namespace platform {
 
 void Selectable::SetInteractable(bool interactable) {
