@@ -12,7 +12,7 @@ class SceneObject;
 
 enum class AnimatedProperty { LocalPosition, LocalEulerAngles, LocalScale };
 
-struct Keyframe {
+struct TrackKey {
     float time = 0.0f;
     Vector3 value{0.0f};
 };
@@ -22,7 +22,7 @@ struct Keyframe {
 struct AnimationTrack {
     std::string path;  // child path from the animator's object ("" = the object itself)
     AnimatedProperty property = AnimatedProperty::LocalPosition;
-    std::vector<Keyframe> keys;
+    std::vector<TrackKey> keys;
 
     Vector3 Evaluate(float time) const;
 };

@@ -9,9 +9,9 @@ Vector3 AnimationTrack::Evaluate(float time) const {
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
     const auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
-    const Keyframe& b = *next;
-    const Keyframe& a = *(next - 1);
+                                       [](float t, const TrackKey& k) { return t < k.time; });
+    const TrackKey& b = *next;
+    const TrackKey& a = *(next - 1);
     const float span = b.time - a.time;
     return span <= 0.0f ? b.value : glm::mix(a.value, b.value, (time - a.time) / span);
 }
