@@ -1,0 +1,398 @@
+#include "platform/backends/bullet/BulletWorld.h"
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Bodies meet everything; shapes without a body meet only bodies, so two of them never pair.
+constexpr int kBodyGroup = 1 << 6;
+constexpr int kStaticGroup = 1 << 7;
+constexpr int kBodyMask = kBodyGroup | kStaticGroup;
+constexpr int kStaticMask = kBodyGroup;
+constexpr float kDefaultMargin = 0.04f;
+
+btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btTransform ToBt(const Vector3& position, const Quaternion& rotation) {
+    return btTransform(btQuaternion(rotation.x, rotation.y, rotation.z, rotation.w),
+                       ToBt(position));
+}
+btTransform ToBt(const Pose& pose) {
+    return ToBt(pose.position, pose.rotation);
+}
+
+// What a collision object stands for: the collider ids of its shapes (a compound's in child
+// order), the body it belongs to and whether it is a trigger.
+struct ObjectInfo {
+    std::vector<uint32_t> colliderIds;
+    int body = -1;
+    bool trigger = false;
+
+    uint32_t IdAt(int index) const {
+        const bool valid = index >= 0 && index < static_cast<int>(colliderIds.size());
+        return colliderIds[valid ? index : 0];
+    }
+};
+
+std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc) {
+    if (desc.kind == ShapeDesc::Kind::Box) {
+        auto box = std::make_unique<btBoxShape>(ToBt(desc.halfExtents));
+        // The margin lies inside the extents: a thin box needs a thinner one.
+        const float smallest =
+            std::min({desc.halfExtents.x, desc.halfExtents.y, desc.halfExtents.z});
+        box->setMargin(std::min(kDefaultMargin, smallest * 0.5f));
+        return box;
+    }
+    const float cylinder = std::max(0.0f, desc.height - 2.0f * desc.radius);
+    switch (desc.axis) {
+        case 0:
+            return std::make_unique<btCapsuleShapeX>(desc.radius, cylinder);
+        case 2:
+            return std::make_unique<btCapsuleShapeZ>(desc.radius, cylinder);
+        default:
+            return std::make_unique<btCapsuleShape>(desc.radius, cylinder);
+    }
+}
+
+bool IsPlain(const ShapeDesc& desc) {
+    return desc.offset == Vector3(0.0f) && desc.rotation == Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+}
+
+struct Body {
+    ObjectInfo info;
+    std::vector<std::unique_ptr<btCollisionShape>> shapes;
+    std::unique_ptr<btCompoundShape> compound;  // unless the body is one plain shape
+    std::unique_ptr<btRigidBody> rigid;
+    BodyMotion motion;
+};
+
+struct Lone {
+    ObjectInfo info;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;
+    btTransform offset;
+    Pose pose;
+    int group = kStaticGroup;
+    int mask = kStaticMask;
+};
+
+// Keeps the nearest hit that the filter lets through.
+class NearestAccepted final : public btCollisionWorld::RayResultCallback {
+  public:
+    explicit NearestAccepted(const std::function<bool(uint32_t)>& accept) : accept_(accept) {
+        m_collisionFilterGroup = kBodyGroup | kStaticGroup;
+        m_collisionFilterMask = -1;
+        // The default cast stops within a fraction of the ray's length; this one is exact.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorldSpace) override {
+        if (result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        const auto* info =
+            static_cast<const ObjectInfo*>(result.m_collisionObject->getUserPointer());
+        const int index = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        const uint32_t id = info->IdAt(index);
+        if (!accept_(id)) return m_closestHitFraction;
+        m_closestHitFraction = result.m_hitFraction;
+        m_collisionObject = result.m_collisionObject;
+        colliderId = id;
+        normal = normalInWorldSpace ? result.m_hitNormalLocal
+                                    : result.m_collisionObject->getWorldTransform().getBasis() *
+                                          result.m_hitNormalLocal;
+        return result.m_hitFraction;
+    }
+
+    uint32_t colliderId = 0;
+    btVector3 normal{0, 0, 0};
+
+  private:
+    const std::function<bool(uint32_t)>& accept_;
+};
+
+class BulletWorld final : public PhysicsWorld {
+  public:
+    BulletWorld()
+        : dispatcher_(&configuration_),
+          world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+        world_.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+        // Shapes that do not move keep their boxes; the ones that move are updated as they move.
+        world_.setForceUpdateAllAabbs(false);
+    }
+
+    ~BulletWorld() override {
+        for (auto& lone : lones_) {
+            if (lone) world_.removeCollisionObject(lone->object.get());
+        }
+        for (auto& body : bodies_) {
+            if (body) world_.removeRigidBody(body->rigid.get());
+        }
+    }
+
+    Vector3 Gravity() const override { return FromBt(world_.getGravity()); }
+
+    int AddBody(const Pose& pose, const BodyMotion& motion) override {
+        const int handle = TakeSlot(bodies_, freeBodies_);
+        auto body = std::make_unique<Body>();
+        body->compound = std::make_unique<btCompoundShape>();
+        body->rigid = std::make_unique<btRigidBody>(
+            btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, body->compound.get()));
+        body->rigid->setWorldTransform(ToBt(pose));
+        body->rigid->setInterpolationWorldTransform(ToBt(pose));
+        body->info.body = handle;
+        body->info.colliderIds.push_back(0);
+        body->rigid->setUserPointer(&body->info);
+        body->motion = motion;
+        Enter(*body);
+        bodies_[handle] = std::move(body);
+        return handle;
+    }
+
+    void RemoveBody(int handle) override {
+        world_.removeRigidBody(bodies_[handle]->rigid.get());
+        bodies_[handle].reset();
+        freeBodies_.push_back(handle);
+    }
+
+    void SetBodyShapes(int handle, std::span<const ShapeDesc> shapes) override {
+        Body& body = *bodies_[handle];
+        world_.removeRigidBody(body.rigid.get());
+        std::vector<std::unique_ptr<btCollisionShape>> made;
+        body.info.colliderIds.clear();
+        for (const ShapeDesc& desc : shapes) {
+            made.push_back(MakeShape(desc));
+            body.info.colliderIds.push_back(desc.colliderId);
+        }
+        if (body.info.colliderIds.empty()) body.info.colliderIds.push_back(0);
+        std::unique_ptr<btCompoundShape> compound;
+        if (shapes.size() == 1 && IsPlain(shapes[0])) {
+            body.rigid->setCollisionShape(made[0].get());
+        } else {
+            compound = std::make_unique<btCompoundShape>(shapes.size() > 4);
+            for (std::size_t i = 0; i < shapes.size(); ++i)
+                compound->addChildShape(ToBt(shapes[i].offset, shapes[i].rotation), made[i].get());
+            body.rigid->setCollisionShape(compound.get());
+        }
+        body.shapes = std::move(made);
+        body.compound = std::move(compound);
+        Enter(body);
+    }
+
+    void SetBodyMotion(int handle, const BodyMotion& motion) override {
+        Body& body = *bodies_[handle];
+        world_.removeRigidBody(body.rigid.get());
+        body.motion = motion;
+        Enter(body);
+    }
+
+    void SetBodyPose(int handle, const Pose& pose) override {
+        btRigidBody& rigid = *bodies_[handle]->rigid;
+        rigid.setWorldTransform(ToBt(pose));
+        rigid.setInterpolationWorldTransform(ToBt(pose));
+        if (!rigid.isKinematicObject()) rigid.activate(true);
+        world_.updateSingleAabb(&rigid);
+    }
+
+    Pose BodyPose(int handle) const override {
+        const btTransform& t = bodies_[handle]->rigid->getWorldTransform();
+        const btQuaternion q = t.getRotation();
+        return {FromBt(t.getOrigin()), glm::normalize(Quaternion(q.w(), q.x(), q.y(), q.z()))};
+    }
+
+    bool BodyAwake(int handle) const override { return bodies_[handle]->rigid->isActive(); }
+
+    Vector3 Velocity(int handle) const override {
+        return FromBt(bodies_[handle]->rigid->getLinearVelocity());
+    }
+    void SetVelocity(int handle, const Vector3& velocity) override {
+        btRigidBody& rigid = *bodies_[handle]->rigid;
+        rigid.setLinearVelocity(ToBt(velocity));
+        rigid.activate(true);
+    }
+    Vector3 AngularVelocity(int handle) const override {
+        return FromBt(bodies_[handle]->rigid->getAngularVelocity());
+    }
+    void SetAngularVelocity(int handle, const Vector3& velocity) override {
+        btRigidBody& rigid = *bodies_[handle]->rigid;
+        rigid.setAngularVelocity(ToBt(velocity));
+        rigid.activate(true);
+    }
+    void AddForce(int handle, const Vector3& force) override {
+        btRigidBody& rigid = *bodies_[handle]->rigid;
+        rigid.applyCentralForce(ToBt(force));
+        rigid.activate(true);
+    }
+
+    int AddLoneShape(const Pose& pose, const ShapeDesc& shape, bool trigger, int body) override {
+        const int handle = TakeSlot(lones_, freeLones_);
+        auto lone = std::make_unique<Lone>();
+        lone->info.colliderIds.push_back(shape.colliderId);
+        lone->info.body = body;
+        lone->info.trigger = trigger;
+        lone->object = std::make_unique<btCollisionObject>();
+        lone->object->setUserPointer(&lone->info);
+        if (trigger) {
+            // Always awake, so that it notices bodies that have fallen asleep inside it.
+            lone->object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                            btCollisionObject::CF_KINEMATIC_OBJECT);
+            lone->object->forceActivationState(DISABLE_DEACTIVATION);
+        }
+        lone->group = body >= 0 ? kBodyGroup : kStaticGroup;
+        lone->mask = body >= 0 ? kBodyMask : kStaticMask;
+        lone->pose = pose;
+        Shape(*lone, shape);
+        world_.addCollisionObject(lone->object.get(), lone->group, lone->mask);
+        lones_[handle] = std::move(lone);
+        return handle;
+    }
+
+    void RemoveLoneShape(int handle) override {
+        world_.removeCollisionObject(lones_[handle]->object.get());
+        lones_[handle].reset();
+        freeLones_.push_back(handle);
+    }
+
+    void SetLoneShape(int handle, const ShapeDesc& shape) override {
+        Lone& lone = *lones_[handle];
+        world_.removeCollisionObject(lone.object.get());
+        Shape(lone, shape);
+        world_.addCollisionObject(lone.object.get(), lone.group, lone.mask);
+    }
+
+    void SetLonePose(int handle, const Pose& pose) override {
+        Lone& lone = *lones_[handle];
+        lone.pose = pose;
+        const btTransform t = ToBt(pose) * lone.offset;
+        lone.object->setWorldTransform(t);
+        lone.object->setInterpolationWorldTransform(t);
+        world_.updateSingleAabb(lone.object.get());
+    }
+
+    void Step(float seconds) override { world_.stepSimulation(seconds, 0, seconds); }
+
+    void TriggerOverlaps(std::vector<std::pair<uint32_t, uint32_t>>& out) const override {
+        const int count = dispatcher_.getNumManifolds();
+        for (int i = 0; i < count; ++i) {
+            const btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(i);
+            const int contacts = manifold->getNumContacts();
+            if (contacts == 0) continue;
+            const auto* a = static_cast<const ObjectInfo*>(manifold->getBody0()->getUserPointer());
+            const auto* b = static_cast<const ObjectInfo*>(manifold->getBody1()->getUserPointer());
+            if (!a->trigger && !b->trigger) continue;
+            if (a->body >= 0 && a->body == b->body) continue;
+            for (int k = 0; k < contacts; ++k) {
+                const btManifoldPoint& point = manifold->getContactPoint(k);
+                if (point.getDistance() > 0.0f) continue;
+                const std::pair<uint32_t, uint32_t> pair(a->IdAt(point.m_index0),
+                                                         b->IdAt(point.m_index1));
+                if (out.empty() || out.back() != pair) out.push_back(pair);
+            }
+        }
+    }
+
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                 const std::function<bool(uint32_t)>& accept, WorldHit& hit) const override {
+        const btVector3 from = ToBt(origin);
+        const btVector3 to = ToBt(origin + direction * maxDistance);
+        NearestAccepted nearest(accept);
+        world_.rayTest(from, to, nearest);
+        if (!nearest.hasHit()) return false;
+        hit.colliderId = nearest.colliderId;
+        hit.distance = nearest.m_closestHitFraction * maxDistance;
+        hit.point = origin + direction * hit.distance;
+        hit.normal =
+            FromBt(nearest.normal.length2() > 0 ? nearest.normal.normalized() : nearest.normal);
+        return true;
+    }
+
+  private:
+    template <class T>
+    static int TakeSlot(std::vector<std::unique_ptr<T>>& slots, std::vector<int>& free) {
+        if (!free.empty()) {
+            const int slot = free.back();
+            free.pop_back();
+            return slot;
+        }
+        slots.emplace_back();
+        return static_cast<int>(slots.size()) - 1;
+    }
+
+    void Shape(Lone& lone, const ShapeDesc& desc) {
+        lone.shape = MakeShape(desc);
+        lone.info.colliderIds[0] = desc.colliderId;
+        lone.offset = ToBt(desc.offset, desc.rotation);
+        lone.object->setCollisionShape(lone.shape.get());
+        const btTransform t = ToBt(lone.pose) * lone.offset;
+        lone.object->setWorldTransform(t);
+        lone.object->setInterpolationWorldTransform(t);
+    }
+
+    // Applies the body's motion settings and puts it (back) into the world.
+    void Enter(Body& body) {
+        btRigidBody& rigid = *body.rigid;
+        const BodyMotion& m = body.motion;
+        int flags = rigid.getCollisionFlags();
+        if (m.kinematic) {
+            rigid.setMassProps(0.0f, btVector3(0, 0, 0));
+            flags = (flags | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                    ~btCollisionObject::CF_STATIC_OBJECT;
+            rigid.setCollisionFlags(flags);
+            rigid.setLinearVelocity(btVector3(0, 0, 0));
+            rigid.setAngularVelocity(btVector3(0, 0, 0));
+            rigid.forceActivationState(DISABLE_DEACTIVATION);
+        } else {
+            rigid.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+            const float mass = std::max(m.mass, 1e-6f);
+            btVector3 inertia(0, 0, 0);
+            rigid.getCollisionShape()->calculateLocalInertia(mass, inertia);
+            rigid.setMassProps(mass, inertia);
+            rigid.updateInertiaTensor();
+            rigid.forceActivationState(ACTIVE_TAG);
+            rigid.setDeactivationTime(0.0f);
+        }
+        if (m.useGravity) {
+            rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+            rigid.setGravity(world_.getGravity());
+        } else {
+            rigid.setFlags(rigid.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+            rigid.setGravity(btVector3(0, 0, 0));
+        }
+        rigid.setDamping(1.0f - std::exp(-std::max(0.0f, m.drag)),
+                         1.0f - std::exp(-std::max(0.0f, m.angularDrag)));
+        rigid.setLinearFactor(ToBt(m.linearFactor));
+        rigid.setAngularFactor(ToBt(m.angularFactor));
+        world_.addRigidBody(&rigid, kBodyGroup, kBodyMask);
+    }
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_;
+    std::vector<std::unique_ptr<Body>> bodies_;
+    std::vector<int> freeBodies_;
+    std::vector<std::unique_ptr<Lone>> lones_;
+    std::vector<int> freeLones_;
+};
+
+}  // namespace
+
+std::unique_ptr<PhysicsWorld> CreateBulletWorld() {
+    return std::make_unique<BulletWorld>();
+}
+
+}  // namespace platform

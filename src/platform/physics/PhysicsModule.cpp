@@ -1,0 +1,404 @@
+#include "platform/physics/PhysicsModule.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/backends/bullet/BulletWorld.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Ray.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace platform {
+
+namespace {
+
+// Shapes never shrink to nothing: a piece scaling in from zero still has a (tiny) shape.
+constexpr float kMinExtent = 1e-4f;
+// An infinite ray is cast this far.
+constexpr float kFarthestRay = 1e5f;
+
+Pose PoseOf(const SceneObject& object) {
+    return {object.Position(), object.Rotation()};
+}
+
+BodyMotion MotionOf(const Rigidbody& body) {
+    const int c = body.Constraints();
+    auto factor = [c](int x, int y, int z) {
+        return Vector3((c & x) ? 0.0f : 1.0f, (c & y) ? 0.0f : 1.0f, (c & z) ? 0.0f : 1.0f);
+    };
+    BodyMotion motion;
+    motion.mass = body.Mass();
+    motion.kinematic = body.IsKinematic();
+    motion.useGravity = body.UseGravity();
+    motion.drag = body.Drag();
+    motion.angularDrag = body.AngularDrag();
+    motion.linearFactor =
+        factor(RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
+               RigidbodyConstraints::FreezePositionZ);
+    motion.angularFactor =
+        factor(RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
+               RigidbodyConstraints::FreezeRotationZ);
+    return motion;
+}
+
+template <class Slot>
+int TakeSlot(std::vector<Slot>& slots, std::vector<int>& free) {
+    if (!free.empty()) {
+        const int slot = free.back();
+        free.pop_back();
+        return slot;
+    }
+    slots.emplace_back();
+    return static_cast<int>(slots.size()) - 1;
+}
+
+}  // namespace
+
+PhysicsModule::PhysicsModule() : world_(CreateBulletWorld()) {}
+
+PhysicsModule::~PhysicsModule() = default;
+
+PhysicsModule& PhysicsModule::Get() {
+    return Engine::Current().EnsureModule<PhysicsModule>();
+}
+
+void PhysicsModule::OnPhysics() {
+    const double step = Time::FixedDeltaTime();
+    if (step <= 0.0) {
+        accumulator_ = 0.0;
+        return;
+    }
+    accumulator_ += Time::DeltaTime();
+    int steps = 0;
+    // The slack keeps a step that is due on this frame from slipping to the next by rounding.
+    while (accumulator_ >= step - 1e-6 && steps < kMaxStepsPerFrame) {
+        Step(static_cast<float>(step));
+        accumulator_ -= step;
+        ++steps;
+    }
+    if (steps == kMaxStepsPerFrame) accumulator_ = std::fmod(accumulator_, step);
+}
+
+void PhysicsModule::OnSceneDiscarded() {
+    ResetWorld();
+}
+
+void PhysicsModule::ResetWorld() {
+    for (ColliderSlot& slot : colliders_) {
+        if (Collider* collider = slot.collider.Get()) collider->slot_ = -1;
+    }
+    for (BodySlot& slot : bodies_) {
+        if (Rigidbody* body = slot.body.Get()) body->slot_ = -1;
+    }
+    colliders_.clear();
+    freeColliders_.clear();
+    bodies_.clear();
+    freeBodies_.clear();
+    cameras_.clear();
+    contacts_.clear();
+    events_.clear();
+    accumulator_ = 0.0;
+    world_ = CreateBulletWorld();
+}
+
+void PhysicsModule::Step(float seconds) {
+    SyncTransforms();
+    world_->Step(seconds);
+    WriteBack();
+    ReportTriggers();
+}
+
+// --- registration ---
+
+void PhysicsModule::AddCollider(Collider& collider) {
+    if (collider.slot_ >= 0) return;
+    const int slot = TakeSlot(colliders_, freeColliders_);
+    colliders_[slot] = ColliderSlot{};
+    colliders_[slot].collider.Reset(&collider);
+    collider.slot_ = slot;
+}
+
+void PhysicsModule::RemoveCollider(Collider& collider) {
+    const int slot = collider.slot_;
+    if (slot < 0) return;
+    EndContactsOf(slot);
+    Detach(slot);
+    colliders_[slot] = ColliderSlot{};
+    freeColliders_.push_back(slot);
+    collider.slot_ = -1;
+}
+
+void PhysicsModule::AddBody(Rigidbody& body) {
+    if (body.slot_ >= 0) return;
+    const int slot = TakeSlot(bodies_, freeBodies_);
+    BodySlot& entry = bodies_[slot];
+    entry = BodySlot{};
+    entry.body.Reset(&body);
+    entry.pose = PoseOf(body.Owner());
+    entry.handle = world_->AddBody(entry.pose, MotionOf(body));
+    body.slot_ = slot;
+    if (!body.IsKinematic()) {
+        world_->SetVelocity(entry.handle, body.velocity_);
+        world_->SetAngularVelocity(entry.handle, body.angularVelocity_);
+        if (body.force_ != Vector3(0.0f)) world_->AddForce(entry.handle, body.force_);
+    }
+    body.force_ = Vector3(0.0f);
+    attachmentsDirty_ = true;
+}
+
+void PhysicsModule::RemoveBody(Rigidbody& body) {
+    const int slot = body.slot_;
+    if (slot < 0) return;
+    const int handle = bodies_[slot].handle;
+    if (!body.IsKinematic()) {
+        body.velocity_ = world_->Velocity(handle);
+        body.angularVelocity_ = world_->AngularVelocity(handle);
+    }
+    EndContactsWithoutBody(slot);
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        if (colliders_[i].collider && colliders_[i].body == slot) {
+            Detach(static_cast<int>(i));
+            colliders_[i].body = -1;
+            colliders_[i].attachDirty = true;
+        }
+    }
+    world_->RemoveBody(handle);
+    bodies_[slot] = BodySlot{};
+    freeBodies_.push_back(slot);
+    body.slot_ = -1;
+    attachmentsDirty_ = true;
+}
+
+void PhysicsModule::BodyMotionChanged(Rigidbody& body) {
+    if (body.slot_ >= 0) world_->SetBodyMotion(bodies_[body.slot_].handle, MotionOf(body));
+}
+
+int PhysicsModule::BodyHandle(const Rigidbody& body) const {
+    return bodies_[body.slot_].handle;
+}
+
+void PhysicsModule::AddCamera(Camera& camera) {
+    cameras_.emplace_back(&camera);
+}
+
+void PhysicsModule::RemoveCamera(Camera& camera) {
+    std::erase_if(cameras_, [&camera](const Ref<Camera>& c) { return !c || c.Get() == &camera; });
+}
+
+Camera* PhysicsModule::MainCamera() const {
+    for (const Ref<Camera>& ref : cameras_) {
+        Camera* camera = ref.Get();
+        if (camera && camera->IsActiveAndEnabled() && camera->Owner().CompareTag("MainCamera"))
+            return camera;
+    }
+    return nullptr;
+}
+
+// --- keeping the world in step with the objects ---
+
+int PhysicsModule::FindBody(const Collider& collider) const {
+    for (const SceneObject* o = &collider.Owner(); o; o = o->Parent()) {
+        for (const auto& component : o->Components()) {
+            const auto* body = dynamic_cast<const Rigidbody*>(component.get());
+            if (body && body->IsAlive() && body->slot_ >= 0) return body->slot_;
+        }
+    }
+    return -1;
+}
+
+ShapeDesc PhysicsModule::Describe(int slot, const Vector3& offset,
+                                  const Quaternion& rotation) const {
+    const Collider& collider = *colliders_[slot].collider;
+    const Vector3 scale = collider.Owner().LossyScale();
+    const Vector3 size = glm::abs(scale);
+    ShapeDesc desc;
+    desc.colliderId = static_cast<uint32_t>(slot);
+    desc.rotation = rotation;
+    Vector3 center(0.0f);
+    if (collider.ShapeKind() == Collider::Kind::Box) {
+        const auto& box = static_cast<const BoxCollider&>(collider);
+        desc.kind = ShapeDesc::Kind::Box;
+        desc.halfExtents = glm::max(glm::abs(box.Size()) * size * 0.5f, Vector3(kMinExtent));
+        center = box.Center();
+    } else {
+        const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+        const int axis = std::clamp(capsule.Direction(), 0, 2);
+        const float across = std::max(size[(axis + 1) % 3], size[(axis + 2) % 3]);
+        desc.kind = ShapeDesc::Kind::Capsule;
+        desc.axis = axis;
+        desc.radius = std::max(std::abs(capsule.Radius()) * across, kMinExtent);
+        desc.height = std::max(std::abs(capsule.Height()) * size[axis], 2.0f * desc.radius);
+        center = capsule.Center();
+    }
+    desc.offset = offset + rotation * (center * scale);
+    return desc;
+}
+
+void PhysicsModule::Attach(int slot) {
+    ColliderSlot& entry = colliders_[slot];
+    entry.inWorld = true;
+    if (entry.body >= 0 && !entry.trigger) {
+        BodySlot& body = bodies_[entry.body];
+        body.colliders.push_back(slot);
+        body.shapesDirty = true;
+        UpdateShape(slot);
+        return;
+    }
+    entry.pose = PoseOf(entry.collider->Owner());
+    entry.shape = Describe(slot, Vector3(0.0f), Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    const int rideOn = entry.body >= 0 ? bodies_[entry.body].handle : -1;
+    entry.lone = world_->AddLoneShape(entry.pose, entry.shape, entry.trigger, rideOn);
+}
+
+void PhysicsModule::Detach(int slot) {
+    ColliderSlot& entry = colliders_[slot];
+    if (!entry.inWorld) return;
+    entry.inWorld = false;
+    if (entry.lone >= 0) {
+        world_->RemoveLoneShape(entry.lone);
+        entry.lone = -1;
+    } else if (entry.body >= 0) {
+        BodySlot& body = bodies_[entry.body];
+        std::erase(body.colliders, slot);
+        body.shapesDirty = true;
+    }
+}
+
+void PhysicsModule::UpdateShape(int slot) {
+    ColliderSlot& entry = colliders_[slot];
+    const SceneObject& object = entry.collider->Owner();
+    if (entry.lone >= 0) {
+        const ShapeDesc shape = Describe(slot, Vector3(0.0f), Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+        if (!(shape == entry.shape)) {
+            entry.shape = shape;
+            world_->SetLoneShape(entry.lone, shape);
+        }
+        const Pose pose = PoseOf(object);
+        if (!(pose == entry.pose)) {
+            entry.pose = pose;
+            world_->SetLonePose(entry.lone, pose);
+        }
+        return;
+    }
+    // Placed by the local transforms below the body, so that a moving body does not
+    // reshape its compound through rounding.
+    BodySlot& body = bodies_[entry.body];
+    const SceneObject& bodyObject = body.body->Owner();
+    Vector3 offset(0.0f);
+    Quaternion rotation(1.0f, 0.0f, 0.0f, 0.0f);
+    if (&object != &bodyObject) {
+        Matrix4 local(1.0f);
+        for (const SceneObject* o = &object; o && o != &bodyObject; o = o->Parent()) {
+            local = o->LocalMatrix() * local;
+            rotation = o->LocalRotation() * rotation;
+        }
+        offset = bodyObject.LossyScale() * Vector3(local[3]);
+        rotation = glm::normalize(rotation);
+    }
+    const ShapeDesc shape = Describe(slot, offset, rotation);
+    if (!(shape == entry.shape)) {
+        entry.shape = shape;
+        body.shapesDirty = true;
+    }
+}
+
+void PhysicsModule::SyncTransforms() {
+    if (attachmentsDirty_) {
+        attachmentsDirty_ = false;
+        for (ColliderSlot& entry : colliders_)
+            entry.attachDirty = true;
+    }
+    for (BodySlot& body : bodies_) {
+        if (Rigidbody* rb = body.body.Get()) body.target = PoseOf(rb->Owner());
+    }
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderSlot& entry = colliders_[i];
+        Collider* collider = entry.collider.Get();
+        if (!collider) continue;
+        const int slot = static_cast<int>(i);
+        SceneObject* parent = collider->Owner().Parent();
+        if (parent != entry.parent.Get()) {
+            entry.parent.Reset(parent);
+            entry.attachDirty = true;
+        }
+        if (entry.attachDirty) {
+            entry.attachDirty = false;
+            const int body = FindBody(*collider);
+            if (!entry.inWorld || body != entry.body) {
+                Detach(slot);
+                entry.body = body;
+                entry.trigger = collider->IsTrigger();
+                Attach(slot);
+                continue;
+            }
+        }
+        if (collider->IsTrigger() != entry.trigger) {
+            Detach(slot);
+            entry.trigger = collider->IsTrigger();
+            Attach(slot);
+            continue;
+        }
+        UpdateShape(slot);
+    }
+    for (BodySlot& body : bodies_) {
+        if (!body.body) continue;
+        if (body.shapesDirty) {
+            body.shapesDirty = false;
+            body.shapes.clear();
+            for (int slot : body.colliders)
+                body.shapes.push_back(colliders_[slot].shape);
+            world_->SetBodyShapes(body.handle, body.shapes);
+        }
+        if (!(body.target == body.pose)) {
+            body.pose = body.target;
+            world_->SetBodyPose(body.handle, body.pose);
+        }
+    }
+}
+
+void PhysicsModule::WriteBack() {
+    for (BodySlot& body : bodies_) {
+        Rigidbody* rb = body.body.Get();
+        if (!rb || rb->IsKinematic() || !world_->BodyAwake(body.handle)) continue;
+        const Pose pose = world_->BodyPose(body.handle);
+        SceneObject& object = rb->Owner();
+        object.SetPosition(pose.position);
+        object.SetRotation(pose.rotation);
+        // What the object reads back, so that only a move by someone else looks like one.
+        body.pose = PoseOf(object);
+    }
+}
+
+// --- raycasts ---
+
+bool PhysicsModule::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
+    const float length = glm::length(ray.direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f)) return false;
+    SyncTransforms();
+    const float distance = std::min(maxDistance, kFarthestRay);
+    auto accept = [this, layerMask](uint32_t id) {
+        const Collider* collider = colliders_[id].collider.Get();
+        return collider && LayerMask::Contains(layerMask, collider->Owner().Layer());
+    };
+    const Vector3 direction = ray.direction / length;
+    WorldHit found;
+    if (!world_->Raycast(ray.origin, direction, distance, accept, found)) return false;
+    // The hit is found as a fraction of the ray's length: a long ray is cast again just as
+    // far as needed, for a precise point.
+    const float needed = found.distance + 1.0f;
+    if (needed < distance * 0.5f) world_->Raycast(ray.origin, direction, needed, accept, found);
+    const ColliderSlot& entry = colliders_[found.colliderId];
+    hit.point = found.point;
+    hit.normal = found.normal;
+    hit.distance = found.distance;
+    hit.collider = entry.collider;
+    hit.object.Reset(&entry.collider->Owner());
+    hit.rigidbody = entry.body >= 0 ? bodies_[entry.body].body : Ref<Rigidbody>();
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,118 @@
+#include "PhysicsFixture.h"
+#include "app/SimVerbs.h"
+
+using namespace platform;
+
+namespace {
+
+void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+// A main camera at (0, 10, -10) looking down at the origin, on a 1080 × 1920 screen.
+class CameraTest : public PhysicsTest {
+  protected:
+    void SetUp() override {
+        engine.EnsureModule<InputModule>().SetScreenSize(1080, 1920);
+        auto* object = SceneObject::Create("Camera");
+        object->SetTag("MainCamera");
+        object->SetPosition(Vector3(0.0f, 10.0f, -10.0f));
+        object->LookAt(Vector3(0.0f));
+        camera = object->AddComponent<Camera>();
+    }
+
+    Camera* camera = nullptr;
+};
+
+TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip) {
+    const Vector3 pixels[] = {{540, 960, 10}, {0, 0, 1}, {1080, 1920, 50}, {100, 1700, 0.5f}};
+    for (const Vector3& pixel : pixels) {
+        SCOPED_TRACE(testing::Message() << pixel.x << ", " << pixel.y << ", " << pixel.z);
+        const Vector3 world = camera->ScreenToWorldPoint(pixel);
+        ExpectNear(camera->WorldToScreenPoint(world), pixel, 1e-2f);
+        const Vector3 fromCamera = world - camera->Owner().Position();
+        EXPECT_NEAR(glm::dot(fromCamera, camera->Owner().Forward()), pixel.z, 1e-3f);
+    }
+    const Vector3 worlds[] = {{0, 0, 0}, {3, -1, 4}, {-2, 5, 20}};
+    for (const Vector3& world : worlds) {
+        ExpectNear(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(world)), world, 1e-3f);
+        ExpectNear(camera->ViewportToWorldPoint(camera->WorldToViewportPoint(world)), world, 1e-3f);
+    }
+}
+
+TEST_F(CameraTest, PixelsStartAtTheBottomLeftAndDepthRunsAlongTheView) {
+    // The screen centre at depth d lies d along the camera's forward axis.
+    const float d = std::sqrt(200.0f);
+    ExpectNear(camera->ScreenToWorldPoint(Vector3(540, 960, d)), Vector3(0.0f), 1e-3f);
+    // Right on screen is +x, up on screen is up and away.
+    const Vector3 right = camera->ScreenToWorldPoint(Vector3(1080, 960, d));
+    const Vector3 top = camera->ScreenToWorldPoint(Vector3(540, 1920, d));
+    EXPECT_GT(right.x, 0.0f);
+    EXPECT_GT(top.y, 0.0f);
+    EXPECT_GT(top.z, 0.0f);
+    // The top edge is half the vertical field of view above the axis.
+    const float halfHeight = d * std::tan(glm::radians(camera->FieldOfView() * 0.5f));
+    EXPECT_NEAR(glm::distance(top, Vector3(0.0f)), halfHeight, 1e-3f);
+    EXPECT_NEAR(glm::distance(right, Vector3(0.0f)), halfHeight * 1080.0f / 1920.0f, 1e-3f);
+}
+
+TEST_F(CameraTest, TheRendererMatricesAgreeWithTheViewportConversion) {
+    const Vector3 world(1.5f, 0.5f, 2.0f);
+    const Vector4 clip =
+        camera->ProjectionMatrix() * camera->WorldToCameraMatrix() * Vector4(world, 1.0f);
+    const Vector3 viewport = camera->WorldToViewportPoint(world);
+    EXPECT_NEAR(clip.x / clip.w * 0.5f + 0.5f, viewport.x, 1e-4f);
+    EXPECT_NEAR(clip.y / clip.w * 0.5f + 0.5f, viewport.y, 1e-4f);
+    EXPECT_NEAR(clip.w, viewport.z, 1e-4f);
+    EXPECT_GT(clip.z / clip.w, -1.0f);
+    EXPECT_LT(clip.z / clip.w, 1.0f);
+}
+
+TEST_F(CameraTest, ARayThroughThePointerHitsWhatIsDrawnThere) {
+    Box("Target", Vector3(2.0f, 0.0f, 3.0f), Vector3(0.5f));
+    Box("Decoy", Vector3(-2.0f, 0.0f, 3.0f), Vector3(0.5f));
+    const Vector3 pixel = camera->WorldToScreenPoint(Vector3(2.0f, 0.25f, 3.0f));
+    const Ray ray = camera->ScreenPointToRay(pixel);
+    EXPECT_NEAR(glm::distance(ray.origin, camera->Owner().Position()), camera->NearClipPlane(),
+                0.1f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit, 100.0f));
+    EXPECT_EQ(hit.object->Name(), "Target");
+    ExpectNear(camera->ViewportPointToRay(camera->ScreenToViewportPoint(pixel)).direction,
+               ray.direction, 1e-5f);
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheEnabledOneTaggedMainCamera) {
+    EXPECT_EQ(Camera::Main(), camera);
+    auto* other = SceneObject::Create("Other")->AddComponent<Camera>();
+    camera->SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+    other->Owner().SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(), other);
+    camera->SetEnabled(true);
+    other->Owner().SetActive(false);
+    EXPECT_EQ(Camera::Main(), camera);
+    Destroy(&camera->Owner());
+    engine.HeadlessFrame();
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+TEST_F(CameraTest, TheSimWorldVerbsProjectThroughTheMainCamera) {
+    std::string error;
+    const auto screen = app::SimWorldToScreen(Vector3(0.0f), error);
+    ASSERT_TRUE(screen.has_value());
+    EXPECT_NEAR(screen->x, 540.0f, 1e-2f);
+    EXPECT_NEAR(screen->y, 960.0f, 1e-2f);
+
+    EXPECT_FALSE(app::SimWorldToScreen(Vector3(0.0f, 20.0f, -20.0f), error));
+    EXPECT_NE(error.find("behind the main camera"), std::string::npos);
+    EXPECT_LT(camera->WorldToScreenPoint(Vector3(0.0f, 20.0f, -20.0f)).z, 0.0f);
+
+    camera->Owner().SetTag("Untagged");
+    EXPECT_FALSE(app::SimWorldToScreen(Vector3(0.0f), error));
+    EXPECT_NE(error.find("no main camera"), std::string::npos);
+}
+
+}  // namespace

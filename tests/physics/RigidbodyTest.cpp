@@ -1,0 +1,153 @@
+#include "PhysicsFixture.h"
+
+using namespace platform;
+
+namespace {
+
+// Where a ray straight down from high above x, z first meets a collider (-1000 for nothing).
+float HeightAt(float x, float z) {
+    RaycastHit hit;
+    if (!Physics::Raycast(Ray(Vector3(x, 100.0f, z), Vector3(0, -1, 0)), hit)) return -1000.0f;
+    return hit.point.y;
+}
+
+TEST_F(PhysicsTest, AKinematicBodyHangsUntilItIsLetGoThenFalls) {
+    auto* piece = Box("Piece", Vector3(0.0f, 5.0f, 0.0f));
+    Rigidbody* body = Body(piece, true);
+    engine.RunSeconds(0.5);
+    EXPECT_EQ(piece->Position(), Vector3(0.0f, 5.0f, 0.0f));
+    EXPECT_EQ(body->Velocity(), Vector3(0.0f));
+
+    body->SetIsKinematic(false);
+    engine.RunFrames(3);  // five steps of 0.02 s
+    const float t = 0.1f;
+    EXPECT_NEAR(body->Velocity().y, -9.81f * t, 1e-3f);
+    EXPECT_NEAR(piece->Position().y, 5.0f - 0.5f * 9.81f * t * t, 0.02f);
+    EXPECT_EQ(piece->Position().x, 0.0f);
+}
+
+TEST_F(PhysicsTest, ABodyMovedWhileKinematicFallsFromWhereItWasPut) {
+    auto* piece = Box("Piece", Vector3(0.0f, 5.0f, 0.0f));
+    Rigidbody* body = Body(piece, true);
+    engine.RunFrames(2);
+    piece->SetPosition(Vector3(3.0f, 8.0f, 1.0f));
+    body->SetIsKinematic(false);
+    engine.RunFrames(1);
+    EXPECT_NEAR(piece->Position().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(piece->Position().z, 1.0f, 1e-5f);
+    EXPECT_LT(piece->Position().y, 8.0f);
+    EXPECT_GT(piece->Position().y, 7.9f);
+}
+
+TEST_F(PhysicsTest, AForceActsOverExactlyTheNextStep) {
+    auto* coin = Box("Coin", Vector3(0.0f));
+    Rigidbody* body = Body(coin, false);
+    body->SetUseGravity(false);
+    body->SetMass(2.0f);
+    Time::SetFixedDeltaTime(1.0f / 30.0f);
+    body->AddForce(Vector3(30.0f, 0.0f, -60.0f));
+    engine.RunFrames(1);
+    // Δv = F / m × step.
+    EXPECT_NEAR(body->Velocity().x, 0.5f, 1e-5f);
+    EXPECT_NEAR(body->Velocity().z, -1.0f, 1e-5f);
+    engine.RunFrames(2);
+    EXPECT_NEAR(body->Velocity().x, 0.5f, 1e-5f);
+    EXPECT_NEAR(coin->Position().x, 0.5f * 3.0f / 30.0f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, AForceGivenBeforeTheBodyIsActiveStillActs) {
+    auto* coin = SceneObject::Create("Coin");
+    coin->SetActive(false);
+    coin->AddComponent<BoxCollider>();
+    Rigidbody* body = Body(coin, false);
+    body->SetUseGravity(false);
+    body->AddForce(Vector3(0.0f, 50.0f, 0.0f));
+    coin->SetActive(true);
+    engine.RunFrames(1);
+    EXPECT_NEAR(body->Velocity().y, 50.0f * 0.02f, 1e-5f);
+}
+
+TEST_F(PhysicsTest, NothingMovesWhileTimeStandsStillOrTheStepIsZero) {
+    struct Case {
+        float timeScale;
+        float fixedStep;
+    };
+    for (const Case c : {Case{0.0f, 0.0f}, Case{0.0f, 0.02f}, Case{1.0f, 0.0f}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " step " << c.fixedStep);
+        Engine fresh(EngineOptions{.seed = 1, .echoLog = false});
+        auto* ball = Box("Ball", Vector3(0.0f, 5.0f, 0.0f));
+        Rigidbody* body = Body(ball, false);
+        body->SetVelocity(Vector3(1.0f, 0.0f, 0.0f));
+        Time::SetTimeScale(c.timeScale);
+        Time::SetFixedDeltaTime(c.fixedStep);
+        fresh.RunSeconds(1.0);
+        EXPECT_EQ(ball->Position(), Vector3(0.0f, 5.0f, 0.0f));
+        EXPECT_EQ(body->Velocity(), Vector3(1.0f, 0.0f, 0.0f));
+
+        // Time comes back: the body moves on, with no burst of the paused time.
+        Time::SetTimeScaleAndFixedStep(1.0f);
+        fresh.RunFrames(3);
+        EXPECT_NEAR(ball->Position().x, 0.1f, 1e-3f);
+    }
+}
+
+TEST_F(PhysicsTest, ADynamicBodyComesToRestOnTheGround) {
+    Box("Ground", Vector3(0.0f, -0.5f, 0.0f), Vector3(20.0f, 1.0f, 20.0f));
+    auto* crate = Box("Crate", Vector3(0.0f, 3.0f, 0.0f));
+    Body(crate, false);
+    engine.RunSeconds(3.0);
+    EXPECT_NEAR(crate->Position().y, 0.5f, 0.02f);
+    EXPECT_NEAR(crate->GetComponent<Rigidbody>()->Velocity().y, 0.0f, 0.05f);
+}
+
+TEST_F(PhysicsTest, CollidersFollowTheirObjectsAndTheirScaleAndSize) {
+    auto* plate = Box("Plate", Vector3(2.0f, 1.0f, 0.0f));
+    EXPECT_NEAR(HeightAt(2.0f, 0.0f), 1.5f, 1e-4f);
+
+    plate->SetPosition(Vector3(2.0f, 3.0f, 0.0f));  // as a tween would move it
+    EXPECT_NEAR(HeightAt(2.0f, 0.0f), 3.5f, 1e-4f);
+
+    plate->SetLocalScale(Vector3(1.0f, 4.0f, 1.0f));
+    EXPECT_NEAR(HeightAt(2.0f, 0.0f), 5.0f, 1e-4f);
+
+    auto* box = plate->GetComponent<BoxCollider>();
+    box->SetSize(Vector3(1.0f, 0.5f, 1.0f));
+    box->SetCenter(Vector3(0.0f, 0.5f, 0.0f));
+    EXPECT_NEAR(HeightAt(2.0f, 0.0f), 3.0f + 4.0f * (0.5f + 0.25f), 1e-4f);
+
+    auto* pole = SceneObject::Create("Pole");
+    pole->SetPosition(Vector3(-3.0f, 0.0f, 0.0f));
+    pole->SetLocalScale(Vector3(2.0f));
+    auto* capsule = pole->AddComponent<CapsuleCollider>();
+    capsule->SetRadius(0.25f);
+    capsule->SetHeight(3.0f);
+    EXPECT_NEAR(HeightAt(-3.0f, 0.0f), 3.0f, 1e-3f);
+    capsule->SetDirection(CapsuleCollider::X);
+    EXPECT_NEAR(HeightAt(-3.0f, 0.0f), 0.5f, 1e-3f);
+    EXPECT_NEAR(HeightAt(-5.9f, 0.0f), HeightAt(-0.1f, 0.0f), 1e-3f);
+}
+
+TEST_F(PhysicsTest, AColliderOnAChildMovesWithItsBody) {
+    auto* root = SceneObject::Create("Piece");
+    auto* model = Box("Model", Vector3(0.0f, 5.0f, 0.0f), Vector3(1.0f), root);
+    Body(model, false);
+    Box("Handle", Vector3(2.0f, 5.0f, 0.0f), Vector3(1.0f), model);
+    engine.RunFrames(3);
+    const float fallen = model->Position().y;
+    EXPECT_LT(fallen, 5.0f);
+    EXPECT_NEAR(HeightAt(2.0f, 0.0f), fallen + 0.5f, 1e-3f);
+    // The child moved with it through the hierarchy, not through physics of its own.
+    EXPECT_EQ(model->Find("Handle")->LocalPosition(), Vector3(2.0f, 0.0f, 0.0f));
+}
+
+TEST_F(PhysicsTest, FrozenAxesDoNotMove) {
+    auto* ball = Box("Ball", Vector3(0.0f, 5.0f, 0.0f));
+    Rigidbody* body = Body(ball, false);
+    body->SetConstraints(RigidbodyConstraints::FreezePositionY);
+    body->SetVelocity(Vector3(1.0f, 0.0f, 0.0f));
+    engine.RunFrames(3);
+    EXPECT_EQ(ball->Position().y, 5.0f);
+    EXPECT_NEAR(ball->Position().x, 0.1f, 1e-4f);
+}
+
+}  // namespace
