@@ -2,6 +2,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace Wexa::Helpers {
 
@@ -36,6 +37,12 @@ void SceneObjectExtensions::SetActive(platform::SceneObject& c, bool value,
                                       platform::Component& owner, float delay) {
     owner.StartSequence(ApplyLater<platform::SceneObject>(
         {delay, &c, value}, [](platform::SceneObject& target, bool v) { target.SetActive(v); }));
+}
+
+void RigidBodyExtensions::SetKinematic(platform::Rigidbody& c, bool value,
+                                       platform::Component& owner, float delay) {
+    owner.StartSequence(ApplyLater<platform::Rigidbody>(
+        {delay, &c, value}, [](platform::Rigidbody& target, bool v) { target.SetIsKinematic(v); }));
 }
 
 }  // namespace Wexa::Helpers

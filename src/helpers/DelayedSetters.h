@@ -3,6 +3,10 @@
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
 
+namespace platform {
+class Rigidbody;
+}
+
 namespace Wexa::Helpers {
 
 // Setters that take effect after `delay` seconds of real time (on the next frame at the
@@ -21,6 +25,13 @@ class SceneObjectExtensions {
     SceneObjectExtensions() = delete;
     static void SetActive(platform::SceneObject& c, bool value, platform::Component& owner,
                           float delay);
+};
+
+class RigidBodyExtensions {
+  public:
+    RigidBodyExtensions() = delete;
+    static void SetKinematic(platform::Rigidbody& c, bool value, platform::Component& owner,
+                             float delay);
 };
 
 }  // namespace Wexa::Helpers

@@ -2,9 +2,16 @@
 
 #include "platform/core/Math.h"
 
+namespace platform {
+class Camera;
+class Canvas;
+}  // namespace platform
+
 namespace Wexa::Helpers {
 
-// Vector copies with one component replaced, box and distance tests, random points.
+// Vector copies with one component replaced, box and distance tests, canvas conversions, random
+// points. Canvas points are canvas units from the canvas centre; viewport points run from (0, 0)
+// at the bottom left to (1, 1) at the top right.
 class VectorExtensions {
   public:
     VectorExtensions() = delete;
@@ -25,6 +32,25 @@ class VectorExtensions {
     // Whether self lies strictly farther from origin than comparedTo.
     static bool IsBigger(platform::Vector3 self, platform::Vector3 origin,
                          platform::Vector3 comparedTo);
+
+    // W and H are the size of the canvas's own rectangle; the input z is ignored.
+    static platform::Vector3 ViewPortToCanvasPoint(platform::Vector3 viewPoint,
+                                                   const platform::Canvas& canvas);
+    static platform::Vector3 CanvasToViewPort(platform::Vector3 canvasPoint,
+                                              const platform::Canvas& canvas);
+    // The point on the camera's ray through the canvas point, at the distance
+    // |camera z − zDepth| from the ray's origin.
+    static platform::Vector3 CanvasToWorldPoint(platform::Vector3 canvasPos, float zDepth,
+                                                const platform::Canvas& canvas,
+                                                const platform::Camera& cam);
+    // With no camera given, the main camera; with none at all, the canvas centre.
+    static platform::Vector3 WorldToCanvasPoint(platform::Vector3 worldPos,
+                                                const platform::Canvas& canvas,
+                                                const platform::Camera* cam = nullptr);
+    // From pixels; the camera as for WorldToCanvasPoint.
+    static platform::Vector3 ScreenToCanvasPoint(platform::Vector3 screenPos,
+                                                 const platform::Canvas& canvas,
+                                                 const platform::Camera* cam = nullptr);
 
     // A point in the box spanned by v1 and v2: one uniform draw each for x, y and z, in order.
     static platform::Vector3 GetRandomBetween(platform::Vector3 v1, platform::Vector3 v2);

@@ -5,9 +5,11 @@
 
 #include "helpers/DelayedSetters.h"
 #include "platform/core/Core.h"
+#include "platform/physics/Rigidbody.h"
 
 using namespace platform;
 using Wexa::Helpers::BehaviourExtensions;
+using Wexa::Helpers::RigidBodyExtensions;
 using Wexa::Helpers::SceneObjectExtensions;
 
 namespace {
@@ -62,6 +64,13 @@ TEST_F(DelayedSettersTest, SetActiveSwitchesTheObject) {
     EXPECT_EQ(FramesUntil([&] { return !target->ActiveSelf(); }), 6);
     SceneObjectExtensions::SetActive(*target, true, *owner, 0.0f);
     EXPECT_EQ(FramesUntil([&] { return target->ActiveSelf(); }), 1);
+}
+
+TEST_F(DelayedSettersTest, SetKinematicSwitchesTheBody) {
+    Rigidbody* body = target->AddComponent<Rigidbody>();
+    RigidBodyExtensions::SetKinematic(*body, true, *owner, 0.1f);
+    EXPECT_FALSE(body->IsKinematic());
+    EXPECT_EQ(FramesUntil([&] { return body->IsKinematic(); }), 3);
 }
 
 TEST_F(DelayedSettersTest, AnInactiveOrDestroyedOwnerNeverMakesTheChange) {
