@@ -14,7 +14,7 @@ void GridLayout::Arrange() {
     int index = 0;
     for (const auto& child : Owner().Children()) {
         if (!child->ActiveSelf()) continue;
-        RectTransform* rect = child->GetComponent<RectTransform>();
+        RectTransform* rect = RectTransform::Of(*child);
         if (!rect) continue;
         const int column = index % perRow;
         const int row = index / perRow;
@@ -24,14 +24,16 @@ void GridLayout::Arrange() {
                                    pivot.x * cellSize.x,
                                -(paddingTop + static_cast<float>(row) * (cellSize.y + spacing.y) +
                                  (1.0f - pivot.y) * cellSize.y));
-        if (rect->AnchorMin() != topLeft || rect->AnchorMax() != topLeft) {
-            rect->SetAnchors(topLeft, topLeft);
-        }
-        if (rect->SizeDelta() != cellSize) rect->SetSizeDelta(cellSize);
-        if (rect->AnchoredPosition() != position) rect->SetAnchoredPosition(position);
+        const bool placed = rect->synced_ && rect->anchorMin_ == topLeft &&
+                            rect->anchorMax_ == topLeft && rect->sizeDelta_ == cellSize &&
+                            rect->anchoredPosition_ == position;
+        if (placed) continue;
+        rect->SetAnchors(topLeft, topLeft);
+        rect->SetSizeDelta(cellSize);
+        rect->SetAnchoredPosition(position);
     }
     if (!fitHeight) return;
-    RectTransform* own = GetComponent<RectTransform>();
+    RectTransform* own = RectTransform::Of(Owner());
     if (!own) return;
     const int rows = (index + perRow - 1) / perRow;
     const float height = paddingTop + paddingBottom + static_cast<float>(rows) * cellSize.y +

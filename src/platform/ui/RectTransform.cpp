@@ -1,7 +1,10 @@
 #include "platform/ui/RectTransform.h"
 
+#include <typeinfo>
+
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 
 namespace platform {
 
@@ -24,9 +27,30 @@ RectTransform* RectTransform::Create(std::string name, SceneObject* parent) {
     return SceneObject::Create(std::move(name), parent)->AddComponent<RectTransform>();
 }
 
+RectTransform* RectTransform::Of(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        Component* c = component.get();
+        // The class is final, so the exact type test is the whole test.
+        if (typeid(*c) == typeid(RectTransform) && c->IsAlive()) {
+            return static_cast<RectTransform*>(c);
+        }
+    }
+    return nullptr;
+}
+
 RectTransform* RectTransform::ParentRect() const {
     SceneObject* parent = Owner().Parent();
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    return parent ? Of(*parent) : nullptr;
+}
+
+Graphic* RectTransform::CachedGraphic() {
+    const std::size_t count = Owner().Components().size();
+    if (count != componentCount_ || (graphicFound_ && !graphic_)) {
+        componentCount_ = count;
+        graphic_.Reset(GetComponent<Graphic>());
+        graphicFound_ = graphic_.Get() != nullptr;
+    }
+    return graphic_.Get();
 }
 
 Vector2 RectTransform::AnchorBase(Vector2 parentSize, Vector2 parentPivot) const {

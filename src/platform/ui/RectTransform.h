@@ -5,21 +5,25 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 #include "platform/ui/Rect.h"
 
 namespace platform {
 
 class Canvas;
+class Graphic;
 class SceneObject;
 
 // The rectangle of an interface object inside its parent's rectangle. Anchors and pivot are
 // fractions (0..1); positions and sizes are canvas units. The object's local position is kept
 // at its pivot, measured from the parent's pivot, so a tween or a parent change that moves the
 // object moves its anchored position along with it.
-class RectTransform : public Component {
+class RectTransform final : public Component {
   public:
     // A new interface object under `parent` (an object with a rect, usually the canvas).
     static RectTransform* Create(std::string name, SceneObject* parent);
+    // The object's rect, or null (a quicker lookup than GetComponent).
+    static RectTransform* Of(const SceneObject& object);
 
     Vector2 AnchorMin() const { return anchorMin_; }
     void SetAnchorMin(Vector2 anchor);
@@ -59,6 +63,7 @@ class RectTransform : public Component {
   private:
     friend class UiModule;
     friend class Canvas;
+    friend class GridLayout;
 
     RectTransform* ParentRect() const;
     Vector2 AnchorBase(Vector2 parentSize, Vector2 parentPivot) const;
@@ -69,6 +74,8 @@ class RectTransform : public Component {
     // Lays out this object and its ancestors up to the canvas, so the world matrix is current.
     void UpdateChain();
     void LayOut(Vector2 parentSize, Vector2 parentPivot);
+    // The first graphic on the object, looked up again when its components change.
+    Graphic* CachedGraphic();
 
     Vector2 anchorMin_{0.5f};
     Vector2 anchorMax_{0.5f};
@@ -77,6 +84,9 @@ class RectTransform : public Component {
     Vector2 sizeDelta_{100.0f};
     Vector2 lastLocal_{0.0f};
     bool synced_ = false;
+    Ref<Graphic> graphic_;
+    std::size_t componentCount_ = 0;
+    bool graphicFound_ = false;
 };
 
 }  // namespace platform

@@ -64,19 +64,6 @@ bool Inside(Vector2 point, const Matrix4& world, const Rect& local) {
     return u >= 0.0f && u <= 1.0f && v >= 0.0f && v <= 1.0f;
 }
 
-// The object's rect and its first graphic, in one pass over its components.
-void FindParts(const SceneObject& object, RectTransform*& rect, Graphic*& graphic) {
-    rect = nullptr;
-    graphic = nullptr;
-    for (const auto& component : object.Components()) {
-        Component* c = component.get();
-        if (!c->IsAlive()) continue;
-        if (!rect) rect = dynamic_cast<RectTransform*>(c);
-        if (!graphic) graphic = dynamic_cast<Graphic*>(c);
-        if (rect && graphic) return;
-    }
-}
-
 // The nearest enabled handler of that event type on the object or above it.
 Component* FindHandler(SceneObject* object, PointerEventType type) {
     for (SceneObject* o = object; o; o = o->Parent()) {
@@ -157,21 +144,22 @@ void UiModule::WalkCanvases(Visit& visit) {
     for (std::size_t i = 0; i < canvases_.size(); ++i) {
         Canvas* canvas = canvases_[i].Get();
         if (!canvas || !canvas->IsActiveAndEnabled()) continue;
-        RectTransform* rect = nullptr;
-        Graphic* graphic = nullptr;
-        FindParts(canvas->Owner(), rect, graphic);
+        RectTransform* rect = RectTransform::Of(canvas->Owner());
         // A canvas inside another one is drawn as part of it.
         if (!rect || rect->ParentRect()) continue;
         canvas->FitScreen();
-        Walk(canvas->Owner(), *rect, graphic, canvas->Owner().LocalToWorldMatrix(), canvas->Size(),
-             nullptr, visit);
+        Walk(canvas->Owner(), *rect, canvas->Owner().LocalToWorldMatrix(), canvas->Size(), nullptr,
+             visit);
     }
 }
 
-void UiModule::Walk(SceneObject& object, RectTransform& rect, Graphic* graphic,
-                    const Matrix4& world, Vector2 size, const Rect* clip, Visit& visit) {
+void UiModule::Walk(SceneObject& object, RectTransform& rect, const Matrix4& world, Vector2 size,
+                    const Rect* clip, Visit& visit) {
     const Rect local{-rect.pivot_.x * size.x, -rect.pivot_.y * size.y, size.x, size.y};
-    if (graphic && graphic->Enabled()) VisitGraphic(*graphic, world, local, clip, visit);
+    if (visit.mode != Visit::Mode::LayOut) {
+        Graphic* graphic = rect.CachedGraphic();
+        if (graphic && graphic->Enabled()) VisitGraphic(*graphic, world, local, clip, visit);
+    }
 
     Rect childClip;
     const Rect* inner = clip;
@@ -183,15 +171,12 @@ void UiModule::Walk(SceneObject& object, RectTransform& rect, Graphic* graphic,
     }
     for (const auto& child : object.Children()) {
         if (!child->ActiveSelf()) continue;
-        RectTransform* childRect = nullptr;
-        Graphic* childGraphic = nullptr;
-        FindParts(*child, childRect, childGraphic);
+        RectTransform* childRect = RectTransform::Of(*child);
         if (!childRect) continue;
         childRect->LayOut(size, rect.pivot_);
         const Vector2 childSize =
             size * (childRect->anchorMax_ - childRect->anchorMin_) + childRect->sizeDelta_;
-        Walk(*child, *childRect, childGraphic, world * child->LocalMatrix(), childSize, inner,
-             visit);
+        Walk(*child, *childRect, world * child->LocalMatrix(), childSize, inner, visit);
     }
 }
 

@@ -57,8 +57,8 @@ class UiModule : public EngineModule {
     struct Visit;
     void SortCanvases();
     void WalkCanvases(Visit& visit);
-    void Walk(SceneObject& object, RectTransform& rect, Graphic* graphic, const Matrix4& world,
-              Vector2 size, const Rect* clip, Visit& visit);
+    void Walk(SceneObject& object, RectTransform& rect, const Matrix4& world, Vector2 size,
+              const Rect* clip, Visit& visit);
     static void VisitGraphic(Graphic& graphic, const Matrix4& world, const Rect& local,
                              const Rect* clip, Visit& visit);
     void Press(const PointerEventData& data);
