@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Sim.h"
+#include "app/SimOutput.h"
+#include "platform/core/Core.h"
+
+using namespace app;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SimResult {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+class SimRunTest : public ::testing::Test {
+  protected:
+    SimRunTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() /
+                 ("fs-sim-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    ~SimRunTest() override { fs::remove_all(folder); }
+
+    SimResult Sim(std::vector<std::string> args, const std::string& stdinText = "") {
+        std::istringstream in(stdinText);
+        std::ostringstream out, err;
+        const int code = RunSim(args, in, out, err);
+        return {code, out.str(), err.str()};
+    }
+
+    std::string Script(const std::string& name, const std::string& text) {
+        const fs::path path = folder / name;
+        std::ofstream(path) << text;
+        return path.string();
+    }
+
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    fs::path folder;
+};
+
+const char* kTaps =
+    "0 tap 100 200\n"
+    "0.5 tap 540 960\n"
+    "0.6 down 10 10\n"
+    "0.7 move 60 10\n"
+    "0.8 up 60 10\n"
+    "1 key Space\n"
+    "1.5 dump\n";
+
+TEST_F(SimRunTest, SameSeedAndScriptGiveTheSameBytes) {
+    const std::string script = Script("taps.txt", kTaps);
+    const SimResult first = Sim({"--input", script, "--seconds", "2", "--seed", "7"});
+    const SimResult second = Sim({"--input", script, "--seconds", "2", "--seed", "7"});
+    ASSERT_EQ(first.code, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+    EXPECT_TRUE(first.err.empty());
+    const SimResult otherSeed = Sim({"--input", script, "--seconds", "2", "--seed", "8"});
+    EXPECT_NE(first.out, otherSeed.out) << "the demo's rolls come from the seed";
+}
+
+TEST_F(SimRunTest, PrintsTheSceneTheLogAndTheStoreAsJsonLines) {
+    const SimResult run = Sim({"--input", "-", "--seconds", "1"}, "0 tap 100 200\n0.5 dump\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 4u) << run.out;
+    EXPECT_EQ(lines[0], R"({"t":0.0,"kind":"scene","build":1})");
+    EXPECT_EQ(lines[1], R"({"t":0.033,"kind":"log","text":"tap 1 at 100 200"})");
+    EXPECT_EQ(lines[2].substr(0, 35), R"({"t":0.5,"kind":"store","values":{")");
+    EXPECT_NE(lines[2].find(R"("roll":{"type":"float","value":0.)"), std::string::npos);
+    EXPECT_NE(lines[2].find(R"("taps":{"type":"int","value":1})"), std::string::npos);
+    EXPECT_EQ(lines[3].substr(0, 34), R"({"t":1.0,"kind":"store","values":{)");
+}
+
+TEST_F(SimRunTest, ABadScriptLineExitsTwoNamingFileAndLineBeforeAnythingRuns) {
+    const std::string script = Script("bad.txt", "0 tap 1 1\n# fine\n2 tap 5\n");
+    const SimResult run = Sim({"--input", script});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_TRUE(run.out.empty()) << "validated before running";
+    EXPECT_EQ(run.err, "forgeslice sim: " + script + ":3: expected 'tap X Y'\n");
+
+    const SimResult fromStdin = Sim({"--input", "-"}, "1 hop\n");
+    EXPECT_EQ(fromStdin.code, 2);
+    EXPECT_EQ(fromStdin.err, "forgeslice sim: <stdin>:1: unknown verb 'hop'\n");
+}
+
+TEST_F(SimRunTest, BadArgumentsExitTwoWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* message;
+    };
+    const std::string missing = (folder / "none.txt").string();
+    const Case cases[] = {
+        {{"--seconds", "x"}, "forgeslice sim: --seconds: 'x'"},
+        {{"--input", missing}, "the input script cannot be read"},
+        {{"--input", folder.string()}, "the input script is a folder"},
+        {{"--save", folder.string()}, "is not a file"},
+        {{"--save", (folder / "no" / "save.db").string()}, "does not exist"},
+        {{"--scene", "42"}, "--scene: no scene has the build number 42"},
+        // The screen bounds a script's pixels.
+        {{"--screen", "100x100", "--input", Script("wide.txt", "0 tap 500 50\n")},
+         "wide.txt:1: the point (500, 50) is outside the screen"},
+    };
+    for (const Case& c : cases) {
+        const SimResult run = Sim(c.args);
+        EXPECT_EQ(run.code, 2) << c.message;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
+}
+
+TEST_F(SimRunTest, TheSaveFileCarriesTheStoreToTheNextRun) {
+    const std::string save = (folder / "save.db").string();
+    const std::string taps = Script("two.txt", "0 tap 1 1\n0.5 tap 2 2\n");
+    ASSERT_EQ(Sim({"--save", save, "--input", taps, "--seconds", "1"}).code, 0);
+    const SimResult second = Sim({"--save", save, "--input", taps, "--seconds", "1"});
+    ASSERT_EQ(second.code, 0);
+    EXPECT_NE(Lines(second.out).back().find(R"("taps":{"type":"int","value":4})"),
+              std::string::npos)
+        << second.out;
+    const SimResult fresh = Sim({"--input", taps, "--seconds", "1"});
+    EXPECT_NE(Lines(fresh.out).back().find(R"("taps":{"type":"int","value":2})"), std::string::npos)
+        << "without --save every run starts empty";
+}
+
+TEST_F(SimRunTest, ADamagedSaveIsReportedAsAnErrorLineAndTheRunStartsFresh) {
+    const fs::path save = folder / "save.db";
+    std::ofstream(save) << "certainly not a database, but long enough to have a header......";
+    const SimResult run = Sim({"--save", save.string(), "--seconds", "0"});
+    ASSERT_EQ(run.code, 0);
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 3u) << run.out;
+    EXPECT_NE(lines[0].find(R"("kind":"error","text":"Store: the save file )"), std::string::npos);
+    EXPECT_NE(lines[0].find("moved to"), std::string::npos);
+    EXPECT_EQ(lines[2], R"({"t":0.0,"kind":"store","values":{}})");
+}
+
+TEST_F(SimRunTest, QuitEndsTheRunWithTheStoreLine) {
+    const SimResult run = Sim({"--input", "-", "--seconds", "60"}, "0 tap 1 1\n0.2 quit\n");
+    ASSERT_EQ(run.code, 0);
+    const auto lines = Lines(run.out);
+    EXPECT_EQ(lines.back().substr(0, 30), R"({"t":0.2,"kind":"store","value)");
+}
+
+TEST(SimOutputTest, FloatsPrintAsTheirShortestRoundTripForm) {
+    std::ostringstream out;
+    SimOutput output(out);
+    output.SetTime(2.0 / 30.0);
+    output.Store({{"a", platform::StoreValue(0.1f)},
+                  {"b", platform::StoreValue(-1.5e-7f)},
+                  {"c", platform::StoreValue(3.0f)},
+                  {"d", platform::StoreValue(int32_t{-2})},
+                  {"e", platform::StoreValue(std::string("say \"hi\"\n\xff"))}});
+    EXPECT_EQ(out.str(),
+              R"({"t":0.067,"kind":"store","values":{"a":{"type":"float","value":0.1},)"
+              R"("b":{"type":"float","value":-1.5e-07},"c":{"type":"float","value":3.0},)"
+              R"("d":{"type":"int","value":-2},)"
+              R"("e":{"type":"text","value":"say \"hi\"\n)"
+              "\xEF\xBF\xBD"
+              R"("}}})"
+              "\n");
+}
+
+}  // namespace
