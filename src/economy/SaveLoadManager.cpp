@@ -35,7 +35,9 @@ void SetInt64(const std::string& key, int64_t value) {
 int64_t GetInt64(const std::string& key, int64_t fallback) {
     const std::string text = Store::GetString(key, std::to_string(fallback));
     if (const auto value = ParseDecimal64(text)) return *value;
-    platform::Log::Warning("SaveLoadManager: \"" + key + "\" holds \"" + text +
+    // A damaged save can hold anything: quote only its start.
+    const std::string quoted = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+    platform::Log::Warning("SaveLoadManager: \"" + key + "\" holds \"" + quoted +
                            "\", which is no 64-bit integer; reading " + std::to_string(fallback));
     return fallback;
 }
