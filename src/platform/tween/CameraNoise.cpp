@@ -39,6 +39,11 @@ void CameraNoise::LateUpdate() {
         position *= amplitudeGain;
         angles *= amplitudeGain;
     }
+    // At rest and not displaced: leave the pose untouched, to the bit.
+    if (position == Vector3(0.0f) && angles == Vector3(0.0f) &&
+        object.LocalPosition() == restPosition_ && object.LocalRotation() == restRotation_) {
+        return;
+    }
     object.SetLocalPosition(restPosition_ + position);
     object.SetLocalRotation(angles == Vector3(0.0f) ? restRotation_
                                                     : restRotation_ * EulerToQuaternion(angles));

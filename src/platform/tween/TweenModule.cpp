@@ -173,17 +173,26 @@ bool TweenModule::Goto(uint32_t index, double time) {
         if (s.kind == TweenKind::ShakePosition) ResetShake(s);
         s.loopsDone = loop;
     }
-    const double t = (local - loop * s.duration) / s.duration;
-    Apply(index, static_cast<float>(std::clamp(t, 0.0, 1.0)));
+    const double loopTime = std::clamp(local - loop * s.duration, 0.0, s.duration);
+    if (s.kind == TweenKind::Sequence) {
+        GotoSequence(index, loopTime);
+    } else {
+        Apply(index, static_cast<float>(loopTime / s.duration));
+    }
     return false;
 }
 
 void TweenModule::Begin(TweenSlot& s) {
+    if (s.kind == TweenKind::Float) {
+        s.from.x = s.getter ? s.getter() : 0.0f;
+        return;
+    }
+    if (s.kind == TweenKind::Sequence) {
+        s.duration = s.sequenceEnd;
+        return;
+    }
     SceneObject* object = ObjectOf(s);
     switch (s.kind) {
-        case TweenKind::Float:
-            s.from.x = s.getter ? s.getter() : 0.0f;
-            break;
         case TweenKind::Position:
             s.from = object->Position();
             break;
@@ -213,8 +222,8 @@ void TweenModule::Begin(TweenSlot& s) {
         case TweenKind::PunchScale:
             s.from = object->LocalScale();
             break;
+        case TweenKind::Float:
         case TweenKind::Sequence:
-            s.duration = s.sequenceEnd;
             break;
     }
 }
