@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include "PhysicsFixture.h"
 
 using namespace platform;
@@ -21,8 +24,9 @@ TEST_F(PhysicsTest, AKinematicBodyHangsUntilItIsLetGoThenFalls) {
     body->SetIsKinematic(false);
     engine.RunFrames(3);  // five steps of 0.02 s
     const float t = 0.1f;
-    EXPECT_NEAR(body->Velocity().y, -9.81f * t, 1e-3f);
-    EXPECT_NEAR(piece->Position().y, 5.0f - 0.5f * 9.81f * t * t, 0.02f);
+    const float g = Physics::Gravity().y;
+    EXPECT_NEAR(body->Velocity().y, g * t, 1e-3f);
+    EXPECT_NEAR(piece->Position().y, 5.0f + 0.5f * g * t * t, 0.02f);
     EXPECT_EQ(piece->Position().x, 0.0f);
 }
 
@@ -148,6 +152,28 @@ TEST_F(PhysicsTest, FrozenAxesDoNotMove) {
     engine.RunFrames(3);
     EXPECT_EQ(ball->Position().y, 5.0f);
     EXPECT_NEAR(ball->Position().x, 0.1f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, ANonFiniteTransformIsReportedOnceAndTheWorldGoesOn) {
+    std::vector<std::string> errors;
+    platform::Log::AddObserver([&errors](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Error) errors.push_back(text);
+    });
+    auto* ball = Box("Ball", Vector3(0.0f, 5.0f, 0.0f));
+    Body(ball, false);
+    auto* wall = Box("Wall", Vector3(3.0f, 0.0f, 0.0f));
+    engine.RunFrames(1);
+    wall->SetPosition(Vector3(std::nanf(""), 0.0f, 0.0f));
+    ball->SetLocalScale(Vector3(std::numeric_limits<float>::infinity()));
+    engine.RunFrames(3);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("\"Ball\""), std::string::npos);
+    EXPECT_NE(errors[1].find("\"Wall\""), std::string::npos);
+
+    wall->SetPosition(Vector3(3.0f, 0.0f, 0.0f));
+    ball->SetLocalScale(Vector3(1.0f));
+    EXPECT_NEAR(HeightAt(3.0f, 0.0f), 0.5f, 1e-4f);
+    EXPECT_LT(ball->Position().y, 5.0f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/physics/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -21,17 +22,17 @@ Camera* Camera::Main() {
     return PhysicsModule::Get().MainCamera();
 }
 
+// A screen is at least one pixel each way, so that conversions stay finite.
 int Camera::PixelWidth() const {
-    return Screen::Width();
+    return std::max(1, Screen::Width());
 }
 
 int Camera::PixelHeight() const {
-    return Screen::Height();
+    return std::max(1, Screen::Height());
 }
 
 float Camera::Aspect() const {
-    const int height = PixelHeight();
-    return height > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(height) : 1.0f;
+    return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
 }
 
 Matrix4 Camera::ProjectionMatrix() const {

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/backends/bullet/BulletWorld.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Camera.h"
@@ -23,6 +25,19 @@ constexpr float kFarthestRay = 1e5f;
 
 Pose PoseOf(const SceneObject& object) {
     return {object.Position(), object.Rotation()};
+}
+
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool Finite(const Pose& pose) {
+    return Finite(pose.position) && std::isfinite(pose.rotation.w) &&
+           Finite(Vector3(pose.rotation.x, pose.rotation.y, pose.rotation.z));
+}
+
+void ReportBad(const SceneObject& object, const char* what) {
+    Log::Error("Physics: \"" + object.Path() + "\" has a " + what +
+               " that is not a finite number; its physics stays where it was");
 }
 
 BodyMotion MotionOf(const Rigidbody& body) {
@@ -210,6 +225,24 @@ int PhysicsModule::FindBody(const Collider& collider) const {
     return -1;
 }
 
+bool PhysicsModule::Usable(int slot) {
+    ColliderSlot& entry = colliders_[slot];
+    const Collider& collider = *entry.collider;
+    const SceneObject& object = collider.Owner();
+    bool finite = Finite(PoseOf(object)) && Finite(object.LossyScale());
+    if (collider.ShapeKind() == Collider::Kind::Box) {
+        const auto& box = static_cast<const BoxCollider&>(collider);
+        finite = finite && Finite(box.Size()) && Finite(box.Center());
+    } else {
+        const auto& capsule = static_cast<const CapsuleCollider&>(collider);
+        finite = finite && Finite(capsule.Center()) && std::isfinite(capsule.Radius()) &&
+                 std::isfinite(capsule.Height());
+    }
+    if (!finite && !std::exchange(entry.reportedBad, true))
+        ReportBad(object, "transform or collider size");
+    return finite;
+}
+
 ShapeDesc PhysicsModule::Describe(int slot, const Vector3& offset,
                                   const Quaternion& rotation) const {
     const Collider& collider = *colliders_[slot].collider;
@@ -320,6 +353,7 @@ void PhysicsModule::SyncTransforms() {
         Collider* collider = entry.collider.Get();
         if (!collider) continue;
         const int slot = static_cast<int>(i);
+        if (!Usable(slot)) continue;
         SceneObject* parent = collider->Owner().Parent();
         if (parent != entry.parent.Get()) {
             entry.parent.Reset(parent);
@@ -354,6 +388,11 @@ void PhysicsModule::SyncTransforms() {
             world_->SetBodyShapes(body.handle, body.shapes);
         }
         if (!(body.target == body.pose)) {
+            if (!Finite(body.target)) {
+                if (!std::exchange(body.reportedBad, true))
+                    ReportBad(body.body->Owner(), "transform");
+                continue;
+            }
             body.pose = body.target;
             world_->SetBodyPose(body.handle, body.pose);
         }
@@ -377,7 +416,8 @@ void PhysicsModule::WriteBack() {
 
 bool PhysicsModule::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask) {
     const float length = glm::length(ray.direction);
-    if (!(length > 0.0f) || !(maxDistance > 0.0f)) return false;
+    if (!(length > 0.0f) || !std::isfinite(length) || !Finite(ray.origin) || !(maxDistance > 0.0f))
+        return false;
     SyncTransforms();
     const float distance = std::min(maxDistance, kFarthestRay);
     auto accept = [this, layerMask](uint32_t id) {

@@ -65,8 +65,9 @@ class PhysicsModule final : public EngineModule {
         bool trigger = false;
         bool inWorld = false;
         bool attachDirty = true;
-        ShapeDesc shape;  // as the world has it
-        Pose pose;        // of a shape of its own, as the world has it
+        bool reportedBad = false;  // a non-finite transform or size was reported once
+        ShapeDesc shape;           // as the world has it
+        Pose pose;                 // of a shape of its own, as the world has it
     };
     struct BodySlot {
         Ref<Rigidbody> body;
@@ -76,6 +77,7 @@ class PhysicsModule final : public EngineModule {
         bool shapesDirty = true;
         Pose pose;    // as the world has it (set, or written back to the object)
         Pose target;  // the object's pose in the current sync
+        bool reportedBad = false;
     };
     struct Contact {
         uint64_t key;  // lower slot << 32 | higher slot
@@ -93,6 +95,7 @@ class PhysicsModule final : public EngineModule {
     };
 
     int FindBody(const Collider& collider) const;
+    bool Usable(int slot);
     void Attach(int slot);
     void Detach(int slot);
     void UpdateShape(int slot);
