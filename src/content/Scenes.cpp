@@ -1,0 +1,26 @@
+#include "content/Scenes.h"
+
+#include <string>
+
+#include "content/ForgeStage.h"
+#include "content/RunStage.h"
+#include "content/Shell.h"
+
+namespace content {
+
+void RegisterScenes(platform::Engine& engine) {
+    for (int build = 1; build <= kLevelCountOfGame; ++build) {
+        const bool forge = build % 2 == 1;
+        engine.RegisterScene(build, (forge ? "Forge" : "Run") + std::to_string(build),
+                             [forge](platform::Scene&) {
+                                 const Shell shell = BuildShell(forge);
+                                 if (forge) {
+                                     BuildForgeStage(shell);
+                                 } else {
+                                     BuildRunStage(shell);
+                                 }
+                             });
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,284 @@
+#include "content/ShellInterface.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "content/ShellWidgets.h"
+#include "content/UiKit.h"
+
+using namespace platform;
+using namespace content::ui;
+namespace pal = content::ui::palette;
+
+namespace content {
+
+namespace {
+
+// A button press calls a handler of the shell, as long as the shell is there.
+void Bind(Button& button, InGameUI& ui, void (InGameUI::*handler)()) {
+    Ref<InGameUI> target(&ui);
+    button.onClick += [target, handler] {
+        if (target) (target.Get()->*handler)();
+    };
+}
+
+// A round face: eyes, a mouth and a touch of character per variant.
+void Face(const std::string& name, SceneObject* holder, bool happy, int variant) {
+    static const std::array<Color, 3> kHappy{Color{1.0f, 0.84f, 0.25f, 1.0f},
+                                             Color{1.0f, 0.72f, 0.30f, 1.0f},
+                                             Color{1.0f, 0.88f, 0.45f, 1.0f}};
+    static const std::array<Color, 3> kSad{Color{0.55f, 0.70f, 0.98f, 1.0f},
+                                           Color{0.68f, 0.62f, 0.95f, 1.0f},
+                                           Color{0.60f, 0.78f, 0.90f, 1.0f}};
+    const Color ink{0.16f, 0.12f, 0.20f, 1.0f};
+    RectTransform* face = Node(name, holder, {0.0f, 0.0f}, {620.0f, 620.0f});
+    AddImage(*face, Sprite::Circle(620.0f), happy ? kHappy[variant] : kSad[variant]);
+    SceneObject* f = &face->Owner();
+    const bool wink = happy && variant == 2;
+    AddImage(*Node("EyeL", f, {-130.0f, 90.0f}, {100.0f, wink ? 36.0f : 100.0f}),
+             wink ? Sprite::RoundedRect({100.0f, 36.0f}, 18.0f) : Sprite::Circle(100.0f), ink);
+    AddImage(*Node("EyeR", f, {130.0f, 90.0f}, {100.0f, 100.0f}), Sprite::Circle(100.0f), ink);
+    if (happy) {
+        const Vector2 mouth = variant == 1 ? Vector2(340.0f, 150.0f) : Vector2(280.0f, 90.0f);
+        AddImage(*Node("Mouth", f, {0.0f, -150.0f}, mouth),
+                 Sprite::RoundedRect(mouth, mouth.y * 0.5f), Color{0.55f, 0.12f, 0.18f, 1.0f});
+        AddImage(*Node("CheekL", f, {-210.0f, -60.0f}, {90.0f, 60.0f}), Sprite::Circle(90.0f),
+                 Color{1.0f, 0.55f, 0.55f, 0.7f});
+        AddImage(*Node("CheekR", f, {210.0f, -60.0f}, {90.0f, 60.0f}), Sprite::Circle(90.0f),
+                 Color{1.0f, 0.55f, 0.55f, 0.7f});
+    } else {
+        const Vector2 mouth = variant == 1 ? Vector2(110.0f, 110.0f) : Vector2(240.0f, 44.0f);
+        AddImage(*Node("Mouth", f, {0.0f, -170.0f}, mouth),
+                 variant == 1 ? Sprite::Circle(110.0f) : Sprite::RoundedRect(mouth, 22.0f), ink);
+        if (variant == 2) {
+            AddImage(*Node("Tear", f, {-130.0f, -10.0f}, {60.0f, 90.0f}), Sprite::Circle(60.0f),
+                     Color{0.35f, 0.65f, 1.0f, 0.9f});
+        }
+    }
+    face->Owner().SetActive(variant == 0);
+}
+
+SceneObject* Faces(const std::string& name, SceneObject* parent, Vector2 position, bool happy) {
+    SceneObject* holder = &Node(name, parent, position, {620.0f, 620.0f})->Owner();
+    for (int i = 0; i < 3; ++i) {
+        Face((happy ? "Happy" : "Sad") + std::to_string(i + 1), holder, happy, i);
+    }
+    return holder;
+}
+
+// A full-screen shade with a rounded card: the body of the level-end and pause panels.
+SceneObject* Card(const std::string& name, SceneObject* parent, Vector2 size,
+                  const std::string& title, Color titleColor) {
+    RectTransform* panel = FullScreen(name, parent);
+    AddImage(*panel, nullptr, pal::kShade, true);
+    Image* card = Panel("Card", &panel->Owner(), {0.0f, 0.0f}, size, pal::kPanel, 120.0f);
+    Label("Title", &card->Owner(), {0.0f, size.y * 0.5f - 260.0f}, {size.x - 200.0f, 260.0f}, title,
+          190.0f, titleColor);
+    panel->Owner().SetActive(false);
+    return &card->Owner();
+}
+
+// A switch: the fill image takes the press; the handle slides between x = −45 and 45.
+Image* Switch(const std::string& name, SceneObject* parent, Vector2 position, InGameUI& ui,
+              void (InGameUI::*handler)(), Image*& handle) {
+    RectTransform* node = Node(name, parent, position, {180.0f, 90.0f});
+    node->Owner().SetLocalScale({3.0f, 3.0f, 1.0f});
+    Image* fill = AddImage(*node, ui.fillToggleOnSprite, Color(1.0f), true);
+    Bind(*node->Owner().AddComponent<Button>(), ui, handler);
+    handle = AddImage(*Node("Handle", &node->Owner(), {45.0f, -5.4f}, {76.0f, 76.0f}),
+                      ui.handleToggleOnSprite, Color(1.0f));
+    return fill;
+}
+
+Slider* VolumeSlider(SceneObject* parent, Vector2 position) {
+    const Vector2 size{1300.0f, 70.0f};
+    RectTransform* node = Node("VolumeSlider", parent, position, size);
+    AddImage(*node, Sprite::RoundedRect(size, 35.0f), pal::kPanelLight, true);
+    RectTransform* fill = RectTransform::Create("Fill", &node->Owner());
+    AddImage(*fill, Sprite::RoundedRect(size, 35.0f), pal::kOrange);
+    RectTransform* handle = Node("Handle", &node->Owner(), {0.0f, 0.0f}, {170.0f, 170.0f});
+    AddImage(*handle, Sprite::Circle(170.0f), pal::kText);
+    Slider* slider = node->Owner().AddComponent<Slider>();
+    slider->fillRect = fill;
+    slider->handleRect = handle;
+    slider->SetValueWithoutNotify(1.0f);
+    return slider;
+}
+
+void BuildHud(SceneObject* root, InGameUI& ui) {
+    RectTransform* indicator =
+        Node("LevelIndicator", root, {0.0f, -300.0f}, {1000.0f, 280.0f}, {0.5f, 1.0f});
+    AddImage(*indicator, Sprite::RoundedRect({1000.0f, 280.0f}, 140.0f), pal::kPanel);
+    Label("Caption", &indicator->Owner(), {-170.0f, 0.0f}, {500.0f, 240.0f}, "LEVEL", 130.0f,
+          pal::kMuted);
+    ui.levelIndicator = &indicator->Owner();
+    ui.levelText = Label("LevelText", &indicator->Owner(), {250.0f, 0.0f}, {400.0f, 240.0f}, "1",
+                         190.0f, pal::kGold);
+
+    RectTransform* pause =
+        Node("PauseButton", root, {250.0f, -300.0f}, {280.0f, 280.0f}, {0.0f, 1.0f});
+    AddImage(*pause, Sprite::RoundedRect({280.0f, 280.0f}, 90.0f), pal::kPanel, true);
+    AddImage(*Node("BarL", &pause->Owner(), {-40.0f, 0.0f}, {50.0f, 140.0f}),
+             Sprite::RoundedRect({50.0f, 140.0f}, 20.0f), pal::kText);
+    AddImage(*Node("BarR", &pause->Owner(), {40.0f, 0.0f}, {50.0f, 140.0f}),
+             Sprite::RoundedRect({50.0f, 140.0f}, 20.0f), pal::kText);
+    Bind(*pause->Owner().AddComponent<Button>(), ui, &InGameUI::PauseGame);
+    ui.pauseButton = &pause->Owner();
+
+    RectTransform* progress =
+        Node("ProgressBar", root, {0.0f, -620.0f}, {1800.0f, 80.0f}, {0.5f, 1.0f});
+    AddImage(*progress, Sprite::RoundedRect({1800.0f, 80.0f}, 40.0f), pal::kPanel);
+    RectTransform* progressFill = RectTransform::Create("Fill", &progress->Owner());
+    AddImage(*progressFill, Sprite::RoundedRect({1800.0f, 80.0f}, 40.0f), pal::kGreen);
+    Slider* progressSlider = progress->Owner().AddComponent<Slider>();
+    progressSlider->fillRect = progressFill;
+    progressSlider->SetInteractable(false);
+    progressSlider->SetValueWithoutNotify(0.0f);
+    progress->Owner().SetActive(false);
+    ui.progressSlider = progressSlider;
+}
+
+SceneObject* BuildTapToStart(SceneObject* root, InGameUI& ui) {
+    RectTransform* tap = FullScreen("TapToStart", root);
+    AddImage(*tap, nullptr, Color(0.0f), true);
+    Label("Prompt", &tap->Owner(), {0.0f, -1300.0f}, {2400.0f, 300.0f}, "TAP TO START", 200.0f);
+    AddImage(*Node("Hand", &tap->Owner(), {0.0f, -1800.0f}, {420.0f, 420.0f}), Sprite::Hand(420.0f),
+             Color(1.0f));
+    Bind(*tap->Owner().AddComponent<Button>(), ui, &InGameUI::StartLevel);
+    return &tap->Owner();
+}
+
+void BuildCompletePanel(SceneObject* root, InGameUI& ui, const SpritePtr& coinSprite) {
+    SceneObject* card =
+        Card("LevelCompletePanel", root, {2300.0f, 2900.0f}, "LEVEL COMPLETE", pal::kGold);
+    ui.levelCompletePanel = card->Parent();
+    ui.happyEmojisHolder = Faces("HappyEmojis", card, {0.0f, 500.0f}, true);
+    Image* prize =
+        Panel("PrizeMoney", card, {0.0f, -300.0f}, {1100.0f, 300.0f}, pal::kPanelLight, 150.0f);
+    AddImage(*Node("CoinIcon", &prize->Owner(), {-330.0f, 0.0f}, {200.0f, 200.0f}), coinSprite,
+             Color(1.0f));
+    ui.prizeMoneyText = Label("PrizeMoneyText", &prize->Owner(), {110.0f, 0.0f}, {650.0f, 260.0f},
+                              "0", 180.0f, pal::kGold);
+    Button* next = TextButton("NextLevelButton", card, {0.0f, -950.0f}, {1400.0f, 340.0f}, "NEXT",
+                              pal::kGreen);
+    Bind(*next, ui, &InGameUI::LoadNextLevel);
+    ui.nextLevelButton = next;
+}
+
+void BuildFailPanel(SceneObject* root, InGameUI& ui) {
+    SceneObject* card = Card("LevelFailPanel", root, {2300.0f, 2600.0f}, "LEVEL FAILED", pal::kRed);
+    ui.levelFailPanel = card->Parent();
+    ui.sadEmojisHolder = Faces("SadEmojis", card, {0.0f, 250.0f}, false);
+    Button* restart = TextButton("RestartButton", card, {0.0f, -800.0f}, {1400.0f, 340.0f},
+                                 "TRY AGAIN", pal::kOrange);
+    Bind(*restart, ui, &InGameUI::RestartLevel);
+}
+
+void BuildPausePanel(SceneObject* root, InGameUI& ui) {
+    SceneObject* card = Card("PausePanel", root, {2300.0f, 3100.0f}, "PAUSED", pal::kText);
+    ui.pausePanel = card->Parent();
+
+    RectTransform* icon = Node("SoundIcon", card, {-850.0f, 700.0f}, {220.0f, 220.0f});
+    ui.soundIcon = AddImage(*icon, ui.soundOnSprite, pal::kText);
+    ui.volumeSlider = VolumeSlider(card, {180.0f, 700.0f});
+
+    Label("VibrationLabel", card, {-450.0f, 250.0f}, {1000.0f, 200.0f}, "Vibration", 140.0f,
+          pal::kMuted);
+    Image* hapticHandle = nullptr;
+    ui.hapticFillImage =
+        Switch("HapticToggle", card, {650.0f, 250.0f}, ui, &InGameUI::ToggleHaptic, hapticHandle);
+    ui.hapticHandleImage = hapticHandle;
+
+    Label("NotificationLabel", card, {-450.0f, -150.0f}, {1000.0f, 200.0f}, "Notifications", 140.0f,
+          pal::kMuted);
+    Image* notificationHandle = nullptr;
+    ui.notificationFillImage = Switch("NotificationToggle", card, {650.0f, -150.0f}, ui,
+                                      &InGameUI::ToggleNotification, notificationHandle);
+    ui.notificationHandleImage = notificationHandle;
+
+    Bind(*TextButton("ResumeButton", card, {0.0f, -700.0f}, {1400.0f, 330.0f}, "RESUME",
+                     pal::kGreen),
+         ui, &InGameUI::ResumeGame);
+    Bind(*TextButton("FastForwardButton", card, {0.0f, -1150.0f}, {1000.0f, 240.0f}, ">>",
+                     pal::kBlue),
+         ui, &InGameUI::IncreaseTimeScale);
+}
+
+SceneObject* BuildConfetti(SceneObject* root) {
+    static const std::array<Color, 5> kColours{pal::kGold, pal::kGreen, pal::kRed, pal::kBlue,
+                                               pal::kOrange};
+    RectTransform* rain = FullScreen("ConfettiRain", root);
+    for (int i = 0; i < 48; ++i) {
+        const Vector2 size = i % 3 == 0 ? Vector2(70.0f, 70.0f) : Vector2(50.0f, 100.0f);
+        RectTransform* piece =
+            Node("Piece" + std::to_string(i), &rain->Owner(), {0.0f, 0.0f}, size);
+        AddImage(*piece, i % 3 == 0 ? Sprite::Circle(70.0f) : Sprite::Rect(size),
+                 kColours[static_cast<std::size_t>(i) % kColours.size()]);
+    }
+    rain->Owner().AddComponent<ConfettiRain>();
+    rain->Owner().SetActive(false);
+    return &rain->Owner();
+}
+
+Animator* BuildTransition(SceneObject* root) {
+    RectTransform* circle = Node("TransitionCircle", root, {0.0f, 0.0f}, {400.0f, 400.0f});
+    AddImage(*circle, Sprite::Circle(400.0f), Color{0.07f, 0.08f, 0.15f, 1.0f});
+    circle->Owner().SetLocalScale(Vector3(0.0f));
+    return circle->Owner().AddComponent<Animator>(TransitionController());
+}
+
+}  // namespace
+
+ShellInterface BuildShellInterface(bool stage1) {
+    ShellInterface face;
+    Canvas* canvas = Canvas::Create("Canvas");
+    CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>();
+    scaler->referenceResolution = {3000.0f, 1440.0f};
+    scaler->matchWidthOrHeight = 0.0f;
+    face.canvas = canvas;
+    SceneObject* root = &canvas->Owner();
+
+    InGameUI* ui = root->AddComponent<InGameUI>();
+    face.inGameUI = ui;
+    ui->levelCountOfGame = 6;
+    ui->Stage1 = stage1;
+    ui->soundOnSprite = Sprite::SpeakerOn(220.0f);
+    ui->soundOffSprite = Sprite::SpeakerOff(220.0f);
+    ui->fillToggleOnSprite = Sprite::RoundedRect({180.0f, 90.0f}, 45.0f, pal::kGreen);
+    ui->fillToggleOffSprite = Sprite::RoundedRect({180.0f, 90.0f}, 45.0f, pal::kPanelLight);
+    ui->handleToggleOnSprite = Sprite::Circle(76.0f, pal::kText);
+    ui->handleToggleOffSprite = Sprite::Circle(76.0f, pal::kMuted);
+    face.coinSprite = Sprite::Coin(200.0f);
+
+    BuildHud(root, *ui);
+    ui->tapToStartPanel = BuildTapToStart(root, *ui);
+    BuildCompletePanel(root, *ui, face.coinSprite);
+    BuildFailPanel(root, *ui);
+    BuildPausePanel(root, *ui);
+
+    RectTransform* coinPanel =
+        Node("CoinPanel", root, {-520.0f, -300.0f}, {860.0f, 260.0f}, {1.0f, 1.0f});
+    AddImage(*coinPanel, Sprite::RoundedRect({860.0f, 260.0f}, 130.0f), pal::kPanel);
+    RectTransform* coinIcon =
+        Node("CoinIcon", &coinPanel->Owner(), {-290.0f, 0.0f}, {200.0f, 200.0f});
+    AddImage(*coinIcon, face.coinSprite, Color(1.0f));
+    face.coinIcon = &coinIcon->Owner();
+    face.coinText = Label("CoinCounter", &coinPanel->Owner(), {110.0f, 0.0f}, {560.0f, 220.0f}, "0",
+                          170.0f, pal::kGold);
+    face.coinAnim = coinPanel->Owner().AddComponent<Animator>(PopController());
+    ui->coinCounter = &coinPanel->Owner();
+
+    ui->confettiRain = BuildConfetti(root);
+    face.iconLayer = &FullScreen("FlyingIcons", root)->Owner();
+    const SpritePtr coinSprite = face.coinSprite;
+    face.floatingIcon = Template([coinSprite](SceneObject* parent) {
+        RectTransform* icon = Node("FlyingCoin", parent, {0.0f, 0.0f}, {150.0f, 150.0f});
+        AddImage(*icon, coinSprite, Color(1.0f));
+        return &icon->Owner();
+    });
+    ui->transitionCircleAnim = BuildTransition(root);
+    return face;
+}
+
+}  // namespace content

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Core.h"
+#include "platform/render/Animator.h"
+#include "platform/ui/Ui.h"
+#include "shell/InGameUI.h"
+
+namespace content {
+
+// The level canvas with InGameUI wired to its widgets, and what the wallet needs of it.
+struct ShellInterface {
+    platform::Ref<platform::Canvas> canvas;
+    platform::Ref<InGameUI> inGameUI;
+    platform::Ref<platform::Text> coinText;
+    platform::Ref<platform::Animator> coinAnim;
+    platform::Ref<platform::SceneObject> coinIcon;
+    platform::SpritePtr coinSprite;
+    platform::Template floatingIcon;
+    platform::Ref<platform::SceneObject> iconLayer;
+};
+
+ShellInterface BuildShellInterface(bool stage1);
+
+}  // namespace content

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/core/Core.h"
+#include "platform/render/AnimatorController.h"
+#include "platform/ui/Ui.h"
+
+// Interface pieces of the shell that move by themselves: falling confetti, the scene transition
+// and the counter's pop.
+namespace content {
+
+// Scatters its children over its rectangle and lets them fall and sway while it is active.
+class ConfettiRain : public platform::Component {
+  public:
+    void OnEnable() override;
+    void Update() override;
+
+  private:
+    float Next();
+
+    uint32_t seed_ = 0x2545f491u;
+};
+
+// An animator controller with a bool "on" that grows a circle from nothing to cover the screen.
+std::shared_ptr<const platform::AnimatorController> TransitionController();
+// An animator controller with a trigger "pop" that punches the scale once.
+std::shared_ptr<const platform::AnimatorController> PopController();
+
+}  // namespace content
