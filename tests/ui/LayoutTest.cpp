@@ -173,6 +173,24 @@ TEST_F(RectLayoutTest, AMoveOfTheLocalPositionMovesTheAnchoredPosition) {
     ExpectNear(handle->ScreenCenter(), At(300.0f - 15.0f, 200.0f + 4.6f));
 }
 
+TEST_F(RectLayoutTest, AReparentedObjectKeepsItsPlaceOrTakesTheLocalPositionGiven) {
+    // Two parents whose anchor frames differ: the child's anchors sit at their top left.
+    RectTransform* left = MakeRect("Left", canvas->Owner(), {-300.0f, 0.0f}, {200.0f, 200.0f});
+    RectTransform* right = MakeRect("Right", canvas->Owner(), {300.0f, 100.0f}, {400.0f, 600.0f});
+    RectTransform* icon = RectTransform::Create("Icon", &left->Owner());
+    icon->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    icon->SetAnchoredPosition({20.0f, -20.0f});
+    const Vector2 before = icon->ScreenCenter();
+    icon->Owner().SetParent(&right->Owner());
+    engine.HeadlessFrame();
+    ExpectNear(icon->ScreenCenter(), before);
+    // Moved under the canvas and placed by its local position, as a flying icon is.
+    icon->Owner().SetParent(&canvas->Owner(), false);
+    icon->Owner().SetLocalPosition({150.0f, -250.0f, 0.0f});
+    engine.HeadlessFrame();
+    ExpectNear(icon->ScreenCenter(), At(150.0f, -250.0f));
+}
+
 TEST_F(RectLayoutTest, AnObjectGivenARectKeepsWhereItWasPlaced) {
     SceneObject* icon = SceneObject::Create("Icon", &canvas->Owner());
     icon->SetLocalPosition({-300.0f, 250.0f, 0.0f});

@@ -60,6 +60,12 @@ Vector2 RectTransform::AnchorBase(Vector2 parentSize, Vector2 parentPivot) const
 
 void RectTransform::Sync(Vector2 parentSize, Vector2 parentPivot) {
     const Vector2 local(Owner().LocalPosition());
+    SceneObject* parent = Owner().Parent();
+    // Under a new parent the old local position means nothing: start from where it is now.
+    if (parent != lastParent_.Get()) {
+        lastParent_.Reset(parent);
+        synced_ = false;
+    }
     if (!synced_) {
         anchoredPosition_ = local - AnchorBase(parentSize, parentPivot);
         synced_ = true;

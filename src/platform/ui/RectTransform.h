@@ -83,6 +83,7 @@ class RectTransform final : public Component {
     Vector2 anchoredPosition_{0.0f};
     Vector2 sizeDelta_{100.0f};
     Vector2 lastLocal_{0.0f};
+    Ref<SceneObject> lastParent_;  // the parent lastLocal_ was measured in
     bool synced_ = false;
     Ref<Graphic> graphic_;
     std::size_t componentCount_ = 0;
