@@ -229,7 +229,9 @@ bool PhysicsModule::Usable(int slot) {
     ColliderSlot& entry = colliders_[slot];
     const Collider& collider = *entry.collider;
     const SceneObject& object = collider.Owner();
-    bool finite = Finite(PoseOf(object)) && Finite(object.LossyScale());
+    entry.objectPose = PoseOf(object);
+    entry.objectScale = object.LossyScale();
+    bool finite = Finite(entry.objectPose) && Finite(entry.objectScale);
     if (collider.ShapeKind() == Collider::Kind::Box) {
         const auto& box = static_cast<const BoxCollider&>(collider);
         finite = finite && Finite(box.Size()) && Finite(box.Center());
@@ -246,7 +248,7 @@ bool PhysicsModule::Usable(int slot) {
 ShapeDesc PhysicsModule::Describe(int slot, const Vector3& offset,
                                   const Quaternion& rotation) const {
     const Collider& collider = *colliders_[slot].collider;
-    const Vector3 scale = collider.Owner().LossyScale();
+    const Vector3 scale = colliders_[slot].objectScale;
     const Vector3 size = glm::abs(scale);
     ShapeDesc desc;
     desc.colliderId = static_cast<uint32_t>(slot);
@@ -281,7 +283,7 @@ void PhysicsModule::Attach(int slot) {
         UpdateShape(slot);
         return;
     }
-    entry.pose = PoseOf(entry.collider->Owner());
+    entry.pose = entry.objectPose;
     entry.shape = Describe(slot, Vector3(0.0f), Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     const int rideOn = entry.body >= 0 ? bodies_[entry.body].handle : -1;
     entry.lone = world_->AddLoneShape(entry.pose, entry.shape, entry.trigger, rideOn);
@@ -310,10 +312,9 @@ void PhysicsModule::UpdateShape(int slot) {
             entry.shape = shape;
             world_->SetLoneShape(entry.lone, shape);
         }
-        const Pose pose = PoseOf(object);
-        if (!(pose == entry.pose)) {
-            entry.pose = pose;
-            world_->SetLonePose(entry.lone, pose);
+        if (!(entry.objectPose == entry.pose)) {
+            entry.pose = entry.objectPose;
+            world_->SetLonePose(entry.lone, entry.pose);
         }
         return;
     }

@@ -68,6 +68,8 @@ class PhysicsModule final : public EngineModule {
         bool reportedBad = false;  // a non-finite transform or size was reported once
         ShapeDesc shape;           // as the world has it
         Pose pose;                 // of a shape of its own, as the world has it
+        Pose objectPose;           // the object's pose and scale in the current sync
+        Vector3 objectScale{1.0f};
     };
     struct BodySlot {
         Ref<Rigidbody> body;
@@ -95,6 +97,7 @@ class PhysicsModule final : public EngineModule {
     };
 
     int FindBody(const Collider& collider) const;
+    // Reads the object's pose and scale for this sync; false when they cannot be used.
     bool Usable(int slot);
     void Attach(int slot);
     void Detach(int slot);
