@@ -19,6 +19,23 @@ SceneObject* FindActive(const std::string& name, std::string& error) {
     return nullptr;
 }
 
+// The element's centre when a tap there reaches it, as a player's would.
+std::optional<platform::Vector2> Reachable(SceneObject& object, platform::RectTransform& rect,
+                                           const std::string& name, std::string& error) {
+    const platform::Vector2 centre = rect.ScreenCenter();
+    const platform::Graphic* hit = platform::UiModule::Ensure().Raycast(centre);
+    if (!hit) {
+        error = "\"" + name + "\" cannot be hit at its centre";
+        return std::nullopt;
+    }
+    const SceneObject& hitObject = hit->Owner();
+    if (&hitObject != &object && !hitObject.IsChildOf(&object)) {
+        error = "\"" + name + "\" is covered by \"" + hitObject.Name() + "\"";
+        return std::nullopt;
+    }
+    return centre;
+}
+
 }  // namespace
 
 std::optional<platform::Vector2> SimUiElementCentre(const std::string& name, std::string& error) {
@@ -34,15 +51,15 @@ std::optional<platform::Vector2> SimUiElementCentre(const std::string& name, std
             error = "\"" + name + "\" is not interactable";
             return std::nullopt;
         }
-        return rect->ScreenCenter();
+        return Reachable(*object, *rect, name, error);
     }
     if (auto* trigger = object->GetComponent<platform::EventTrigger>();
         trigger && trigger->IsActiveAndEnabled()) {
-        return rect->ScreenCenter();
+        return Reachable(*object, *rect, name, error);
     }
     if (auto* image = object->GetComponent<platform::Image>();
         image && image->IsActiveAndEnabled() && image->raycastTarget) {
-        return rect->ScreenCenter();
+        return Reachable(*object, *rect, name, error);
     }
     error = "\"" + name + "\" has no button, slider, event trigger or raycast target image";
     return std::nullopt;

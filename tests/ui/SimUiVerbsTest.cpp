@@ -42,6 +42,11 @@ TEST_F(SimUiVerbsTest, PressReportsWhatIsMissing) {
     MakeButton("Locked", canvas->Owner(), {0.0f, 0.0f}, {10.0f, 10.0f})->SetInteractable(false);
     MakeButton("Hidden", canvas->Owner(), {0.0f, 0.0f}, {10.0f, 10.0f})->Owner().SetActive(false);
     MakeImage("Picture", canvas->Owner(), {0.0f, 0.0f}, {10.0f, 10.0f})->raycastTarget = false;
+    MakeButton("Under", canvas->Owner(), {0.0f, 500.0f}, {100.0f, 100.0f});
+    MakeImage("Hand", canvas->Owner(), {0.0f, 500.0f}, {100.0f, 100.0f});
+    MakeButton("Clear", canvas->Owner(), {0.0f, -500.0f}, {100.0f, 100.0f})
+        ->GetComponent<Image>()
+        ->raycastTarget = false;
     SceneObject::Create("Board");
     const struct {
         const char* name;
@@ -51,6 +56,8 @@ TEST_F(SimUiVerbsTest, PressReportsWhatIsMissing) {
         {"Hidden", "object \"Hidden\" is not active"},
         {"Picture", "\"Picture\" has no button, slider, event trigger or raycast target image"},
         {"Board", "object \"Board\" is not an interface element"},
+        {"Under", "\"Under\" is covered by \"Hand\""},
+        {"Clear", "\"Clear\" cannot be hit at its centre"},
         {"Nowhere", "no object named \"Nowhere\""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
