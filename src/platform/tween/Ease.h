@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 namespace platform {
 
 // Easing curves of tweens; OutQuad is the default of every tween.
-enum class Ease {
+enum class Ease : uint8_t {
     Linear,
     InQuad,
     OutQuad,

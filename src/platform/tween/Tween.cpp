@@ -39,7 +39,7 @@ TweenHandle AxisTween(TweenKind kind, SceneObject* object, int axis, float end, 
     uint32_t index = 0;
     TweenSlot* s = NewObjectTween(kind, object, to, duration, index);
     if (!s) return {};
-    s->axis = axis;
+    s->axis = static_cast<int8_t>(axis);
     return TweenModule::Current()->HandleOf(index);
 }
 

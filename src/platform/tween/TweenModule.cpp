@@ -159,7 +159,7 @@ bool TweenModule::Goto(uint32_t index, double time) {
         Apply(index, 1.0f);
         return true;
     }
-    const int loop = static_cast<int>(std::floor((local + kClockSlack) / s.duration));
+    const int loop = static_cast<int>((local + kClockSlack) * s.inverseDuration);
     if (s.loops >= 0 && loop >= s.loops) {
         Apply(index, 1.0f);
         return true;
@@ -173,24 +173,22 @@ bool TweenModule::Goto(uint32_t index, double time) {
         if (s.kind == TweenKind::ShakePosition) ResetShake(s);
         s.loopsDone = loop;
     }
-    const double loopTime = std::clamp(local - loop * s.duration, 0.0, s.duration);
     if (s.kind == TweenKind::Sequence) {
-        GotoSequence(index, loopTime);
+        GotoSequence(index, std::clamp(local - loop * s.duration, 0.0, s.duration));
     } else {
-        Apply(index, static_cast<float>(loopTime / s.duration));
+        Apply(index, static_cast<float>(std::clamp(local * s.inverseDuration - loop, 0.0, 1.0)));
     }
     return false;
 }
 
 void TweenModule::Begin(TweenSlot& s) {
+    if (s.kind == TweenKind::Sequence) s.duration = s.sequenceEnd;
+    s.inverseDuration = s.duration > 0.0 ? 1.0 / s.duration : 0.0;
     if (s.kind == TweenKind::Float) {
         s.from.x = s.getter ? s.getter() : 0.0f;
         return;
     }
-    if (s.kind == TweenKind::Sequence) {
-        s.duration = s.sequenceEnd;
-        return;
-    }
+    if (s.kind == TweenKind::Sequence) return;
     SceneObject* object = ObjectOf(s);
     switch (s.kind) {
         case TweenKind::Position:
@@ -369,6 +367,7 @@ void TweenModule::Finish(uint32_t index) {
 void TweenModule::Bury(uint32_t index) {
     TweenSlot& s = Slot(index);
     if (!IsLive(s)) return;
+    activeChanged_ = activeChanged_ || s.state == TweenSlot::State::Running;
     s.state = TweenSlot::State::Dead;
     dead_.push_back(index);
     if (s.kind != TweenKind::Sequence) return;
@@ -378,8 +377,11 @@ void TweenModule::Bury(uint32_t index) {
 }
 
 void TweenModule::Compact() {
-    std::erase_if(active_,
-                  [this](uint32_t i) { return Slot(i).state != TweenSlot::State::Running; });
+    if (activeChanged_) {
+        std::erase_if(active_,
+                      [this](uint32_t i) { return Slot(i).state != TweenSlot::State::Running; });
+        activeChanged_ = false;
+    }
     for (const uint32_t index : dead_) {
         TweenSlot& s = Slot(index);
         s.state = TweenSlot::State::Free;
@@ -428,6 +430,7 @@ void TweenModule::AppendToSequence(uint32_t sequence, TweenHandle tween, bool jo
         return;
     }
     child->state = TweenSlot::State::Owned;
+    activeChanged_ = true;
     const double at = join && !seq.items.empty() ? seq.items.back().at : seq.sequenceEnd;
     seq.items.push_back(
         SequenceItem{.at = at, .index = tween.index_, .generation = tween.generation_});

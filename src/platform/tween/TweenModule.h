@@ -35,34 +35,37 @@ struct SequenceItem {
     bool done = false;
 };
 
-// Pooled storage of one tween; reused once the tween has ended.
-struct TweenSlot {
+// Pooled storage of one tween; reused once the tween has ended. What a frame reads comes first,
+// so a running value tween touches two cache lines.
+struct alignas(64) TweenSlot {
     enum class State : uint8_t { Free, Running, Owned, Dead };
 
-    uint32_t generation = 0;
     State state = State::Free;
     TweenKind kind = TweenKind::Float;
     Ease ease = Ease::OutQuad;
     bool realTime = false;
     bool started = false;
     bool hasTarget = false;
+    int8_t axis = -1;  // -1: all three; 0, 1, 2: only x, y or z moves
+    int loops = 1;     // < 0: forever
+    int loopsDone = 0;
+    float delay = 0.0f;
+    double duration = 0.0;  // of one loop
+    double inverseDuration = 0.0;
+    double elapsed = 0.0;  // since creation, delay included
+    Vector3 from{0.0f};
+    Vector3 to{0.0f};  // end value, end Euler angles or punch
+    std::function<void(float)> setter;
+    Ref<Object> target;
+
+    uint32_t generation = 0;
     bool snapping = false;
     bool fadeOut = false;
-    int axis = -1;  // -1: all three; 0, 1, 2: only x, y or z moves
-    int loops = 1;  // < 0: forever
-    int loopsDone = 0;
     int vibrato = 0;
-    double duration = 0.0;  // of one loop
-    float delay = 0.0f;
     float elasticity = 0.0f;
     float strength = 0.0f;
     float randomness = 0.0f;
-    double elapsed = 0.0;  // since creation, delay included
-    Ref<Object> target;
     std::function<float()> getter;
-    std::function<void(float)> setter;
-    Vector3 from{0.0f};
-    Vector3 to{0.0f};  // end value, end Euler angles or punch
     Quaternion fromRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Quaternion toRotation{1.0f, 0.0f, 0.0f, 0.0f};
     int shakeSegment = 0;
@@ -122,6 +125,7 @@ class TweenModule : public EngineModule {
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_;
     std::vector<uint32_t> dead_;
+    bool activeChanged_ = false;  // a tween left the running list since the last compaction
     uint32_t nextGeneration_ = 1;
 };
 
