@@ -93,8 +93,10 @@ TEST_F(DrawListTest, ItemsCarryTheirLookInScreenPixels) {
 }
 
 TEST_F(DrawListTest, AScrollViewsContentIsCutToItsWindow) {
-    RectTransform* view = MakeRect("View", canvas->Owner(), {0.0f, 0.0f}, {400.0f, 300.0f});
-    view->Owner().AddComponent<ScrollView>();
+    RectTransform* frame = MakeRect("Frame", canvas->Owner(), {0.0f, 0.0f}, {600.0f, 600.0f});
+    auto* scroll = frame->Owner().AddComponent<ScrollView>();
+    RectTransform* view = MakeRect("View", frame->Owner(), {0.0f, 0.0f}, {400.0f, 300.0f});
+    scroll->viewport = view;  // given after the component was added
     MakeImage("Tile", view->Owner(), {0.0f, 0.0f}, {400.0f, 1000.0f});
     engine.HeadlessFrame();
     Names();

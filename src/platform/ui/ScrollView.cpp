@@ -11,8 +11,16 @@ RectTransform* ScrollView::Viewport() const {
     return GetComponent<RectTransform>();
 }
 
-void ScrollView::Awake() {
+void ScrollView::CutViewport() {
     if (RectTransform* v = Viewport()) v->clipChildren = true;
+}
+
+void ScrollView::Awake() {
+    CutViewport();
+}
+
+void ScrollView::Start() {
+    CutViewport();
 }
 
 float ScrollView::Travel() const {

@@ -17,12 +17,15 @@ class ScrollView : public Component, public PointerHandler {
     float VerticalNormalizedPosition();
     void SetVerticalNormalizedPosition(float position);
 
+    // Both cut the viewport: Start also covers a viewport given after the component was added.
     void Awake() override;
+    void Start() override;
     bool Handles(PointerEventType type) const override;
     void OnDrag(const PointerEventData& data) override;
 
   private:
     RectTransform* Viewport() const;
+    void CutViewport();
     // Keeps the content inside the viewport's span (no overscroll).
     void ClampContent();
     // How far the content can move: its height beyond the viewport's (canvas units).

@@ -41,6 +41,7 @@ class UiModule : public EngineModule {
     bool IsPointerOverUi();
     // Lays out every canvas and appends its graphics in draw order.
     void CollectDrawList(std::vector<UiDrawItem>& out);
+    // Lays out every canvas now (the module does it each frame after reading the pointer).
     void LayOutAll();
     // Pixels the pointer must travel before a drag begins.
     float dragThreshold = 10.0f;
@@ -48,6 +49,7 @@ class UiModule : public EngineModule {
     void OnInput() override;
     void OnSceneDiscarded() override;
 
+    // Called by canvases and grids as they are enabled and disabled.
     void Register(Canvas* canvas);
     void Unregister(Canvas* canvas);
     void Register(GridLayout* layout);
