@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -174,6 +175,53 @@ TEST_F(PhysicsTest, ANonFiniteTransformIsReportedOnceAndTheWorldGoesOn) {
     ball->SetLocalScale(Vector3(1.0f));
     EXPECT_NEAR(HeightAt(3.0f, 0.0f), 0.5f, 1e-4f);
     EXPECT_LT(ball->Position().y, 5.0f);
+}
+
+TEST_F(PhysicsTest, AFallingSwordStopsBeingATriggerAndLandsOnTheGround) {
+    // As a run sword falls: its box collider stops being a trigger, its body stops being
+    // kinematic and uses gravity.
+    Box("Ground", Vector3(0.0f, -0.5f, 0.0f), Vector3(20.0f, 1.0f, 20.0f));
+    auto* sword = Trigger("Sword", Vector3(0.0f, 2.0f, 0.0f), Vector3(0.2f, 2.0f, 0.2f));
+    Rigidbody* body = Body(sword, true);
+    body->SetUseGravity(false);
+    Listen(Trigger("Zone", Vector3(0.0f, 2.0f, 0.0f)));
+    engine.RunFrames(2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Zone enter Sword"), 1);
+
+    sword->GetComponent<BoxCollider>()->SetIsTrigger(false);
+    body->SetIsKinematic(false);
+    body->SetUseGravity(true);
+    engine.RunSeconds(3.0);
+    EXPECT_LT(sword->Position().y, 1.0f);
+    EXPECT_GT(sword->Position().y, 0.0f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Zone exit Sword"), 1);
+}
+
+TEST(PhysicsDeterminismTest, TheSameSceneFallsTheSameWayEveryTime) {
+    auto run = [] {
+        Engine engine(EngineOptions{.seed = 7, .echoLog = false});
+        auto* ground = SceneObject::Create("Ground");
+        ground->SetPosition(Vector3(0.0f, -0.5f, 0.0f));
+        ground->AddComponent<BoxCollider>()->SetSize(Vector3(20.0f, 1.0f, 20.0f));
+        std::vector<SceneObject*> pieces;
+        for (int i = 0; i < 12; ++i) {
+            auto* piece = SceneObject::Create("Piece");
+            piece->SetPosition(
+                Vector3(0.3f * static_cast<float>(i % 3), 1.0f + 1.1f * i, 0.1f * i));
+            piece->SetEulerAngles(Vector3(10.0f * i, 5.0f * i, 0.0f));
+            piece->AddComponent<BoxCollider>();
+            piece->AddComponent<Rigidbody>();
+            pieces.push_back(piece);
+        }
+        engine.RunSeconds(2.0);
+        std::vector<Vector3> positions;
+        for (SceneObject* piece : pieces)
+            positions.push_back(piece->Position());
+        return positions;
+    };
+    const std::vector<Vector3> first = run();
+    EXPECT_EQ(run(), first);
+    EXPECT_LT(first.back().y, 13.0f);
 }
 
 }  // namespace
