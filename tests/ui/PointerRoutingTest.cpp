@@ -181,4 +181,30 @@ TEST_F(PointerRoutingTest, ThePointerIsOverTheInterfaceOnlyOverARaycastTarget) {
     EXPECT_EQ(engine.GetModule<UiModule>()->Raycast(At(151.0f, 0.0f)), nullptr);
 }
 
+TEST_F(PointerRoutingTest, EachSceneRoutesToItsOwnInterfaceAndAHeldPressEndsWithItsScene) {
+    int clicks[3] = {0, 0, 0};
+    for (int build = 1; build <= 2; ++build) {
+        engine.RegisterScene(build, "Level", [this, build, &clicks](Scene&) {
+            Canvas* levelCanvas = MakeCanvas();
+            Button* next = MakeButton("Next", levelCanvas->Owner(), {0.0f, 0.0f}, {200.0f, 200.0f});
+            next->onClick += [build, &clicks] {
+                ++clicks[build];
+                SceneManager::LoadScene(2);
+            };
+        });
+    }
+    engine.LoadSceneNow(1);
+    engine.HeadlessFrame();
+    Down(At(0.0f, 0.0f));
+    Up(At(0.0f, 0.0f));  // loads scene 2 at the end of this frame
+    EXPECT_EQ(clicks[1], 1);
+    Down(At(0.0f, 0.0f));
+    engine.LoadSceneNow(2);  // the pressed button is gone before the release
+    Up(At(0.0f, 0.0f));
+    EXPECT_EQ(clicks[2], 0);
+    Tap(At(0.0f, 0.0f));
+    EXPECT_EQ(clicks[1], 1);
+    EXPECT_EQ(clicks[2], 1);
+}
+
 }  // namespace
