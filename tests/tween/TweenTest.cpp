@@ -222,6 +222,24 @@ TEST_F(TweenTest, AZeroDurationTweenEndsOnItsFirstFrame) {
     EXPECT_TRUE(completed);
 }
 
+TEST_F(TweenTest, ABadDurationOrDelayIsReportedAndEndsTheTweenAtOnce) {
+    std::vector<std::string> lines;
+    const int observer =
+        Log::AddObserver([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    for (float bad : {-1.0f, std::nanf("")}) {
+        SCOPED_TRACE(bad);
+        lines.clear();
+        bool completed = false;
+        Tween::MoveX(object, bad, bad).SetDelay(bad).OnComplete([&] { completed = true; });
+        engine.HeadlessFrame();
+        EXPECT_TRUE(completed);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_NE(lines[0].find("Tween duration"), std::string::npos);
+        EXPECT_NE(lines[1].find("Tween delay"), std::string::npos);
+    }
+    Log::RemoveObserver(observer);
+}
+
 TEST_F(TweenTest, TweensWithoutAnObjectAreEmptyHandles) {
     TweenHandle none = Tween::Move(nullptr, {1, 1, 1}, 1.0f);
     EXPECT_FALSE(none.IsActive());

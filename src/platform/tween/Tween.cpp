@@ -1,14 +1,24 @@
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/tween/TweenModule.h"
 
 namespace platform {
 
 namespace {
+
+// Negative or undefined times count as none, so a bad value ends a tween instead of hanging it.
+float Seconds(float seconds, const char* what) {
+    if (seconds >= 0.0f) return seconds;
+    Log::Warning(std::string("Tween ") + what + " " + std::to_string(seconds) +
+                 " is not a time; 0 s is used.");
+    return 0.0f;
+}
 
 TweenSlot* Live(uint32_t index, uint32_t generation) {
     TweenModule* module = TweenModule::Current();
@@ -23,7 +33,7 @@ TweenSlot* NewObjectTween(TweenKind kind, SceneObject* object, const Vector3& en
     index = module->Create(kind, object);
     TweenSlot& s = module->Slot(index);
     s.to = end;
-    s.duration = duration;
+    s.duration = Seconds(duration, "duration");
     return &s;
 }
 
@@ -50,7 +60,7 @@ TweenHandle Punch(TweenKind kind, SceneObject* object, const Vector3& punch, flo
     if (!s) return {};
     s->ease = Ease::Linear;
     s->vibrato = std::max(vibrato, 1);
-    s->elasticity = std::clamp(elasticity, 0.0f, 1.0f);
+    s->elasticity = elasticity > 0.0f ? std::min(elasticity, 1.0f) : 0.0f;
     return TweenModule::Current()->HandleOf(index);
 }
 
@@ -69,7 +79,7 @@ TweenHandle TweenHandle::SetLoops(int loops, LoopType) const {
 }
 
 TweenHandle TweenHandle::SetDelay(float seconds) const {
-    if (TweenSlot* s = Live(index_, generation_)) s->delay = std::max(seconds, 0.0f);
+    if (TweenSlot* s = Live(index_, generation_)) s->delay = Seconds(seconds, "delay");
     return *this;
 }
 
@@ -114,7 +124,7 @@ TweenHandle Tween::To(Object* target, std::function<float()> getter,
     s.getter = std::move(getter);
     s.setter = std::move(setter);
     s.to.x = end;
-    s.duration = duration;
+    s.duration = Seconds(duration, "duration");
     return module->HandleOf(index);
 }
 
@@ -178,7 +188,7 @@ TweenHandle Tween::ShakePosition(SceneObject* object, float duration, float stre
     s->ease = Ease::Linear;
     s->strength = strength;
     s->vibrato = std::max(vibrato, 1);
-    s->randomness = std::clamp(randomness, 0.0f, 180.0f);
+    s->randomness = randomness > 0.0f ? std::min(randomness, 180.0f) : 0.0f;
     s->snapping = snapping;
     s->fadeOut = fadeOut;
     return TweenModule::Current()->HandleOf(index);

@@ -15,8 +15,8 @@ class TweenSequence;
 // Fast turns the shortest way; FastBeyond360 runs through the Euler angles, so 0 -> 720 turns
 // twice.
 enum class RotateMode { Fast, FastBeyond360 };
-// Restart jumps back to the start value each loop; Yoyo runs back and forth.
-enum class LoopType { Restart, Yoyo };
+// Each loop starts again from the start value.
+enum class LoopType { Restart };
 
 using TweenCallback = std::function<void()>;
 

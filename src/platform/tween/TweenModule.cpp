@@ -159,7 +159,8 @@ bool TweenModule::Goto(uint32_t index, double time) {
         Apply(index, 1.0f);
         return true;
     }
-    const int loop = static_cast<int>((local + kClockSlack) * s.inverseDuration);
+    // Capped so that an endless loop never overflows the count.
+    const int loop = static_cast<int>(std::min((local + kClockSlack) * s.inverseDuration, 1e9));
     if (s.loops >= 0 && loop >= s.loops) {
         Apply(index, 1.0f);
         return true;
@@ -446,7 +447,7 @@ void TweenModule::AppendCallback(uint32_t sequence, TweenCallback callback) {
 void TweenModule::AppendInterval(uint32_t sequence, float seconds) {
     TweenSlot& seq = Slot(sequence);
     if (seq.started) return;
-    seq.sequenceEnd += std::max(seconds, 0.0f);
+    if (seconds > 0.0f) seq.sequenceEnd += seconds;
 }
 
 }  // namespace platform
