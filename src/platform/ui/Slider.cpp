@@ -93,15 +93,11 @@ void Slider::OnDrag(const PointerEventData& data) {
 }
 
 void Slider::SetFromPointer(Vector2 screen) {
-    RectTransform* track = nullptr;
-    if (RectTransform* handle = handleRect.Get()) {
-        track = handle->Owner().Parent() ? handle->Owner().Parent()->GetComponent<RectTransform>()
-                                         : nullptr;
-    } else if (RectTransform* fill = fillRect.Get()) {
-        track = fill->Owner().Parent() ? fill->Owner().Parent()->GetComponent<RectTransform>()
-                                       : nullptr;
-    }
-    if (!track) track = GetComponent<RectTransform>();
+    // The track is the area the handle (or else the fill) moves in.
+    RectTransform* moving = handleRect ? handleRect.Get() : fillRect.Get();
+    const SceneObject* area = moving ? moving->Owner().Parent() : nullptr;
+    RectTransform* track = area ? RectTransform::Of(*area) : nullptr;
+    if (!track) track = RectTransform::Of(Owner());
     if (!track) return;
     const Rect rect = track->GetRect();
     if (rect.width <= 0.0f) return;
