@@ -145,6 +145,24 @@ TEST_F(PhysicsTest, AColliderOnAChildMovesWithItsBody) {
     EXPECT_EQ(model->Find("Handle")->LocalPosition(), Vector3(2.0f, 0.0f, 0.0f));
 }
 
+TEST_F(PhysicsTest, AColliderPutUnderABodyJoinsItAndLeavesWithIt) {
+    auto* model = Box("Model", Vector3(0.0f, 5.0f, 0.0f));
+    Rigidbody* body = Body(model, true);
+    auto* hat = Box("Hat", Vector3(0.0f, 7.0f, 0.0f));
+    hat->SetParent(model);
+    body->SetIsKinematic(false);
+    engine.RunFrames(6);
+    const float drop = 5.0f - model->Position().y;
+    EXPECT_GT(drop, 0.1f);
+    EXPECT_NEAR(HeightAt(0.0f, 0.0f), 7.5f - drop, 1e-3f);
+
+    // Back at the root it stays where it was let go, without a body.
+    hat->SetParent(nullptr);
+    const float hatTop = hat->Position().y + 0.5f;
+    engine.RunFrames(6);
+    EXPECT_NEAR(HeightAt(0.0f, 0.0f), hatTop, 1e-3f);
+}
+
 TEST_F(PhysicsTest, FrozenAxesDoNotMove) {
     auto* ball = Box("Ball", Vector3(0.0f, 5.0f, 0.0f));
     Rigidbody* body = Body(ball, false);
