@@ -90,6 +90,17 @@ TEST_F(DrawListTest, ItemsCarryTheirLookInScreenPixels) {
     EXPECT_FALSE(items[0].clipped);
     EXPECT_EQ(items[1].screenRect.Min(), At(-200.0f, -325.0f));
     EXPECT_EQ(items[1].screenRect.Max(), At(-100.0f, -275.0f));
+
+    // A hand tilted by a quarter turn: its corners turn with it.
+    Image* hand = MakeImage("Hand", canvas->Owner(), {0.0f, 300.0f}, {100.0f, 40.0f});
+    hand->Owner().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    Names();
+    ASSERT_EQ(items.size(), 3u);
+    const UiDrawItem& tilted = items[2];
+    EXPECT_NEAR(tilted.screenRect.width, 40.0f, 0.01f);
+    EXPECT_NEAR(tilted.screenRect.height, 100.0f, 0.01f);
+    EXPECT_NEAR(tilted.corners[0].x, At(20.0f, 0.0f).x, 0.01f);  // bottom left went to the right
+    EXPECT_NEAR(tilted.corners[0].y, At(0.0f, 250.0f).y, 0.01f);
 }
 
 TEST_F(DrawListTest, AScrollViewsContentIsCutToItsWindow) {

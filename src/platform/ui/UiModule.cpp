@@ -207,6 +207,7 @@ void UiModule::VisitGraphic(Graphic& graphic, const Matrix4& world, const Rect& 
             UiDrawItem& item = visit.out->emplace_back();
             item.graphic = &graphic;
             item.screenRect = Bounds(corners);
+            std::copy(std::begin(corners), std::end(corners), item.corners.begin());
             if (clip) item.clipRect = *clip;
             item.clipped = clip != nullptr;
             item.color = graphic.DrawColor();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -21,7 +22,10 @@ class SceneObject;
 struct UiDrawItem {
     const Graphic* graphic = nullptr;
     Rect screenRect;  // the graphic's bounds (a filled image's shown part)
-    Rect clipRect;    // the area it may cover (a scroll view's viewport); see clipped
+    // The shown part's corners (bottom left, top left, top right, bottom right): a rotated or
+    // tilted graphic is a quad inside screenRect.
+    std::array<Vector2, 4> corners{};
+    Rect clipRect;  // the area it may cover (a scroll view's viewport); see clipped
     bool clipped = false;
     Color color{1.0f};           // the graphic's colour × its state tint
     float pixelsPerUnit = 1.0f;  // the canvas scale: font sizes and radii are canvas units
