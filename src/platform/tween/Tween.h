@@ -35,7 +35,7 @@ class TweenHandle {
     // Value tweens and sequences: dies with target (silently) and answers to Tween::Kill(target).
     TweenHandle SetTarget(Object* target) const;
     TweenHandle OnComplete(TweenCallback callback) const;
-    // complete: jump to the end value and call the completion callback first.
+    // complete: the tween jumps to its end value and calls its completion before it dies.
     void Kill(bool complete = false) const;
     // Running or waiting for its delay.
     bool IsActive() const;

@@ -168,8 +168,14 @@ bool TweenModule::Goto(uint32_t index, double time) {
     if (loop > s.loopsDone) {
         if (s.kind == TweenKind::Sequence) {
             GotoSequence(index, s.duration);
-            for (SequenceItem& item : s.items)
+            if (!IsLive(s)) return false;
+            for (SequenceItem& item : s.items) {
                 item.done = false;
+                TweenSlot* child = Resolve(item.index, item.generation);
+                if (!child) continue;
+                child->loopsDone = 0;
+                if (child->kind == TweenKind::ShakePosition && child->started) ResetShake(*child);
+            }
         }
         if (s.kind == TweenKind::ShakePosition) ResetShake(s);
         s.loopsDone = loop;
