@@ -90,6 +90,23 @@ TEST_F(TriggerTest, AnEnterHookThatDestroysTheOtherObjectGetsItsExitAndNothingMo
     EXPECT_EQ(Take(), (Lines{"Sensor enter Wall", "Sensor exit Wall"}));
 }
 
+TEST_F(TriggerTest, ChangingTheBodyOrTheShapeKeepsTheContactGoing) {
+    engine.RunFrames(1);
+    Take();
+    sensorBody->SetIsKinematic(false);
+    sensorBody->SetUseGravity(false);
+    engine.RunFrames(1);
+    sensorBody->SetIsKinematic(true);
+    sensor->GetComponent<BoxCollider>()->SetSize(Vector3(1.5f));
+    sensor->SetLocalScale(Vector3(1.2f));
+    engine.RunFrames(1);
+    // Two frames of two steps each, both sides: stays only.
+    const Lines lines = Take();
+    EXPECT_EQ(lines.size(), 8u);
+    for (const std::string& line : lines)
+        EXPECT_NE(line.find(" stay "), std::string::npos) << line;
+}
+
 TEST_F(PhysicsTest, CollidersWithoutABodyNeverReportEachOther) {
     Listen(Trigger("Zone", Vector3(0.0f)));
     Listen(Box("Rock", Vector3(0.2f, 0.0f, 0.0f)));
