@@ -112,6 +112,21 @@ TEST_F(PointerRoutingTest, AClickNeedsTheReleaseOverTheButtonThatWasPressed) {
     EXPECT_EQ(bClicks, 0);
 }
 
+TEST_F(PointerRoutingTest, AReleaseAndANewPressInOneFrameClickOnceAndKeepTheNewPress) {
+    Button* button = MakeButton("Button", canvas->Owner(), {0.0f, 0.0f}, {300.0f, 300.0f});
+    int clicks = 0;
+    button->onClick += [&clicks] { ++clicks; };
+    Down(At(0.0f, 0.0f));
+    input.PointerUp(540.0f, 960.0f);
+    input.PointerDown(545.0f, 960.0f);
+    engine.HeadlessFrame();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(button->IsPressed());
+    engine.RunFrames(3);
+    Up(At(5.0f, 0.0f));
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(PointerRoutingTest, ANonInteractableButtonIgnoresThePointerAndShowsItsDisabledTint) {
     Button* under = MakeButton("Under", canvas->Owner(), {0.0f, 0.0f}, {400.0f, 400.0f});
     Button* buy = MakeButton("Buy", canvas->Owner(), {0.0f, 0.0f}, {200.0f, 200.0f});

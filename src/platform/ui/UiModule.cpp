@@ -254,8 +254,14 @@ void UiModule::OnInput() {
         LayOutAll();
         return;
     }
+    // Pressed and released in one frame: a quick tap, or, while a press was under way, its
+    // release followed by a new press that is still held.
+    if (down && up && pressing_) {
+        Release(data);
+        Press(data);
+        return;
+    }
     if (down) {
-        if (pressing_) Release(data);
         Press(data);
     } else if (held || up) {
         Move(data);
