@@ -1,0 +1,159 @@
+#include "ShellFixture.h"
+#include "economy/SaveLoadManager.h"
+
+using platform::Store;
+using platform::Time;
+using Strings = std::vector<std::string>;
+
+namespace {
+
+class LevelFlowTest : public ShellFixture {};
+
+TEST_F(LevelFlowTest, FirstLaunchStaysInSceneOneShowsLevelOneAndWaitsForTheTap) {
+    Launch(1);
+    Frames(3);
+    EXPECT_EQ(Build(), 1);
+    EXPECT_EQ(Label("LevelText"), "1");
+    EXPECT_EQ(InGameUI::instance->levelEndPrizeMoney, 10);
+    EXPECT_EQ(events, (Strings{"app_activated", "level_started 1"}));
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f);
+    EXPECT_EQ(Time::TargetFrameRate(), 30);
+    EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::Start);
+    EXPECT_FALSE(InGameUI::instance->levelStarted);
+
+    Press("TapToStart");
+    EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::InGame);
+    EXPECT_TRUE(InGameUI::instance->levelStarted);
+    EXPECT_FALSE(IsShown("TapToStart"));
+    EXPECT_FLOAT_EQ(GameManager::instance->swordSpline->followSpeed, 10.0f);
+    EXPECT_FALSE(IsShown("ProgressBar")) << "the forge shows no progress bar";
+}
+
+TEST_F(LevelFlowTest, ASavedLevelOtherThanTheOpenSceneOpensAfterTheShellHasReported) {
+    SaveLoadManager::SetLastPlayedLevel(4);
+    Store::SetInt("fakeLevel", 7);
+    engine.LoadSceneNow(1);
+    platform::Ref<InGameUI> sceneOne(engine.ActiveScene().FindObjectOfType<InGameUI>());
+    engine.HeadlessFrame();
+    EXPECT_FALSE(sceneOne) << "scene 1 is discarded at the end of its first frame";
+    EXPECT_EQ(Build(), 4);
+    EXPECT_EQ(events, (Strings{"app_activated", "level_started 7", "app_activated"}));
+    Frames(1);
+    EXPECT_EQ(events.back(), "level_started 7");
+    EXPECT_EQ(Label("LevelText"), "7");
+    EXPECT_EQ(InGameUI::instance->levelEndPrizeMoney, 70);
+}
+
+TEST_F(LevelFlowTest, NextLevelFromTheLastSceneWrapsToSceneOneWhileTheLevelNumberGrows) {
+    Store::SetInt("fakeLevel", 12);
+    Launch(6);
+    InGameUI::instance->LoadNextLevel();
+    EXPECT_EQ(sounds, Strings{"buttonClick"});
+    EXPECT_EQ(pulses, 1);
+    EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 13) << "raised when the load begins";
+    Seconds(0.5);
+    EXPECT_EQ(Build(), 1);
+    EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 1);
+    Frames(1);
+    EXPECT_EQ(events.back(), "level_started 13");
+    EXPECT_EQ(Label("LevelText"), "13");
+}
+
+TEST_F(LevelFlowTest, TheSceneChangeWaitsHalfASecondOfRealTimeWhateverTheTimeScale) {
+    Launch(2);
+    Time::SetTimeScaleAndFixedStep(0.0f);
+    InGameUI::instance->LoadNextLevel();
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    Frames(14);
+    EXPECT_EQ(Build(), 2);
+    Frames(1);
+    EXPECT_EQ(Build(), 3);
+    EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 3);
+}
+
+TEST_F(LevelFlowTest, RestartReloadsTheSceneAfterOneSecondAndKeepsEverySavedNumber) {
+    Store::SetInt("fakeLevel", 5);
+    Launch(2);
+    platform::Ref<InGameUI> first = InGameUI::instance;
+    first->RestartLevel();
+    first->LoadNextLevel();
+    Frames(29);
+    EXPECT_TRUE(first) << "one second of scaled time has not passed";
+    Frames(1);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(Build(), 2);
+    Frames(1);
+    EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 5) << "the next level lost to the restart";
+    EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 2);
+    EXPECT_EQ(events.back(), "level_started 5");
+}
+
+TEST_F(LevelFlowTest, TwoQuickPressesOfNextLevelLoadOneSceneAndRaiseTheLevelOnce) {
+    Launch(2);
+    Key(platform::KeyCode::C);
+    Seconds(5.0);
+    ASSERT_TRUE(IsShown("NextLevelButton"));
+    Press("NextLevelButton");
+    Press("NextLevelButton");
+    Seconds(1.0);
+    EXPECT_EQ(Build(), 3);
+    EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 2);
+    EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 3);
+}
+
+TEST_F(LevelFlowTest, EveryFifthFastForwardPressSetsTimeScaleThreeAndHidesThePausePanel) {
+    Launch(2);
+    Press("TapToStart");
+    Press("PauseButton");
+    for (int i = 0; i < 4; ++i)
+        Press("FastForwardButton");
+    EXPECT_EQ(Time::TimeScale(), 0.0f) << "four presses change nothing";
+    EXPECT_TRUE(IsShown("PausePanel"));
+    Press("FastForwardButton");
+    EXPECT_EQ(Time::TimeScale(), 3.0f);
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.06f);
+    EXPECT_FALSE(IsShown("PausePanel"));
+
+    Press("PauseButton");
+    for (int i = 0; i < 5; ++i)
+        Press("FastForwardButton");
+    EXPECT_EQ(Time::TimeScale(), 3.0f) << "the tenth press does it again";
+    EXPECT_FALSE(IsShown("PausePanel"));
+}
+
+TEST_F(LevelFlowTest, ARunSceneShowsItsProgressBarAndMovesTheSwordOnceStarted) {
+    Launch(2);
+    platform::SceneObject& player = *GameManager::instance->Player;
+    Seconds(1.0);
+    EXPECT_EQ(player.Position().z, 0.0f) << "the sword waits for the tap";
+    Press("TapToStart");
+    EXPECT_TRUE(IsShown("ProgressBar"));
+    const float start = player.Position().z;
+    Seconds(1.0);
+    EXPECT_NEAR(player.Position().z - start, 10.0f, 0.5f);
+}
+
+TEST_F(LevelFlowTest, TheCanvasReferenceFollowsTheScreenShape) {
+    struct Case {
+        int width, height;
+        float referenceWidth;
+    };
+    for (const Case c :
+         {Case{1080, 2400, 2560.0f}, Case{1080, 1920, 3000.0f}, Case{1536, 2048, 4100.0f}}) {
+        input->SetScreenSize(c.width, c.height);
+        Launch(1);
+        const auto* scaler = InGameUI::instance->GetComponent<platform::CanvasScaler>();
+        EXPECT_EQ(scaler->referenceResolution, platform::Vector2(c.referenceWidth, 1440.0f))
+            << c.width << "x" << c.height;
+        EXPECT_EQ(scaler->matchWidthOrHeight, 0.0f) << "matches the width";
+    }
+}
+
+TEST_F(LevelFlowTest, CustomEventsCarryTheirNameAndNumber) {
+    Launch(1);
+    InGameUI::SendCustomEvent("shop_opened", 3);
+    EXPECT_EQ(events.back(), "custom shop_opened 3");
+}
+
+}  // namespace
