@@ -50,6 +50,17 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return Rect::MinMax(min, max);
 }
 
+// The child's world matrix; most interface objects are neither turned nor scaled.
+Matrix4 ChildWorld(const Matrix4& parent, const SceneObject& child) {
+    if (child.LocalRotation() != Quaternion(1.0f, 0.0f, 0.0f, 0.0f) ||
+        child.LocalScale() != Vector3(1.0f)) {
+        return parent * child.LocalMatrix();
+    }
+    Matrix4 world = parent;
+    world[3] = parent * Vector4(child.LocalPosition(), 1.0f);
+    return world;
+}
+
 // Whether a screen point lies in the rect as placed by the world matrix (edges included).
 bool Inside(Vector2 point, const Matrix4& world, const Rect& local) {
     Vector2 c[4];
@@ -176,7 +187,7 @@ void UiModule::Walk(SceneObject& object, RectTransform& rect, const Matrix4& wor
         childRect->LayOut(size, rect.pivot_);
         const Vector2 childSize =
             size * (childRect->anchorMax_ - childRect->anchorMin_) + childRect->sizeDelta_;
-        Walk(*child, *childRect, world * child->LocalMatrix(), childSize, inner, visit);
+        Walk(*child, *childRect, ChildWorld(world, *child), childSize, inner, visit);
     }
 }
 
