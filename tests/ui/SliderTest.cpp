@@ -83,6 +83,16 @@ TEST_F(SliderTest, FillAndHandleFollowTheValue) {
     EXPECT_NEAR(slider->handleRect->ScreenCenter().x, At(150.0f, 0.0f).x, 0.01f);
     slider->SetValueWithoutNotify(0.0f);  // visuals follow silent changes too
     EXPECT_FLOAT_EQ(slider->fillRect->AnchorMax().x, 0.0f);
+
+    // A bar whose fill is given after its value: placed before its first frame.
+    auto* bar = MakeRect("Bar", canvas->Owner(), {0.0f, 400.0f}, {200.0f, 20.0f})
+                    ->Owner()
+                    .AddComponent<Slider>();
+    bar->SetValue(0.5f);
+    RectTransform* barFill = RectTransform::Create("Fill", &bar->Owner());
+    bar->fillRect = barFill;
+    engine.HeadlessFrame();
+    EXPECT_FLOAT_EQ(barFill->AnchorMax().x, 0.5f);
 }
 
 TEST_F(SliderTest, ThePlayerSetsTheValueByPressingAndDragging) {

@@ -79,6 +79,10 @@ void Slider::Awake() {
     UpdateVisuals();
 }
 
+void Slider::Start() {
+    UpdateVisuals();
+}
+
 bool Slider::Handles(PointerEventType type) const {
     return type != PointerEventType::PointerClick;
 }

@@ -33,7 +33,10 @@ class Slider : public Selectable {
     // Moves the fill and the handle to the value.
     void UpdateVisuals();
 
+    // Both place the fill and the handle: Start also covers rects given after the component was
+    // added.
     void Awake() override;
+    void Start() override;
     bool Handles(PointerEventType type) const override;
     bool DragsAtOnce() const override { return true; }
     void OnPointerDown(const PointerEventData& data) override;
