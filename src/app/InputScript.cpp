@@ -13,46 +13,30 @@ constexpr double kMaxAt = 24.0 * 3600.0;
 constexpr float kMaxDuration = 3600.0f;
 
 struct VerbShape {
-    std::string_view name;
+    std::string_view usage;  // starts with the verb's name
     Verb verb;
     int numbers;  // plain numbers after the name (or alone)
     bool named;   // takes an object or key name first
+
+    std::string_view Name() const { return usage.substr(0, usage.find(' ')); }
 };
 
 constexpr VerbShape kVerbs[] = {
-    {"key", Verb::Key, 0, true},
-    {"down", Verb::Down, 2, false},
-    {"move", Verb::Move, 2, false},
-    {"up", Verb::Up, 2, false},
-    {"tap", Verb::Tap, 2, false},
-    {"down-world", Verb::DownWorld, 3, false},
-    {"move-world", Verb::MoveWorld, 3, false},
-    {"up-world", Verb::UpWorld, 3, false},
-    {"drag-world", Verb::DragWorld, 7, false},
-    {"press", Verb::Press, 0, true},
-    {"hold", Verb::Hold, 1, true},
-    {"slide", Verb::Slide, 1, true},
+    {"key NAME", Verb::Key, 0, true},
+    {"down X Y", Verb::Down, 2, false},
+    {"move X Y", Verb::Move, 2, false},
+    {"up X Y", Verb::Up, 2, false},
+    {"tap X Y", Verb::Tap, 2, false},
+    {"down-world X Y Z", Verb::DownWorld, 3, false},
+    {"move-world X Y Z", Verb::MoveWorld, 3, false},
+    {"up-world X Y Z", Verb::UpWorld, 3, false},
+    {"drag-world X1 Y1 Z1 X2 Y2 Z2 SECONDS", Verb::DragWorld, 7, false},
+    {"press NAME", Verb::Press, 0, true},
+    {"hold NAME SECONDS", Verb::Hold, 1, true},
+    {"slide NAME VALUE", Verb::Slide, 1, true},
     {"dump", Verb::Dump, 0, false},
     {"objects", Verb::Objects, 0, false},
     {"quit", Verb::Quit, 0, false},
-};
-
-constexpr std::string_view kUsage[] = {
-    "key NAME",
-    "down X Y",
-    "move X Y",
-    "up X Y",
-    "tap X Y",
-    "down-world X Y Z",
-    "move-world X Y Z",
-    "up-world X Y Z",
-    "drag-world X1 Y1 Z1 X2 Y2 Z2 SECONDS",
-    "press NAME",
-    "hold NAME SECONDS",
-    "slide NAME VALUE",
-    "dump",
-    "objects",
-    "quit",
 };
 
 std::vector<std::string_view> Split(std::string_view text) {
@@ -87,18 +71,14 @@ class LineParser {
         command.at = *at;
         if (tokens.size() < 2) return "a verb is missing after the time";
         const VerbShape* shape = nullptr;
-        std::size_t index = 0;
-        for (; index < std::size(kVerbs); ++index) {
-            if (kVerbs[index].name == tokens[1]) {
-                shape = &kVerbs[index];
-                break;
-            }
+        for (const VerbShape& candidate : kVerbs) {
+            if (candidate.Name() == tokens[1]) shape = &candidate;
         }
         if (!shape) return "unknown verb " + Quoted(tokens[1]);
         command.verb = shape->verb;
         const auto last = tokens.back();
         command.text = std::string(tokens[1].data(), last.data() + last.size() - tokens[1].data());
-        const std::string usage = "expected '" + std::string(kUsage[index]) + "'";
+        const std::string usage = "expected '" + std::string(shape->usage) + "'";
         const std::size_t args = tokens.size() - 2;
         const std::size_t numbers = static_cast<std::size_t>(shape->numbers);
         if (shape->named ? args < numbers + 1 : args != numbers) return usage;
@@ -113,8 +93,8 @@ class LineParser {
         if (shape->named) {
             // An object's name may hold spaces: it is everything between the verb and the numbers.
             const auto first = tokens[2];
-            const auto last = tokens[tokens.size() - numbers - 1];
-            command.name = std::string(first.data(), last.data() + last.size() - first.data());
+            const auto end = tokens[tokens.size() - numbers - 1];
+            command.name = std::string(first.data(), end.data() + end.size() - first.data());
         }
         return Check(command, values);
     }
