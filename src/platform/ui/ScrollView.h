@@ -28,9 +28,9 @@ class ScrollView : public Component, public PointerHandler {
     void CutViewport();
     // Keeps the content inside the viewport's span (no overscroll).
     void ClampContent();
-    // How far the content can move: its height beyond the viewport's (canvas units).
+    // How far the content can move: its height beyond the viewport's (pixels).
     float Travel() const;
-    // Content's top edge below the viewport's top edge, 0..Travel().
+    // The viewport's top edge minus the content's (pixels): 0 at the top, -Travel() at the end.
     float Offset();
 };
 
