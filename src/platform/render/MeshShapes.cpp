@@ -38,11 +38,16 @@ void AddQuad(Mesh& mesh, uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
 void AddFlatTriangle(Mesh& mesh, const Vector3& a, const Vector3& b, const Vector3& c,
                      const Vector3& outwardHint) {
     Vector3 n = glm::cross(b - a, c - a);
-    if (glm::dot(n, outwardHint) < 0.0f) n = -n;
+    const bool flip = glm::dot(n, outwardHint) < 0.0f;
+    if (flip) n = -n;
     const uint32_t ia = AddVertex(mesh, a, n);
     const uint32_t ib = AddVertex(mesh, b, n);
     const uint32_t ic = AddVertex(mesh, c, n);
-    AddTriangle(mesh, ia, ib, ic);
+    if (flip) {
+        AddTriangle(mesh, ia, ic, ib);
+    } else {
+        AddTriangle(mesh, ia, ib, ic);
+    }
 }
 
 // A ring of vertices at height y with outward normals tilted by normalY.

@@ -8,6 +8,7 @@
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/render/UiPainter.h"
 #include "platform/render/Volume.h"
 
 namespace platform {
@@ -117,6 +118,7 @@ const RenderFrame& RenderModule::BuildFrame() {
     CollectParticles();
     CollectTrails();
     frame_.ui.Clear();
+    if (UiModule* ui = Engine::Current().GetModule<UiModule>()) PaintUi(*ui, uiScratch_, frame_.ui);
     frame_.vignette = CurrentVignette();
     return frame_;
 }

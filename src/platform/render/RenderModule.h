@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/ui/UiModule.h"
 
 namespace platform {
 
@@ -62,6 +63,7 @@ class RenderModule : public EngineModule {
     std::vector<Ref<TrailRenderer>> trails_;
     std::vector<Ref<Volume>> volumes_;
     std::vector<Ref<Animator>> animators_;
+    std::vector<UiDrawItem> uiScratch_;
 };
 
 }  // namespace platform

@@ -283,6 +283,9 @@ void GlesDevice::Draw(const RenderFrame& frame) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
+    // Meshes wind outward faces counter-clockwise in world space; the left-handed camera shows
+    // them clockwise on screen.
+    glFrontFace(GL_CW);
     glDisable(GL_BLEND);
     DrawMeshes(frame, false);
     glEnable(GL_BLEND);

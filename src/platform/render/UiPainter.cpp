@@ -1,0 +1,75 @@
+#include "platform/render/UiPainter.h"
+
+#include <algorithm>
+
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+namespace {
+
+void PaintImage(const Image& image, const UiDrawItem& item, UiDraw& d) {
+    const Sprite* sprite = image.sprite.get();
+    if (!sprite) return;
+    switch (sprite->shape) {
+        case SpriteShape::Rect:
+            d.color *= sprite->color;
+            break;
+        case SpriteShape::RoundedRect:
+            d.shape = UiShape::RoundedRect;
+            d.color *= sprite->color;
+            d.cornerRadius = sprite->cornerRadius * item.pixelsPerUnit;
+            break;
+        case SpriteShape::Circle:
+            d.shape = UiShape::Circle;
+            d.color *= sprite->color;
+            break;
+        case SpriteShape::Pixels:
+            d.shape = UiShape::Image;
+            d.pixels = sprite->pixels.data();
+            d.pixelWidth = sprite->pixelWidth;
+            d.pixelHeight = sprite->pixelHeight;
+            d.imageId = sprite->id;
+            if (image.type == ImageType::Filled) {
+                const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+                if (image.fillMethod == FillMethod::Horizontal) {
+                    d.uvMax.x = fill;
+                } else {
+                    d.uvMin.y = 1.0f - fill;  // rows run top first; the fill grows from the bottom
+                }
+            }
+            break;
+    }
+}
+
+}  // namespace
+
+void PaintUi(UiModule& ui, std::vector<UiDrawItem>& scratch, UiDrawList& out) {
+    scratch.clear();
+    ui.CollectDrawList(scratch);
+    for (const UiDrawItem& item : scratch) {
+        if (item.color.a <= 0.0f) continue;
+        UiDraw& d =
+            out.Add(UiShape::Rect, item.screenRect.Min(), item.screenRect.Max(), item.color);
+        d.clipped = item.clipped;
+        d.clipMin = item.clipRect.Min();
+        d.clipMax = item.clipRect.Max();
+        if (const auto* text = dynamic_cast<const Text*>(item.graphic)) {
+            if (text->text.empty()) {
+                out.items.pop_back();
+                continue;
+            }
+            d.shape = UiShape::Text;
+            d.text = text->text;
+            d.fontSize = text->fontSize * item.pixelsPerUnit;
+            d.align = text->alignment == TextAlignment::Left    ? UiTextAlign::Left
+                      : text->alignment == TextAlignment::Right ? UiTextAlign::Right
+                                                                : UiTextAlign::Center;
+        } else if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
+            PaintImage(*image, item, d);
+        }
+    }
+}
+
+}  // namespace platform

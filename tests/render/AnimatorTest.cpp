@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Core.h"
+#include "platform/render/Animator.h"
+
+using namespace platform;
+
+namespace {
+
+// An enemy-like controller: Idle loops; the trigger "Right" winds up a punch whose impact at
+// 0.5 s calls the event; the punch returns to Idle at its end. "isHolding" moves to Hold.
+std::shared_ptr<AnimatorController> PunchController(std::vector<double>* impacts) {
+    auto c = std::make_shared<AnimatorController>();
+    c->parameters = {{"Right", AnimatorParameterType::Trigger},
+                     {"isHolding", AnimatorParameterType::Bool}};
+    AnimationClip idle{"Idle", 1.0f, true, {}, {}};
+    AnimationClip punch{"Punch", 1.0f, false, {}, {}};
+    punch.tracks.push_back(
+        AnimationTrack{"Arm",
+                       AnimatedProperty::LocalPosition,
+                       {{0.0f, {0, 0, 0}}, {0.5f, {0, 0, 2}}, {1.0f, {0, 0, 0}}}});
+    punch.events.push_back(
+        AnimationEvent{0.5f, [impacts](SceneObject&) { impacts->push_back(Time::GameClock()); }});
+    AnimationClip hold{"Hold", 0.5f, true, {}, {}};
+    hold.tracks.push_back(
+        AnimationTrack{"", AnimatedProperty::LocalScale, {{0.0f, {1, 1, 1}}, {0.5f, {2, 2, 2}}}});
+    c->states = {{"Idle", idle}, {"Punch", punch}, {"Hold", hold}};
+    c->transitions = {{"Idle", "Punch", {{"Right", true}}},
+                      {"Punch", "Idle", {}, 1.0f},
+                      {"", "Hold", {{"isHolding", true}}},
+                      {"Hold", "Idle", {{"isHolding", false}}}};
+    return c;
+}
+
+class AnimatorTest : public ::testing::Test {
+  protected:
+    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    std::vector<double> impacts;
+    SceneObject* enemy = SceneObject::Create("Enemy");
+    SceneObject* arm = SceneObject::Create("Arm", enemy);
+    Animator* animator = enemy->AddComponent<Animator>(PunchController(&impacts));
+};
+
+TEST_F(AnimatorTest, ATriggerFiresOneTransitionAndIsConsumed) {
+    engine.RunFrames(3);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    animator->SetTrigger("Right");
+    EXPECT_TRUE(animator->GetBool("Right"));
+    engine.HeadlessFrame();
+    EXPECT_TRUE(animator->IsInState("Punch"));
+    EXPECT_FALSE(animator->GetBool("Right"));
+    engine.RunFrames(40);  // the punch ends and goes back to Idle without a second punch
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    EXPECT_EQ(impacts.size(), 1u);
+}
+
+TEST_F(AnimatorTest, TheEventFiresOnTheFrameItsClipTimeIsReached) {
+    animator->SetTrigger("Right");
+    engine.HeadlessFrame();  // enters Punch and plays its first 1/30 s
+    engine.RunFrames(13);
+    EXPECT_TRUE(impacts.empty());
+    engine.HeadlessFrame();  // 15 frames: the clip is at 0.5 s
+    ASSERT_EQ(impacts.size(), 1u);
+    EXPECT_NEAR(impacts[0], 0.5, 1e-6);
+    EXPECT_NEAR(arm->LocalPosition().z, 2.0f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, SpeedScalesPlaybackAndEventTiming) {
+    animator->speed = 2.0f;
+    animator->SetTrigger("Right");
+    engine.RunFrames(7);  // 7 / 15 s of clip
+    EXPECT_TRUE(impacts.empty());
+    engine.HeadlessFrame();
+    ASSERT_EQ(impacts.size(), 1u);
+    EXPECT_NEAR(impacts[0], 8.0 / 30.0, 1e-6);
+
+    animator->speed = 0.0f;
+    const Vector3 frozen = arm->LocalPosition();
+    engine.RunFrames(10);
+    EXPECT_EQ(arm->LocalPosition(), frozen);
+    EXPECT_TRUE(animator->IsInState("Punch"));
+}
+
+TEST_F(AnimatorTest, BoolTransitionsComeFromAnyStateAndBack) {
+    animator->SetBool("isHolding", true);
+    engine.HeadlessFrame();
+    EXPECT_TRUE(animator->IsInState("Hold"));
+    engine.RunFrames(7);  // 8 frames into a 0.5 s loop
+    EXPECT_NEAR(enemy->LocalScale().x, 1.0f + (8.0f / 30.0f) / 0.5f, 1e-4f);
+    engine.RunFrames(10);
+    EXPECT_TRUE(animator->IsInState("Hold"));  // no transition from Hold to itself
+    animator->SetBool("isHolding", false);
+    engine.HeadlessFrame();
+    EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST_F(AnimatorTest, ADisabledAnimatorStandsStill) {
+    animator->SetTrigger("Right");
+    animator->SetEnabled(false);
+    engine.RunFrames(20);
+    EXPECT_TRUE(animator->IsInState("Idle"));
+    animator->SetEnabled(true);
+    engine.RunFrames(15);
+    EXPECT_TRUE(animator->IsInState("Punch"));
+    EXPECT_EQ(impacts.size(), 1u);
+}
+
+TEST_F(AnimatorTest, AnUnknownParameterIsReportedOnceAndReadsFalse) {
+    std::vector<std::string> warnings;
+    engine.AddLogObserver([&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Warning) warnings.push_back(text);
+    });
+    animator->SetBool("on", true);
+    animator->SetTrigger("on");
+    EXPECT_FALSE(animator->GetBool("on"));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("'on'"), std::string::npos);
+}
+
+}  // namespace

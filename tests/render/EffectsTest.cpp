@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Core.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/Volume.h"
+
+using namespace platform;
+
+namespace {
+
+class EffectsTest : public ::testing::Test {
+  protected:
+    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    RenderModule& render = RenderModule::Get();
+};
+
+TEST_F(EffectsTest, VignetteVolumesBlendByWeightInPriorityOrder) {
+    EXPECT_FLOAT_EQ(render.CurrentVignette().intensity, 0.0f);
+    EXPECT_FALSE(render.CurrentVignette().enabled);
+
+    Volume* flash = Volume::CreateTemporary(3, 100.0f, Vignette{.intensity = 0.7f});
+    EXPECT_EQ(flash->Owner().Layer(), 3);
+    EXPECT_FLOAT_EQ(render.CurrentVignette().intensity, 0.0f);  // created at weight 0
+    flash->weight = 0.5f;
+    EXPECT_FLOAT_EQ(render.CurrentVignette().intensity, 0.35f);
+    EXPECT_EQ(render.CurrentVignette().color, Color(0, 0, 0, 1));  // the default colour
+    EXPECT_FLOAT_EQ(render.BuildFrame().vignette.intensity, 0.35f);
+
+    // A lower priority blends first, so the higher one is laid over it.
+    Volume* base = Volume::CreateTemporary(0, 1.0f, Vignette{.intensity = 0.2f}, 1.0f);
+    EXPECT_FLOAT_EQ(render.CurrentVignette().intensity, 0.2f + (0.7f - 0.2f) * 0.5f);
+    flash->weight = 1.0f;
+    EXPECT_FLOAT_EQ(render.CurrentVignette().intensity, 0.7f);
+
+    base->SetEnabled(false);
+    flash->weight = 2.0f;  // weights beyond 1 count as 1
+    EXPECT_FLOAT_EQ(render.CurrentVignette().intensity, 0.7f);
+
+    Destroy(&flash->Owner());
+    engine.HeadlessFrame();
+    EXPECT_FLOAT_EQ(render.CurrentVignette().intensity, 0.0f);
+}
+
+TEST_F(EffectsTest, ABurstRisesSpreadsFadesAndEnds) {
+    SceneObject* spot = SceneObject::Create("Spot");
+    spot->SetPosition({1.0f, 2.0f, 3.0f});
+    auto* effect = spot->AddComponent<ParticleEffect>();
+    effect->startColor = {1.0f, 0.2f, 0.1f, 1.0f};
+    effect->burstCount = 30;
+    effect->lifetime = 1.0f;
+    engine.HeadlessFrame();
+    EXPECT_FALSE(effect->IsPlaying());
+
+    effect->Play();
+    EXPECT_TRUE(effect->IsPlaying());
+    ASSERT_EQ(effect->Particles().size(), 30u);
+    EXPECT_EQ(render.BuildFrame().billboards.size(), 30u);
+    EXPECT_EQ(render.BuildFrame().billboards[0].color, Color(1.0f, 0.2f, 0.1f, 1.0f));
+
+    engine.RunFrames(10);
+    float meanY = 0.0f, spreadX = 0.0f, alpha = 0.0f;
+    for (const auto& p : effect->Particles()) {
+        meanY += p.position.y / 30.0f;
+        spreadX = std::max(spreadX, std::abs(p.position.x - 1.0f));
+        alpha = std::max(alpha, effect->ColorOf(p).a);
+    }
+    EXPECT_GT(meanY, 2.1f);  // risen from y 2
+    EXPECT_GT(spreadX, 0.05f);
+    EXPECT_LT(alpha, 1.0f);
+
+    engine.RunFrames(30);  // past the longest life (1.25 s)
+    EXPECT_FALSE(effect->IsPlaying());
+    EXPECT_TRUE(render.BuildFrame().billboards.empty());
+}
+
+TEST_F(EffectsTest, ABurstStandsStillWhileTimeIsStoppedAndStopEndsIt) {
+    auto* effect = SceneObject::Create("Spot")->AddComponent<ParticleEffect>();
+    engine.HeadlessFrame();
+    effect->Play();
+    const Vector3 before = effect->Particles()[0].position;
+    Time::SetTimeScale(0.0f);
+    engine.RunFrames(5);
+    EXPECT_EQ(effect->Particles()[0].position, before);
+    effect->Stop();
+    EXPECT_FALSE(effect->IsPlaying());
+}
+
+TEST_F(EffectsTest, TheSameSeedAndPlaysGiveTheSameBursts) {
+    const auto run = [] {
+        Engine local{EngineOptions{.seed = 1, .echoLog = false}};
+        auto* effect = SceneObject::Create("Spot")->AddComponent<ParticleEffect>();
+        local.HeadlessFrame();
+        effect->Play();
+        local.RunFrames(3);
+        return effect->Particles()[5].position;
+    };
+    EXPECT_EQ(run(), run());
+}
+
+TEST_F(EffectsTest, ATrailFollowsTheObjectWhileEmittingAndFadesAway) {
+    SceneObject* blade = SceneObject::Create("Blade");
+    auto* trail = blade->AddComponent<TrailRenderer>();
+    trail->time = 0.3f;
+    trail->emitting = false;
+    for (int i = 0; i < 5; ++i) {
+        blade->Translate({0.2f, 0.0f, 0.0f});
+        engine.HeadlessFrame();
+    }
+    EXPECT_TRUE(trail->Points().empty());
+
+    trail->emitting = true;
+    for (int i = 0; i < 6; ++i) {
+        blade->Translate({0.2f, 0.0f, 0.0f});
+        engine.HeadlessFrame();
+    }
+    ASSERT_EQ(trail->Points().size(), 6u);
+    EXPECT_FLOAT_EQ(trail->Points().back().position.x, blade->Position().x);
+    EXPECT_EQ(render.BuildFrame().ribbons.size(), 5u * 6u);  // two triangles per segment
+
+    // Standing still adds no points; the old ones age out after `time`.
+    trail->emitting = false;
+    engine.RunFrames(10);
+    EXPECT_TRUE(trail->Points().empty());
+
+    trail->emitting = true;
+    blade->Translate({0.2f, 0.0f, 0.0f});
+    engine.HeadlessFrame();
+    trail->Clear();
+    EXPECT_TRUE(trail->Points().empty());
+}
+
+}  // namespace
