@@ -5,6 +5,7 @@
 #include "app/ScriptPlayer.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Camera.h"
 
 using namespace app;
 using namespace platform;
@@ -23,7 +24,10 @@ class InputJournal : public Component {
         if (Input::GetKeyDown(KeyCode::C)) seen += "C-down ";
         if (Input::GetKey(KeyCode::C)) seen += "C ";
         frames_->push_back(seen);
+        positions.push_back(Input::MousePosition());
     }
+
+    std::vector<Vector2> positions;
 
   private:
     std::vector<std::string>* frames_;
@@ -36,7 +40,7 @@ class ScriptPlayerTest : public ::testing::Test {
         std::istringstream in(text);
         ParsedScript script = ParseInputScript(in, 1080, 1920);
         EXPECT_TRUE(script.errors.empty());
-        SceneObject::Create("Journal")->AddComponent<InputJournal>(&seen);
+        journal = SceneObject::Create("Journal")->AddComponent<InputJournal>(&seen);
         ScriptPlayer player(std::move(script.commands), output);
         for (int frame = 1; frame <= frames; ++frame) {
             output.SetTime(frame / 30.0);
@@ -51,6 +55,7 @@ class ScriptPlayerTest : public ::testing::Test {
     std::ostringstream printed;
     SimOutput output{printed};
     std::vector<std::string> seen;
+    Ref<InputJournal> journal;
 };
 
 TEST_F(ScriptPlayerTest, ACommandRunsOnTheFirstFrameAtOrAfterItsTime) {
@@ -95,6 +100,29 @@ TEST_F(ScriptPlayerTest, AVerbThatCannotBeCarriedOutPrintsAnErrorAndTheRunGoesOn
     EXPECT_NE(printed.str().find("line 1 'press Nothing': "), std::string::npos);
     EXPECT_NE(printed.str().find("line 2 'drag-world 0 0 0 1 1 1 0.1': "), std::string::npos);
     EXPECT_NE(kinds[2].find("\"kind\":\"store\""), std::string::npos);
+}
+
+TEST_F(ScriptPlayerTest, ADragWorldMovesOncePerFrameAlongTheLineAndLiftsAfterwards) {
+    SceneObject* eye = SceneObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    eye->SetPosition({0.0f, 0.0f, -10.0f});
+    Camera* camera = eye->AddComponent<Camera>();
+    const Vector3 end = camera->WorldToScreenPoint({2.0f, 1.0f, 0.0f});
+
+    const auto frames = Play("0 drag-world 0 0 0 2 1 0 0.1\n", 6);
+    EXPECT_EQ(frames,
+              (std::vector<std::string>{"down held ", "held ", "held ", "held ", "up ", ""}));
+    const auto& at = journal->positions;
+    EXPECT_FLOAT_EQ(at[0].x, 540.0f);
+    EXPECT_FLOAT_EQ(at[0].y, 960.0f);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_GT(at[i].x, at[i - 1].x) << "frame " << i + 1;
+        EXPECT_GT(at[i].y, at[i - 1].y) << "frame " << i + 1;
+    }
+    EXPECT_FLOAT_EQ(at[3].x, end.x);
+    EXPECT_FLOAT_EQ(at[3].y, end.y);
+    EXPECT_EQ(at[4], at[3]) << "lifted at the second point";
+    EXPECT_TRUE(printed.str().empty()) << printed.str();
 }
 
 TEST_F(ScriptPlayerTest, QuitEndsThePlayAfterItsFrame) {
