@@ -4,11 +4,11 @@
 #include <fstream>
 #include <memory>
 
-#include "app/DemoScene.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimObservers.h"
 #include "app/SimOptions.h"
 #include "app/SimOutput.h"
+#include "content/Scenes.h"
 #include "platform/backends/sqlite/SqliteStore.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
@@ -67,6 +67,11 @@ bool CheckSavePath(const SimOptions& options, std::ostream& err) {
 
 int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err) {
+    return RunSim(args, in, out, err, content::RegisterScenes);
+}
+
+int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err, const std::function<void(platform::Engine&)>& registerScenes) {
     const SimOptionsResult parsed = ParseSimOptions(args);
     if (parsed.help) {
         out << kSimUsage << "\n";
@@ -85,7 +90,7 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     auto& input = engine.AddModule<platform::InputModule>();
     input.SetScreenSize(options.screenWidth, options.screenHeight);
     ConnectSimObservers(engine, output);
-    RegisterDemoScene(engine);
+    registerScenes(engine);
     if (!engine.IsSceneRegistered(options.scene)) {
         err << "forgeslice sim: --scene: no scene has the build number " << options.scene << "\n";
         return kBadUse;

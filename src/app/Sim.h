@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <istream>
 #include <ostream>
 #include <string>
 #include <vector>
+
+namespace platform {
+class Engine;
+}
 
 namespace app {
 
@@ -13,5 +18,8 @@ namespace app {
 // bad argument or script line.
 int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err);
+// The same with other scenes than the game's (tests of the command itself).
+int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err, const std::function<void(platform::Engine&)>& registerScenes);
 
 }  // namespace app

@@ -1,6 +1,9 @@
 #include "app/SimObservers.h"
 
+#include "platform/audio/AudioModule.h"
 #include "platform/core/Log.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/SocialSdk.h"
 
 namespace app {
 
@@ -28,6 +31,18 @@ void ConnectSimObservers(platform::Engine& engine, SimOutput& out) {
         }
     });
     engine.AddModule<SceneReporter>(out);
+    engine.EnsureModule<platform::AnalyticsModule>().OnEvent +=
+        [&out](const platform::AnalyticsEvent& event) {
+            if (event.kind == platform::AnalyticsEvent::Kind::Custom) {
+                out.CustomEvent(event.name, event.parameter);
+            } else {
+                out.LevelEvent(event.KindName(), event.level);
+            }
+        };
+    engine.EnsureModule<platform::SocialModule>().OnAppActivated += [&out] { out.AppActivated(); };
+    engine.EnsureModule<platform::AudioModule>().OnPlay += [&out](const std::string& name) {
+        out.Sound(name);
+    };
 }
 
 }  // namespace app
