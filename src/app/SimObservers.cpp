@@ -2,7 +2,6 @@
 
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Log.h"
-#include "platform/services/Haptics.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Haptics.h"
 #include "platform/services/SocialSdk.h"
@@ -45,7 +44,6 @@ void ConnectSimObservers(platform::Engine& engine, SimOutput& out) {
     engine.EnsureModule<platform::AudioModule>().OnPlay += [&out](const std::string& name) {
         out.Sound(name);
     };
-    engine.EnsureModule<platform::HapticsModule>().OnPulse += [&out] { out.Haptic(); };
     engine.EnsureModule<platform::HapticsModule>().OnPulse += [&out] { out.Haptic(); };
 }
 
