@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/InputScript.h"
-#include "app/PlayDemo.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimOutput.h"
+#include "content/Scenes.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/backends/gles/GlesDevice.h"
 #include "platform/backends/sdl/SdlAudio.h"
@@ -92,10 +92,9 @@ PlayOptions ParseOptions(int argc, char** argv, std::string& error) {
     return options;
 }
 
-// The one place where scenes are registered: the game's content will replace the demo here
-// with content::RegisterScenes(engine).
+// The one place where play's scenes are registered.
 void RegisterScenes(Engine& engine) {
-    RegisterPlayDemo(engine);
+    content::RegisterScenes(engine);
 }
 
 void ResizeTo(platform::InputModule& input, int width, int height) {
