@@ -1,0 +1,96 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Core.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+class Upgrade;
+
+// The controller of a forge scene: restores the board of ore pieces, turns the pointer into
+// picking, dragging and dropping pieces, sells ore for coins at a rising price, walks a new
+// player through the tutorial, evolves the sword from its slots and saves board and slots when
+// the forge is left.
+class MergeController : public platform::Component {
+  public:
+    static inline platform::Ref<MergeController> instance;
+
+    platform::Ref<platform::Button> buyButton;
+    std::vector<platform::Ref<platform::SceneObject>> spawnPositions;
+    platform::Template gemTemplate;
+
+  private:
+    platform::Ref<platform::SceneObject> selectObject;
+    int layerMask = 1 << 6;
+    int layerMask1 = 1 << 7;
+    bool isMove = false;
+
+  public:
+    std::vector<platform::Ref<Upgrade>> upgrades;
+    std::vector<platform::Ref<platform::SceneObject>> gemList;
+    int swordIndex = 0;
+    std::vector<platform::Ref<platform::SceneObject>> swords;
+    std::vector<platform::Ref<platform::ParticleEffect>> confetties1;
+    std::vector<platform::Ref<platform::ParticleEffect>> confetties2;
+    platform::Ref<platform::Slider> evolveSlider;
+    platform::Ref<platform::SceneObject> levelUpText;
+
+  private:
+    int count = 0;
+
+  public:
+    platform::Ref<platform::SceneObject> shard1;
+    platform::Ref<platform::SceneObject> shard2;
+    platform::Ref<platform::SceneObject> handTutorial;
+    platform::Ref<platform::SceneObject> upgradeField;
+    platform::Ref<platform::SceneObject> text1;
+    platform::Ref<platform::SceneObject> text2;
+    platform::Ref<platform::SceneObject> text3;
+    platform::Ref<platform::SceneObject> ButtonHands;
+    platform::Ref<platform::Text> buyText;
+
+    // The buy button's handler.
+    void AddOre();
+    // Refreshes the price and whether the buy button can be used.
+    void UpdateButton();
+    // Writes the board and the slots to the saved state; the forge is being left.
+    void SaveGems();
+    // Recomputes the power figure after a piece entered a slot or grew in it; may level up.
+    void SwordIndex();
+    // Recomputes and shows the band's model at once, without animation.
+    void SwordIndexStart();
+    // The level-up animation to band a.
+    platform::Sequence SetUpgradeSword(int a);
+
+    // The price of the next ore: 5 × "ShardCount" + 10.
+    static int Price();
+    // Whether this grade model is the one held by the pointer.
+    bool IsHeld(const platform::SceneObject* model) const;
+    // "Gem" + n.
+    static std::string GemKey(int grade);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    bool isLeaving = false;
+    platform::SequenceHandle levelUp;
+
+    void Press();
+    void Hold();
+    void Release();
+    void SetPower();
+    void StopLevelUp();
+    void TutorialStep2();
+    void TutorialStep3();
+    void PointHand(const platform::Vector3& from, const platform::Vector3& to);
+    platform::SceneObject* SpawnGem(int spawnIndex);
+    platform::SceneObject* SwordHolder() const;
+    platform::Sequence SetDown();
+    platform::Sequence SetConfetties();
+};
