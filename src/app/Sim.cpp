@@ -112,7 +112,7 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     engine.Quit();
     output.Store(store.Values());
-    output.Flush();
+    output.Close();
     return 0;
 }
 

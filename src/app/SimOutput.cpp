@@ -34,24 +34,28 @@ void CollectObjects(const platform::SceneObject& object, Json& out) {
         CollectObjects(*child, out);
 }
 
-void Write(std::ostream& out, const Json& line) {
+std::string Dump(const Json& line) {
     // A text that is not UTF-8 is printed with replacement characters rather than lost.
-    out << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 }  // namespace
 
+void SimOutput::Print(const std::string& line) {
+    if (!closed_) out_ << line << '\n';
+}
+
 void SimOutput::Scene(int buildIndex) {
     Json line = Line("scene", seconds_);
     line["build"] = buildIndex;
-    Write(out_, line);
+    Print(Dump(line));
 }
 
 void SimOutput::LevelEvent(std::string_view name, int level) {
     Json line = Line("event", seconds_);
     line["name"] = name;
     line["level"] = level;
-    Write(out_, line);
+    Print(Dump(line));
 }
 
 void SimOutput::CustomEvent(std::string_view event, int param) {
@@ -59,35 +63,35 @@ void SimOutput::CustomEvent(std::string_view event, int param) {
     line["name"] = "custom";
     line["event"] = event;
     line["param"] = param;
-    Write(out_, line);
+    Print(Dump(line));
 }
 
 void SimOutput::AppActivated() {
     Json line = Line("event", seconds_);
     line["name"] = "app_activated";
-    Write(out_, line);
+    Print(Dump(line));
 }
 
 void SimOutput::Log(std::string_view text) {
     Json line = Line("log", seconds_);
     line["text"] = text;
-    Write(out_, line);
+    Print(Dump(line));
 }
 
 void SimOutput::Error(std::string_view text) {
     Json line = Line("error", seconds_);
     line["text"] = text;
-    Write(out_, line);
+    Print(Dump(line));
 }
 
 void SimOutput::Sound(std::string_view name) {
     Json line = Line("sound", seconds_);
     line["name"] = name;
-    Write(out_, line);
+    Print(Dump(line));
 }
 
 void SimOutput::Haptic() {
-    Write(out_, Line("haptic", seconds_));
+    Print(Dump(Line("haptic", seconds_)));
 }
 
 void SimOutput::Store(const platform::StoreValues& values) {
@@ -105,7 +109,7 @@ void SimOutput::Store(const platform::StoreValues& values) {
     }
     Json line = Line("store", seconds_);
     line["values"] = std::move(entries);
-    Write(out_, line);
+    Print(Dump(line));
 }
 
 void SimOutput::Objects(const platform::Scene& scene) {
@@ -114,7 +118,7 @@ void SimOutput::Objects(const platform::Scene& scene) {
         CollectObjects(*root, objects);
     Json line = Line("objects", seconds_);
     line["objects"] = std::move(objects);
-    Write(out_, line);
+    Print(Dump(line));
 }
 
 }  // namespace app

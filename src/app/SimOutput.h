@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Scene.h"
@@ -30,11 +31,18 @@ class SimOutput {
     // Every active object's path from its root with its world position.
     void Objects(const platform::Scene& scene);
 
-    void Flush() { out_.flush(); }
+    // Ends the output: lines reported while the engine is torn down are not part of the run.
+    void Close() {
+        out_.flush();
+        closed_ = true;
+    }
 
   private:
+    void Print(const std::string& line);
+
     std::ostream& out_;
     double seconds_ = 0.0;
+    bool closed_ = false;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/DemoScene.h"
 #include "app/Sim.h"
 #include "app/SimOutput.h"
 #include "platform/core/Core.h"
@@ -34,7 +35,7 @@ class SimRunTest : public ::testing::Test {
     SimResult Sim(std::vector<std::string> args, const std::string& stdinText = "") {
         std::istringstream in(stdinText);
         std::ostringstream out, err;
-        const int code = RunSim(args, in, out, err);
+        const int code = RunSim(args, in, out, err, RegisterDemoScene);
         return {code, out.str(), err.str()};
     }
 
