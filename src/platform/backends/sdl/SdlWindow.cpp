@@ -34,6 +34,16 @@ std::optional<KeyCode> KeyFor(SDL_Keycode key) {
     }
 }
 
+// A desktop session names its display; without one SDL would probe every driver noisily.
+bool NoDesktopDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    return !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") &&
+           !std::getenv("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
 bool IsHeadlessDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
@@ -42,6 +52,10 @@ bool IsHeadlessDriver() {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& error) {
+    if (!options.offscreen && NoDesktopDisplay()) {
+        error = "no display";
+        return nullptr;
+    }
     if (options.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display (") + SDL_GetError() + ")";
