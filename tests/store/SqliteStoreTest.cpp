@@ -200,6 +200,24 @@ TEST_F(SqliteStoreTest, ASavePathThatIsAFolderIsLeftAloneAndNothingIsSaved) {
     EXPECT_NE(game.log.errors.back().find("nothing will be saved"), std::string::npos);
 }
 
+TEST_F(SqliteStoreTest, AFolderThatCannotHoldTheFileMeansNoSavingAndAClearMessage) {
+    // A plain file where the save's folder should be: the database cannot be created under it.
+    std::ofstream(folder / "blocked") << "x";
+    const fs::path path = folder / "blocked" / "save.db";
+    Launch game(path);
+    Store::SetInt("fakeLevel", 2);
+    game.engine.HeadlessFrame();
+    EXPECT_EQ(Store::GetInt("fakeLevel"), 2) << "the game still runs";
+    ASSERT_FALSE(game.log.errors.empty());
+    EXPECT_NE(game.log.errors.front().find("blocked"), std::string::npos);
+    EXPECT_NE(game.log.errors.back().find("nothing will be saved"), std::string::npos);
+
+    game.log.errors.clear();
+    EXPECT_FALSE(SqliteStore::Open(path));
+    ASSERT_EQ(game.log.errors.size(), 1u);
+    EXPECT_NE(game.log.errors[0].find("cannot be created at " + path.string()), std::string::npos);
+}
+
 TEST(DefaultSavePathTest, FollowsTheDataHomeElseTheHomeFolder) {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");

@@ -173,7 +173,12 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path) {
     }
     connection.reset();
     std::error_code ec;
-    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
+    if (!fs::exists(path, ec)) {
+        Log::Error("Store: a save file cannot be created at " + path.string() + " (" +
+                   failure->reason + ")");
+        return nullptr;
+    }
+    if (!fs::is_regular_file(path, ec)) {
         Log::Error("Store: the save path " + path.string() + " is not a file (" + failure->reason +
                    "); it is left as it is");
         return nullptr;
