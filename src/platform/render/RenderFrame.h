@@ -48,6 +48,7 @@ struct RenderFrame {
     Vector3 cameraPosition{0.0f};
     DirectionalLight light;
     Color ambient{0.0f};
+    float fogDensity = 0.0f;  // distant surfaces fade into the clear colour
     std::vector<MeshDraw> meshes;
     std::vector<Billboard> billboards;
     std::vector<RibbonVertex> ribbons;  // triangles, three vertices each

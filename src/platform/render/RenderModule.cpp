@@ -113,6 +113,7 @@ const RenderFrame& RenderModule::BuildFrame() {
     frame_.light = light;
     frame_.light.direction = glm::normalize(light.direction);
     frame_.ambient = ambientLight;
+    frame_.fogDensity = fogDensity;
     CollectCamera();
     CollectMeshes();
     CollectParticles();

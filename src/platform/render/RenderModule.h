@@ -26,6 +26,8 @@ class RenderModule : public EngineModule {
     DirectionalLight light;
     Color ambientLight{0.42f, 0.44f, 0.5f, 1.0f};
     Color backgroundColor{0.53f, 0.71f, 0.87f, 1.0f};
+    // Per world unit: at 1 / fogDensity units a surface is about two thirds sky.
+    float fogDensity = 0.012f;
 
     void SetDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
     RenderDevice* Device() const { return device_.get(); }

@@ -30,6 +30,7 @@ uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
+uniform vec4 uFog;  // colour, density
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -48,6 +49,8 @@ void main() {
     vec3 lit = base * (1.0 - 0.5 * metallic) * (ambient + uLightColor * diffuse)
              + mix(vec3(1.0), base, metallic) * specular * uLightColor
              + rim * ambient + uEmission;
+    float fogDistance = length(uCameraPosition - vWorld) * uFog.a;
+    lit = mix(lit, uFog.rgb, 1.0 - exp(-fogDistance * fogDistance));
     fragColor = vec4(lit, uColor.a);
 }
 )";

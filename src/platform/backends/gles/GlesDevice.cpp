@@ -45,7 +45,7 @@ class GlesDevice final : public RenderDevice {
     };
     struct MeshUniforms {
         GLint viewProjection, model, normalMatrix, color, emission, surface, lightDirection,
-            lightColor, ambient, cameraPosition;
+            lightColor, ambient, cameraPosition, fog;
     };
 
     GpuMesh& Resident(const MeshDraw& draw);
@@ -79,12 +79,17 @@ GlesDevice::GlesDevice()
     : mesh_(shaders::kMeshVertex, shaders::kMeshFragment, "mesh"),
       effect_(shaders::kEffectVertex, shaders::kEffectFragment, "effect"),
       vignette_(shaders::kVignetteVertex, shaders::kVignetteFragment, "vignette") {
-    meshUniforms_ =
-        MeshUniforms{mesh_.Uniform("uViewProjection"), mesh_.Uniform("uModel"),
-                     mesh_.Uniform("uNormalMatrix"),   mesh_.Uniform("uColor"),
-                     mesh_.Uniform("uEmission"),       mesh_.Uniform("uSurface"),
-                     mesh_.Uniform("uLightDirection"), mesh_.Uniform("uLightColor"),
-                     mesh_.Uniform("uAmbient"),        mesh_.Uniform("uCameraPosition")};
+    meshUniforms_ = MeshUniforms{mesh_.Uniform("uViewProjection"),
+                                 mesh_.Uniform("uModel"),
+                                 mesh_.Uniform("uNormalMatrix"),
+                                 mesh_.Uniform("uColor"),
+                                 mesh_.Uniform("uEmission"),
+                                 mesh_.Uniform("uSurface"),
+                                 mesh_.Uniform("uLightDirection"),
+                                 mesh_.Uniform("uLightColor"),
+                                 mesh_.Uniform("uAmbient"),
+                                 mesh_.Uniform("uCameraPosition"),
+                                 mesh_.Uniform("uFog")};
     effectViewProjection_ = effect_.Uniform("uViewProjection");
     vignetteColor_ = vignette_.Uniform("uColor");
     vignetteShape_ = vignette_.Uniform("uShape");
@@ -187,6 +192,8 @@ void GlesDevice::DrawMeshes(const RenderFrame& frame, bool transparent) {
     glUniform3fv(u.lightColor, 1, &light[0]);
     glUniform3fv(u.ambient, 1, &frame.ambient[0]);
     glUniform3fv(u.cameraPosition, 1, &frame.cameraPosition[0]);
+    glUniform4f(u.fog, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b,
+                frame.fogDensity);
     GLuint boundVao = 0;
     const Material* boundMaterial = nullptr;
     for (const MeshDraw& draw : frame.meshes) {

@@ -78,18 +78,25 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     (void)driverPinned;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width, options.height, flags);
-    if (!window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
-    if (!context) {
+    // Smooth edges where the driver offers them; plain pixels otherwise.
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    for (const int samples : {4, 0}) {
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+        SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                  SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
+        if (!window) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            continue;
+        }
+        context = SDL_GL_CreateContext(window);
+        if (context) break;
         error = std::string("no OpenGL ES 3 context: ") + SDL_GetError();
         SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    if (!context) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
