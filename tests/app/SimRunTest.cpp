@@ -159,6 +159,28 @@ TEST_F(SimRunTest, QuitEndsTheRunWithTheStoreLine) {
     EXPECT_EQ(lines.back().substr(0, 30), R"({"t":0.2,"kind":"store","value)");
 }
 
+TEST_F(SimRunTest, ObjectsListsEveryActiveObjectByPathWithItsWorldPosition) {
+    std::istringstream in("0 objects\n");
+    std::ostringstream out, err;
+    const int code =
+        RunSim({"--input", "-", "--seconds", "0.1"}, in, out, err, [](platform::Engine& engine) {
+            engine.RegisterScene(1, "Board", [](platform::Scene&) {
+                auto* board = platform::SceneObject::Create("Board");
+                board->SetPosition({1.0f, 0.0f, 0.5f});
+                auto* spawn = platform::SceneObject::Create("Spawn4", board);
+                spawn->SetLocalPosition({0.25f, 2.0f, 0.0f});
+                platform::SceneObject::Create("Hidden", board)->SetActive(false);
+                auto* under = platform::SceneObject::Create("Hint", spawn);
+                under->SetLocalPosition({0.0f, 0.1f, 0.0f});
+            });
+        });
+    ASSERT_EQ(code, 0) << err.str();
+    EXPECT_EQ(Lines(out.str())[1], R"({"t":0.033,"kind":"objects","objects":[)"
+                                   R"({"path":"Board","position":[1.0,0.0,0.5]},)"
+                                   R"({"path":"Board/Spawn4","position":[1.25,2.0,0.5]},)"
+                                   R"({"path":"Board/Spawn4/Hint","position":[1.25,2.1,0.5]}]})");
+}
+
 TEST(SimOutputTest, FloatsPrintAsTheirShortestRoundTripForm) {
     std::ostringstream out;
     SimOutput output(out);
