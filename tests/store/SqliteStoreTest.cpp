@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -216,6 +220,52 @@ TEST_F(SqliteStoreTest, AFolderThatCannotHoldTheFileMeansNoSavingAndAClearMessag
     EXPECT_FALSE(SqliteStore::Open(path));
     ASSERT_EQ(game.log.errors.size(), 1u);
     EXPECT_NE(game.log.errors[0].find("cannot be created at " + path.string()), std::string::npos);
+}
+
+// In a child process, so the file size limit touches nothing else: a commit the disk refuses is
+// reported, leaves the file as it was and is written whole once the disk takes it.
+int CommitAgainstAFullDisk(const fs::path& save) {
+    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    LogLines log;
+    StoreModule& store = engine.AddModule<StoreModule>(OpenSaveFile(save));
+    Store::SetInt("fakeLevel", 1);
+    engine.HeadlessFrame();
+    if (store.HasPendingWrites()) return 1;
+
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlim_t unlimited = limit.rlim_cur;
+    limit.rlim_cur = 256 * 1024;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Store::SetInt("fakeLevel", 2);
+    Store::SetString("CardsCardLevels", std::string(2 * 1024 * 1024, 'x'));
+    engine.HeadlessFrame();
+    engine.HeadlessFrame();
+    if (!store.HasPendingWrites()) return 2;
+    if (log.errors.size() != 1 || log.errors[0].find("could not be written") == std::string::npos)
+        return 3;
+    if (Store::GetInt("fakeLevel") != 2) return 4;  // the game reads what it wrote
+    auto reader = SqliteStore::Open(save);
+    if (!reader || reader->Load() != StoreValues{{"fakeLevel", StoreValue(1)}}) return 5;
+
+    limit.rlim_cur = unlimited;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    engine.HeadlessFrame();
+    if (store.HasPendingWrites()) return 6;
+    const StoreValues saved = reader->Load();
+    if (saved.size() != 2 || saved.at("fakeLevel") != StoreValue(2)) return 7;
+    return 0;
+}
+
+TEST_F(SqliteStoreTest, ACommitTheDiskRefusesIsKeptAndWrittenWholeLater) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(CommitAgainstAFullDisk(save));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the step numbered in CommitAgainstAFullDisk failed";
 }
 
 TEST(DefaultSavePathTest, FollowsTheDataHomeElseTheHomeFolder) {
