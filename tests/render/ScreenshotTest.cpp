@@ -147,3 +147,24 @@ TEST_F(ScreenshotTest, AVignetteDarkensTheEdgesByItsWeightAndLeavesTheCentre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenshotTest, AMeshWithIndicesOutsideItIsSkippedWithALine) {
+    std::vector<std::string> errors;
+    engine->AddLogObserver([&](LogLevel level, const std::string& text) {
+        if (level == LogLevel::Error) errors.push_back(text);
+    });
+    Mesh broken;
+    broken.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    broken.normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
+    broken.indices = {0, 1, 99};
+    SceneObject::Create("Broken")->AddComponent<MeshRenderer>(MakeMesh(std::move(broken)));
+    const DecodedPng png = Shoot();
+    Shoot();
+    EXPECT_EQ(png.width, kWidth);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("not drawn"), std::string::npos);
+}
+
+}  // namespace

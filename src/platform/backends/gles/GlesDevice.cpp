@@ -42,6 +42,7 @@ class GlesDevice final : public RenderDevice {
         std::size_t vertexCount = 0;
         std::size_t indexCount = 0;
         int64_t lastUsed = 0;
+        bool valid = false;  // every index and sub-mesh range inside the mesh
     };
     struct MeshUniforms {
         GLint viewProjection, model, normalMatrix, color, emission, surface, lightDirection,
@@ -132,7 +133,29 @@ GlesDevice::~GlesDevice() {
     glDeleteVertexArrays(1, &quadVao_);
 }
 
+// An index past the vertices would make the driver read outside the buffers.
+bool Drawable(const Mesh& mesh) {
+    for (uint32_t index : mesh.indices) {
+        if (index >= mesh.vertices.size()) return false;
+    }
+    for (int s = 0; s < mesh.SubMeshCount(); ++s) {
+        const SubMesh sub = mesh.GetSubMesh(s);
+        if (sub.indexStart < 0 || sub.indexCount < 0 ||
+            static_cast<std::size_t>(sub.indexStart) + static_cast<std::size_t>(sub.indexCount) >
+                mesh.indices.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void GlesDevice::Upload(GpuMesh& gpu, const Mesh& mesh, bool sameLayout) {
+    gpu.valid = Drawable(mesh);
+    if (!gpu.valid) {
+        Log::Error("a mesh with " + std::to_string(mesh.vertices.size()) +
+                   " vertices has indices or sub-meshes outside it; it is not drawn");
+        return;
+    }
     vertexScratch_.resize(mesh.vertices.size() * 6);
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Vector3& p = mesh.vertices[i];
@@ -199,6 +222,7 @@ void GlesDevice::DrawMeshes(const RenderFrame& frame, bool transparent) {
     for (const MeshDraw& draw : frame.meshes) {
         if ((draw.material->color.a < 0.999f) != transparent) continue;
         GpuMesh& gpu = Resident(draw);
+        if (!gpu.valid) continue;
         if (gpu.vao != boundVao) {
             glBindVertexArray(gpu.vao);
             boundVao = gpu.vao;

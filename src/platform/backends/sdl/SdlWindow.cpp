@@ -78,10 +78,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     (void)driverPinned;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-    // Smooth edges where the driver offers them; plain pixels otherwise.
+    // Smooth edges on screen where the driver offers them; plain pixels otherwise. Off screen
+    // the software driver does not free multisampled surfaces, so pictures stay plain there.
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    for (const int samples : {4, 0}) {
+    for (const int samples : {options.offscreen ? 0 : 4, 0}) {
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -232,6 +233,8 @@ PumpResult Window::Pump(Engine& engine, InputModule& input) {
                 break;
         }
     }
+    const int cursor = input.CursorVisible() ? SDL_ENABLE : SDL_DISABLE;
+    if (SDL_ShowCursor(SDL_QUERY) != cursor) SDL_ShowCursor(cursor);
     return result;
 }
 
