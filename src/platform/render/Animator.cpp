@@ -79,7 +79,7 @@ void Animator::Enter(int state) {
     entered_ = true;
 }
 
-bool Animator::TryTransition() {
+void Animator::TryTransition() {
     const AnimatorState& current = controller_->states[static_cast<std::size_t>(state_)];
     const double length = std::max(current.clip.length, 1e-6f);
     for (const AnimatorTransition& t : controller_->transitions) {
@@ -102,9 +102,8 @@ bool Animator::TryTransition() {
             }
         }
         Enter(to);
-        return true;
+        return;
     }
-    return false;
 }
 
 void Animator::FireEvents(double from, double to, bool includeStart) {
@@ -129,8 +128,8 @@ void Animator::FireEvents(double from, double to, bool includeStart) {
 
 void Animator::Advance(float deltaTime) {
     if (!controller_ || state_ < 0) return;
-    for (int guard = 0; guard < 8 && TryTransition(); ++guard) {
-    }
+    // At most one transition a frame, as the states' clips need a frame to start.
+    TryTransition();
     const AnimatorState& current = controller_->states[static_cast<std::size_t>(state_)];
     const double from = time_;
     time_ += static_cast<double>(deltaTime) * speed * current.speed;

@@ -42,7 +42,7 @@ class Animator : public Component {
 
   private:
     int ParameterFor(const std::string& name) const;
-    bool TryTransition();
+    void TryTransition();
     void Enter(int state);
     void FireEvents(double from, double to, bool includeStart);
     void ApplyPose();
