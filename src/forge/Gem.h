@@ -57,6 +57,7 @@ class Gem : public platform::Component {
     platform::Sequence MergeMoveSequence();
     // Shows the model of gemIndex where `from` was, with its effect and a punch.
     platform::SceneObject* GradeUp();
+    void RemoveFromBoardList();
     void SetKinematic(platform::SceneObject& model, bool kinematic);
     static platform::SceneObject* AnchorOf(const Upgrade& u);
     static Gem* PieceOf(const platform::SceneObject* model);

@@ -79,17 +79,19 @@ class MergeController : public platform::Component {
 
   private:
     bool isLeaving = false;
-    platform::SequenceHandle levelUp;
+    std::vector<platform::SequenceHandle> levelUps;
 
     void Press();
     void Hold();
     void Release();
-    void SetPower();
+    // The figure, the slider of its band; returns the band.
+    int SetPower();
     void StopLevelUp();
     void TutorialStep2();
     void TutorialStep3();
     void PointHand(const platform::Vector3& from, const platform::Vector3& to);
-    platform::SceneObject* SpawnGem(int spawnIndex);
+    // A copy of the ore template at a spawn point, not yet active.
+    platform::SceneObject* CopyGem(int spawnIndex);
     platform::SceneObject* SwordHolder() const;
     platform::Sequence SetDown();
     platform::Sequence SetConfetties();

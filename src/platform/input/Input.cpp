@@ -37,6 +37,13 @@ bool Input::GetKey(KeyCode key) {
     return Module().GetKey(key);
 }
 
+void Input::SetCursorVisible(bool visible) {
+    Module().SetCursorVisible(visible);
+}
+bool Input::CursorVisible() {
+    return Module().CursorVisible();
+}
+
 int Screen::Width() {
     return Module().ScreenWidth();
 }

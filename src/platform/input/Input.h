@@ -24,6 +24,9 @@ class Input {
     static void SetAxisSensitivity(float sensitivity);
     static bool GetKeyDown(KeyCode key);
     static bool GetKey(KeyCode key);
+    // The system pointer; the window shows or hides it.
+    static void SetCursorVisible(bool visible);
+    static bool CursorVisible();
 };
 
 class Screen {
@@ -47,6 +50,8 @@ class InputModule : public EngineModule {
     void KeyUp(KeyCode key);
     void SetScreenSize(int width, int height);
     void SetAxisSensitivity(float sensitivity) { axisSensitivity_ = sensitivity; }
+    void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
+    bool CursorVisible() const { return cursorVisible_; }
 
     // This frame's state.
     Vector2 MousePosition() const { return position_; }
@@ -79,6 +84,7 @@ class InputModule : public EngineModule {
     std::array<bool, kKeyCodeCount> keyPressed_{};
     std::array<bool, kKeyCodeCount> keyHeld_{};
     float axisSensitivity_ = kDefaultAxisSensitivity;
+    bool cursorVisible_ = true;
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
     std::set<std::string, std::less<>> unknownAxes_;

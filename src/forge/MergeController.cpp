@@ -1,0 +1,232 @@
+#include "forge/MergeController.h"
+
+#include <algorithm>
+
+#include "economy/CurrenciesHandler.h"
+#include "forge/Gem.h"
+#include "forge/Upgrade.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/store/Store.h"
+#include "platform/tween/Tween.h"
+
+using platform::Input;
+using platform::Log;
+using platform::Ref;
+using platform::SceneObject;
+using platform::Sequence;
+using platform::Store;
+using platform::Tween;
+using platform::Vector3;
+
+namespace {
+
+// A saved count above this is not a board a player could have built.
+constexpr int kMostPiecesOfAGrade = 200;
+
+bool TutorialRunning() {
+    return Store::GetInt("Tutorial") == 0;
+}
+
+}  // namespace
+
+int MergeController::Price() {
+    return 5 * Store::GetInt("ShardCount") + 10;
+}
+
+std::string MergeController::GemKey(int grade) {
+    return "Gem" + std::to_string(grade);
+}
+
+bool MergeController::IsHeld(const SceneObject* model) const {
+    return model && selectObject.Get() == model;
+}
+
+void MergeController::Awake() {
+    instance = this;
+}
+
+void MergeController::Start() {
+    UpdateButton();
+    // Coins earned while the forge is open (the test key) make the ore affordable at once.
+    Ref<MergeController> self(this);
+    CurrenciesHandler::GetInstance()->AddCurrencyOnChangedAction(CurrencyTypes::Coins, [self] {
+        if (self && !self->isLeaving) self->UpdateButton();
+    });
+    for (int n = 1; n <= Gem::kMaxGrade; ++n) {
+        int pieces = Store::GetInt(GemKey(n));
+        if (pieces > kMostPiecesOfAGrade) {
+            Log::Warning(GemKey(n) + " holds " + std::to_string(pieces) +
+                         " pieces; the board takes " + std::to_string(kMostPiecesOfAGrade));
+            pieces = kMostPiecesOfAGrade;
+        }
+        for (int k = 0; k < pieces; ++k) {
+            const int spawn = platform::Random::Range(0, static_cast<int>(spawnPositions.size()));
+            SceneObject* piece = CopyGem(spawn);
+            piece->GetComponent<Gem>()->gemIndex = n;
+            piece->SetActive(true);
+        }
+    }
+    SwordIndexStart();
+}
+
+SceneObject* MergeController::CopyGem(int spawnIndex) {
+    return gemTemplate.Instantiate(spawnPositions[spawnIndex]->Position(),
+                                   platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+}
+
+void MergeController::Update() {
+    if (Input::GetMouseButtonDown(0)) Press();
+    if (Input::GetMouseButton(0)) Hold();
+    if (Input::GetMouseButtonUp(0)) Release();
+    if (Input::GetKeyDown(platform::KeyCode::Alpha5))
+        levelUps.push_back(StartSequence(SetUpgradeSword(1)));
+}
+
+void MergeController::Press() {
+    if (isLeaving) return;
+    platform::Camera* camera = platform::Camera::Main();
+    const platform::Ray ray = camera->ScreenPointToRay(Vector3(Input::MousePosition(), 0.0f));
+    platform::RaycastHit hit;
+    if (!platform::Physics::Raycast(ray, hit, 100.0f, layerMask)) return;
+    SceneObject* object = hit.object;
+    if (!object || !object->CompareTag("Shard")) return;
+    SceneObject* model = object->Parent();
+    SceneObject* piece = model->Parent();
+    Gem* gem = piece->GetComponent<Gem>();
+    if (gem->IsMerging()) return;
+
+    Log::Info("Gem");
+    for (const Ref<Upgrade>& slot : upgrades) {
+        if (slot->Gem.Get() != piece) continue;
+        slot->GiveSword();
+        slot->Gem = nullptr;
+        slot->isEmpty = true;
+        SwordIndexStart();
+    }
+    selectObject = model;
+    gem->Pick();
+    model->GetComponent<platform::Rigidbody>()->SetIsKinematic(true);
+    Tween::MoveY(model, 4.0f, 0.1f);
+    Tween::Rotate(model, Vector3(0.0f), 0.1f);
+    StartSequence(SetDown());
+    if (TutorialRunning()) handTutorial->SetActive(false);
+}
+
+Sequence MergeController::SetDown() {
+    co_await platform::WaitSeconds(0.1f);
+    isMove = true;
+}
+
+void MergeController::Hold() {
+    platform::Camera* camera = platform::Camera::Main();
+    const platform::Ray ray = camera->ScreenPointToRay(Vector3(Input::MousePosition(), 0.0f));
+    platform::RaycastHit hit;
+    if (!platform::Physics::Raycast(ray, hit, 200.0f, layerMask1)) return;
+    if (!selectObject || !isMove) return;
+    const Vector3 p = selectObject->Position();
+    selectObject->SetPosition(Vector3(hit.point.x, p.y, hit.point.z));
+}
+
+void MergeController::Release() {
+    if (selectObject) {
+        const Vector3 p = selectObject->Position();
+        Gem* g = selectObject->Parent()->GetComponent<Gem>();
+        if (p.x > 6.5f || p.x < -1.0f || p.z > 13.5f || p.z < 0.4f) {
+            g->MoveField();
+            if (TutorialRunning()) {
+                Store::SetInt("Tutorial", 1);
+                text3->SetActive(false);
+            }
+        } else if (g->isMerge) {
+            Log::Info("1");
+            // Nothing merges onto the top grade: the piece goes back as one dropped outside.
+            if (g->MergeTargetIsTop()) {
+                g->MoveBack();
+            } else {
+                g->MoveMerge();
+                if (TutorialRunning()) TutorialStep3();
+            }
+        } else {
+            Log::Info("2");
+            selectObject->GetComponent<platform::Rigidbody>()->SetIsKinematic(false);
+        }
+    }
+    selectObject = nullptr;
+    isMove = false;
+}
+
+void MergeController::AddOre() {
+    if (isLeaving) return;
+    const int s = Store::GetInt("ShardCount");
+    CurrenciesHandler::GetInstance()->UpdateCurrency(-(5 * s + 10), CurrencyTypes::Coins);
+    Store::SetInt("ShardCount", s + 1);
+    const int r = platform::Random::Range(0, static_cast<int>(spawnPositions.size()));
+    const int c = count;
+    count = c + 1;
+    const int spawn = c == 0 ? 4 : c == 1 ? 13 : r;
+    SceneObject* piece = CopyGem(spawn);
+    piece->SetActive(true);
+    SceneObject& button = buyButton->Owner();
+    if (glm::length2(button.LocalScale() - Vector3(1.0f)) < 1e-10f)
+        Tween::PunchScale(&button, Vector3(0.5f), 0.25f, 3, 1.0f);
+    UpdateButton();
+    if (count == 1) shard1 = piece;
+    if (count == 2) {
+        shard2 = piece;
+        if (TutorialRunning()) TutorialStep2();
+    }
+}
+
+void MergeController::UpdateButton() {
+    const int price = Price();
+    buyText->text = std::to_string(price);
+    buyButton->SetInteractable(CurrenciesHandler::GetInstance()->GetAmount(CurrencyTypes::Coins) >=
+                               price);
+}
+
+void MergeController::TutorialStep2() {
+    text1->SetActive(false);
+    ButtonHands->SetActive(false);
+    text2->SetActive(true);
+    // A piece merged away before the second purchase leaves the hand where it was.
+    if (shard1 && shard2) PointHand(shard1->Position(), shard2->Position());
+}
+
+void MergeController::TutorialStep3() {
+    text2->SetActive(false);
+    text3->SetActive(true);
+    if (!gemList.empty() && gemList.front())
+        PointHand(gemList.front()->Position(), upgradeField->Position());
+}
+
+void MergeController::PointHand(const Vector3& from, const Vector3& to) {
+    Tween::Kill(handTutorial);
+    handTutorial->SetPosition(Vector3(from.x, 4.0f, from.z));
+    handTutorial->SetActive(true);
+    Tween::Move(handTutorial, Vector3(to.x, 4.0f, to.z), 2.0f).SetLoops(-1);
+}
+
+void MergeController::SaveGems() {
+    for (const Ref<Upgrade>& slot : upgrades) {
+        const std::string key = Upgrade::Key(slot->upgradeIndex);
+        Store::SetInt(key, 0);
+        if (!slot->isEmpty) {
+            Log::Info("Save Gem");
+            Store::SetInt(key, slot->Grade());
+        }
+    }
+    for (const Ref<Upgrade>& slot : upgrades) {
+        if (slot->isEmpty) continue;
+        std::erase_if(
+            gemList, [&](const Ref<SceneObject>& piece) { return piece.Get() == slot->Gem.Get(); });
+    }
+    for (int n = 1; n <= Gem::kMaxGrade; ++n)
+        Store::SetInt(GemKey(n), 0);
+    for (const Ref<SceneObject>& piece : gemList) {
+        if (!piece) continue;
+        const std::string key = GemKey(piece->GetComponent<Gem>()->gemIndex);
+        Store::SetInt(key, Store::GetInt(key) + 1);
+    }
+    isLeaving = true;
+}
