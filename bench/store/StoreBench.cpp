@@ -173,7 +173,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            times_[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
@@ -186,10 +186,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   private:
     void Ratio(const char* label, const std::string& a, const std::string& b) {
-        if (times_.count(a) && times_.count(b) && times_[b] > 0.0)
-            std::printf("%s: %.3f\n", label, times_[a] / times_[b]);
+        if (!times_.count(a) || !times_.count(b)) return;
+        std::printf("%s: %.3f wall, %.3f cpu\n", label, times_[a].first / times_[b].first,
+                    times_[a].second / times_[b].second);
     }
-    std::map<std::string, double> times_;
+    std::map<std::string, std::pair<double, double>> times_;  // wall and cpu per iteration
 };
 
 }  // namespace
