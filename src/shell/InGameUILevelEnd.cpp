@@ -6,6 +6,17 @@
 #include "shell/GameManager.h"
 #include "shell/InGameUI.h"
 
+namespace {
+
+// "+" and the number. Texts are built, never assigned from literals: gcc 12 warns falsely there.
+std::string Plus(int value) {
+    std::string text("+");
+    text += std::to_string(value);
+    return text;
+}
+
+}  // namespace
+
 using platform::NextFrame;
 using platform::Random;
 using platform::Sequence;
@@ -32,13 +43,13 @@ Sequence InGameUI::LevelComplete() {
 }
 
 Sequence InGameUI::GeneratePrizeMoney() {
-    prizeMoneyText->text = "0";
+    prizeMoneyText->text = std::string("0");
     co_await WaitSeconds(0.7f);
     float t = 0.0f;
     bool createdMoney = false;
     while (t < 1.0f) {
         const float shown = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(levelEndPrizeMoney);
-        prizeMoneyText->text = "+" + std::to_string(static_cast<int>(shown));
+        prizeMoneyText->text = Plus(static_cast<int>(shown));
         t += 5.0f * Time::DeltaTime();
         co_await NextFrame();
         if (!createdMoney && t > 0.5f) {
@@ -46,7 +57,7 @@ Sequence InGameUI::GeneratePrizeMoney() {
             StartSequence(CreateMoney());
         }
     }
-    prizeMoneyText->text = "+" + std::to_string(levelEndPrizeMoney);
+    prizeMoneyText->text = Plus(levelEndPrizeMoney);
     co_await WaitSeconds(0.25f);
 }
 

@@ -1,0 +1,159 @@
+// The cost of a frame at a level end, with 60 icons and 20 coins in flight, against the same
+// run scene's frame with nothing in flight; heap allocations counted by the replaced global
+// operator new below.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+
+#include "content/Scenes.h"
+#include "economy/CurrenciesHandler.h"
+#include "platform/core/Core.h"
+#include "platform/input/Input.h"
+#include "platform/store/Store.h"
+#include "shell/InGameUI.h"
+
+namespace {
+long gAllocations = 0;
+}  // namespace
+
+// The replacement pairs malloc with free on purpose; gcc cannot see the pairing through inlining.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+    ++gAllocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+using namespace platform;
+
+namespace {
+
+constexpr int kFramesPerWave = 30;
+
+// A started run scene of level 3, whose prize is 30 coins: 60 icons.
+class RunScene {
+  public:
+    RunScene() {
+        engine.EnsureModule<InputModule>();
+        engine.EnsureModule<StoreModule>();
+        content::RegisterScenes(engine);
+        Store::SetInt("fakeLevel", 3);
+        Store::SetInt("lastPlayedLevel", 2);
+        engine.LoadSceneNow(2);
+        engine.HeadlessFrame();
+        InGameUI::instance->StartLevel();
+        engine.HeadlessFrame();
+    }
+
+    // The prize's 60 icons and a throw of 20 coins, as a level end starts them.
+    void Wave() {
+        CurrenciesHandler* wallet = CurrenciesHandler::GetInstance();
+        const Vector3 prize = InGameUI::instance->prizeMoneyText->Owner().Parent()->Position();
+        for (int i = 0; i < 30; ++i)
+            wallet->Spawn2DCurrency(1, CurrencyTypes::Coins, prize, true);
+        wallet->Spawn3DCurrency(100, CurrencyTypes::Coins, {0.0f, 2.0f, 0.0f});
+    }
+
+    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+};
+
+void BM_RunSceneFrame(benchmark::State& state) {
+    RunScene scene;
+    scene.engine.RunFrames(30);
+    const long before = gAllocations;
+    for (auto _ : state)
+        scene.engine.HeadlessFrame();
+    state.counters["allocs/frame"] =
+        static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RunSceneFrame);
+
+void BM_LevelEndFrame(benchmark::State& state) {
+    RunScene scene;
+    // The pools are filled beyond what is ever busy at once (icons 1.5 s, coins 3 s), then
+    // left to free everything.
+    CurrenciesHandler* wallet = CurrenciesHandler::GetInstance();
+    for (int i = 0; i < 240; ++i)
+        wallet->icons.GetAvailableObject()->Owner().SetActive(false);
+    for (int i = 0; i < 100; ++i)
+        wallet->currencies[0].Get3DObj()->Owner().SetActive(false);
+    scene.engine.RunSeconds(4.0);
+    for (int wave = 0; wave < 4; ++wave) {
+        scene.Wave();
+        scene.engine.RunFrames(kFramesPerWave);
+    }
+    long flightAllocations = 0;
+    long flightFrames = 0;
+    long spawnAllocations = 0;
+    long waves = 0;
+    int frame = 0;
+    for (auto _ : state) {
+        const bool waveFrame = frame++ % kFramesPerWave == 0;
+        if (waveFrame) {
+            state.PauseTiming();
+            const long before = gAllocations;
+            scene.Wave();
+            spawnAllocations += gAllocations - before;
+            ++waves;
+            state.ResumeTiming();
+        }
+        const long before = gAllocations;
+        scene.engine.HeadlessFrame();
+        // The frame after a throw also puts the thrown coins back into the physics world.
+        if (waveFrame) {
+            spawnAllocations += gAllocations - before;
+        } else {
+            flightAllocations += gAllocations - before;
+            ++flightFrames;
+        }
+    }
+    state.counters["allocs/flight-frame"] =
+        flightFrames ? static_cast<double>(flightAllocations) / static_cast<double>(flightFrames)
+                     : 0.0;
+    state.counters["allocs/throw"] =
+        waves ? static_cast<double>(spawnAllocations) / static_cast<double>(waves) : 0.0;
+    state.counters["icons"] = CurrenciesHandler::GetInstance()->icons.Count();
+}
+BENCHMARK(BM_LevelEndFrame);
+
+// Prints each run as the console does and, at the end, the level-end frame over the plain one.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto busy = times_.find("BM_LevelEndFrame");
+        const auto idle = times_.find("BM_RunSceneFrame");
+        if (busy != times_.end() && idle != times_.end() && idle->second > 0.0) {
+            std::printf("level-end frame / run-scene frame: %.2f\n", busy->second / idle->second);
+        }
+    }
+
+  private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
