@@ -100,10 +100,16 @@ void StoreModule::Write(std::string_view key, StoreValue value) {
         it->second = value;
     }
     auto pending = pending_.changes.find(key);
-    if (pending == pending_.changes.end()) {
+    if (pending != pending_.changes.end()) {
+        pending->second = std::move(value);
+    } else if (spareChanges_.empty()) {
         pending_.changes.emplace(it->first, std::move(value));
     } else {
-        pending->second = std::move(value);
+        auto change = std::move(spareChanges_.back());
+        spareChanges_.pop_back();
+        change.key() = it->first;
+        change.mapped() = std::move(value);
+        pending_.changes.insert(std::move(change));
     }
 }
 
@@ -138,7 +144,8 @@ bool StoreModule::Commit() {
     }
     if (failing_) Log::Info("Store: the saved state is written again");
     failing_ = false;
-    pending_.changes.clear();
+    while (!pending_.changes.empty())
+        spareChanges_.push_back(pending_.changes.extract(pending_.changes.begin()));
     pending_.deleteAll = false;
     return true;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/store/StoreBackend.h"
@@ -62,6 +63,8 @@ class StoreModule : public EngineModule {
     std::unique_ptr<StoreBackend> backend_;
     StoreValues values_;
     StoreBatch pending_;
+    // Entries of committed batches, reused by later writes so a saving frame allocates nothing.
+    std::vector<decltype(StoreBatch::changes)::node_type> spareChanges_;
     bool failing_ = false;  // the last commit failed; its error was logged
 };
 
