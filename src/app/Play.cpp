@@ -24,6 +24,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderModule.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/Haptics.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UiModule.h"
@@ -219,6 +220,8 @@ int RunPlay(int argc, char** argv) {
         const auto savePath = platform::DefaultSavePath();
         if (savePath) {
             engine.AddModule<platform::StoreModule>(platform::OpenSaveFile(*savePath));
+            platform::AnalyticsService::Module().SetLogFile(
+                (savePath->parent_path() / "analytics.jsonl").string());
         } else {
             engine.AddModule<platform::StoreModule>();
         }
