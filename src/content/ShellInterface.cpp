@@ -61,6 +61,7 @@ void Face(const std::string& name, SceneObject* holder, bool happy, int variant)
 
 SceneObject* Faces(const std::string& name, SceneObject* parent, Vector2 position, bool happy) {
     SceneObject* holder = &Node(name, parent, position, {620.0f, 620.0f})->Owner();
+    holder->SetLocalScale({1.4f, 1.4f, 1.0f});
     for (int i = 0; i < 3; ++i) {
         Face((happy ? "Happy" : "Sad") + std::to_string(i + 1), holder, happy, i);
     }
@@ -224,7 +225,6 @@ SceneObject* BuildConfetti(SceneObject* root) {
 Animator* BuildTransition(SceneObject* root) {
     RectTransform* circle = Node("TransitionCircle", root, {0.0f, 0.0f}, {400.0f, 400.0f});
     AddImage(*circle, Sprite::Circle(400.0f), Color{0.07f, 0.08f, 0.15f, 1.0f});
-    circle->Owner().SetLocalScale(Vector3(0.0f));
     return circle->Owner().AddComponent<Animator>(TransitionController());
 }
 

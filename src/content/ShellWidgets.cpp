@@ -50,8 +50,9 @@ AnimationClip ScaleClip(std::string name, float length, std::vector<TrackKey> ke
 std::shared_ptr<const AnimatorController> TransitionController() {
     auto controller = std::make_shared<AnimatorController>();
     controller->parameters.push_back({"on", AnimatorParameterType::Bool, false});
+    // A new scene opens out of the circle that closed the last one.
     controller->states.push_back(
-        {"Open", ScaleClip("Open", 0.1f, {{0.0f, Vector3(0.0f)}, {0.1f, Vector3(0.0f)}})});
+        {"Open", ScaleClip("Open", 0.4f, {{0.0f, Vector3(30.0f)}, {0.4f, Vector3(0.0f)}})});
     controller->states.push_back(
         {"Close", ScaleClip("Close", 0.45f, {{0.0f, Vector3(0.0f)}, {0.45f, Vector3(30.0f)}})});
     controller->transitions.push_back({"Open", "Close", {{"on", true}}});

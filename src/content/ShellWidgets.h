@@ -20,7 +20,8 @@ class ConfettiRain : public platform::Component {
     uint32_t seed_ = 0x2545f491u;
 };
 
-// An animator controller with a bool "on" that grows a circle from nothing to cover the screen.
+// An animator controller that shrinks a screen-covering circle away as a scene opens, and grows
+// it back over the screen when its bool "on" is set.
 std::shared_ptr<const platform::AnimatorController> TransitionController();
 // An animator controller with a trigger "pop" that punches the scale once.
 std::shared_ptr<const platform::AnimatorController> PopController();
