@@ -76,6 +76,19 @@ TEST_F(SimRunTest, SameSeedAndScriptGiveTheSameBytes) {
     EXPECT_NE(first.out, otherSeed.out) << "the demo's rolls come from the seed";
 }
 
+TEST_F(SimRunTest, TheGameItselfRunsTheSameTwice) {
+    const std::string script =
+        "0.5 tap 540 960\n1 drag-world 0 1 0 1 1 2 0.5\n2 key C\n4 tap 540 400\n5 key F\n"
+        "6 tap 540 1500\n7 dump\n";
+    std::istringstream in1(script), in2(script);
+    std::ostringstream out1, out2, err1, err2;
+    const std::vector<std::string> args{"--input", "-", "--seconds", "9", "--seed", "11"};
+    ASSERT_EQ(RunSim(args, in1, out1, err1), 0) << err1.str();
+    ASSERT_EQ(RunSim(args, in2, out2, err2), 0) << err2.str();
+    EXPECT_EQ(out1.str(), out2.str());
+    EXPECT_GT(Lines(out1.str()).size(), 3u) << out1.str();
+}
+
 TEST_F(SimRunTest, PrintsTheSceneTheLogAndTheStoreAsJsonLines) {
     const SimResult run = Sim({"--input", "-", "--seconds", "1"}, "0 tap 100 200\n0.5 dump\n");
     ASSERT_EQ(run.code, 0) << run.err;
