@@ -41,9 +41,8 @@ void ConnectSimObservers(platform::Engine& engine, SimOutput& out) {
             }
         };
     engine.EnsureModule<platform::SocialModule>().OnAppActivated += [&out] { out.AppActivated(); };
-    engine.EnsureModule<platform::AudioModule>().OnPlay += [&out](const std::string& name) {
-        out.Sound(name);
-    };
+    engine.EnsureModule<platform::AudioModule>().OnPlay +=
+        [&out](const std::string& name) { out.Sound(name); };
     engine.EnsureModule<platform::HapticsModule>().OnPulse += [&out] { out.Haptic(); };
 }
 
