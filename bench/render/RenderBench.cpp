@@ -140,7 +140,8 @@ class RawScene {
   public:
     RawScene()
         : mesh_(gles::shaders::kMeshVertex, gles::shaders::kMeshFragment, "raw mesh"),
-          ui_(gles::shaders::kUiVertex, gles::shaders::kUiFragment, "raw ui") {
+          ui_(gles::shaders::kUiVertex, gles::shaders::kUiFragment, "raw ui"),
+          sky_(gles::shaders::kSkyVertex, gles::shaders::kSkyFragment, "raw sky") {
         for (const MeshRef& shape : Shapes())
             meshes_.push_back(Upload(*shape));
         BuildUi();
@@ -148,6 +149,16 @@ class RawScene {
         const Matrix4 projection = glm::perspectiveLH_NO(
             glm::radians(60.0f), static_cast<float>(kWidth) / kHeight, 0.3f, 1000.0f);
         viewProjection_ = projection * view;
+        const float screen[] = {-1, -1, 3, -1, -1, 3};
+        GLuint buffer = 0;
+        glGenVertexArrays(1, &skyVao_);
+        glGenBuffers(1, &buffer);
+        glBindVertexArray(skyVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, buffer);
+        glBufferData(GL_ARRAY_BUFFER, sizeof(screen), screen, GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+        glBindVertexArray(0);
         for (int i = 0; i < kMeshes; ++i) {
             models_.push_back(PlaceOf(i));
             colors_.push_back(PaletteOf(i));
@@ -159,8 +170,18 @@ class RawScene {
         glViewport(0, 0, kWidth, kHeight);
         glClearColor(0.5f, 0.7f, 0.9f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
+        glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
+        glUseProgram(sky_.Id());
+        const Matrix4 inverse = glm::inverse(viewProjection_);
+        glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+        glUniform3f(sky_.Uniform("uCameraPosition"), 0.0f, 9.0f, -9.0f);
+        glUniform3f(sky_.Uniform("uHorizon"), 0.62f, 0.78f, 0.92f);
+        glUniform3f(sky_.Uniform("uZenith"), 0.27f, 0.5f, 0.86f);
+        glBindVertexArray(skyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++draws;
+        glEnable(GL_DEPTH_TEST);
         glUseProgram(mesh_.Id());
         glUniformMatrix4fv(mesh_.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection_[0][0]);
         glUniform3f(mesh_.Uniform("uLightDirection"), -0.3f, -0.85f, 0.4f);
@@ -288,6 +309,8 @@ class RawScene {
 
     gles::GlProgram mesh_;
     gles::GlProgram ui_;
+    gles::GlProgram sky_;
+    GLuint skyVao_ = 0;
     std::vector<RawMesh> meshes_;
     std::vector<Matrix4> models_;
     std::vector<Color> colors_;

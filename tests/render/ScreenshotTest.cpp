@@ -101,6 +101,10 @@ TEST_F(ScreenshotTest, TheFrameShowsTheBackgroundTheLitBoxTheImageAndTheLabel) {
     EXPECT_NEAR(corner.r, sky.r, 1.5f);
     EXPECT_NEAR(corner.g, sky.g, 1.5f);
     EXPECT_NEAR(corner.b, sky.b, 1.5f);
+    // Above the horizon the sky deepens towards its upper colour.
+    const Vector3 high = Pixel(png, 5, kHeight - 3);
+    EXPECT_LT(high.r, corner.r - 10.0f);
+    EXPECT_GT(high.r, render->skyColor.r * 255.0f);
 
     // The box's front face (towards the camera) and its top: red, lit, the top the brighter.
     const Vector2 front = ScreenOf({0.0f, 0.5f, -0.6f});

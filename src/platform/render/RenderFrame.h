@@ -42,7 +42,8 @@ struct RibbonVertex {
 struct RenderFrame {
     int width = 0;
     int height = 0;
-    Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
+    Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};  // the horizon: the sky's lowest colour, and fog's
+    Color skyColor{0.0f, 0.0f, 0.0f, 1.0f};    // straight up
     Matrix4 view{1.0f};
     Matrix4 projection{1.0f};
     Vector3 cameraPosition{0.0f};

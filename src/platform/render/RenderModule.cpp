@@ -110,6 +110,7 @@ const RenderFrame& RenderModule::BuildFrame() {
     frame_.width = width_;
     frame_.height = height_;
     frame_.clearColor = backgroundColor;
+    frame_.skyColor = skyColor;
     frame_.light = light;
     frame_.light.direction = glm::normalize(light.direction);
     frame_.ambient = ambientLight;

@@ -25,7 +25,9 @@ class RenderModule : public EngineModule {
 
     DirectionalLight light;
     Color ambientLight{0.42f, 0.44f, 0.5f, 1.0f};
-    Color backgroundColor{0.53f, 0.71f, 0.87f, 1.0f};
+    // The sky: backgroundColor at the horizon (and the fog's colour), skyColor straight up.
+    Color backgroundColor{0.62f, 0.78f, 0.92f, 1.0f};
+    Color skyColor{0.27f, 0.5f, 0.86f, 1.0f};
     // Per world unit: at 1 / fogDensity units a surface is about two thirds sky.
     float fogDensity = 0.012f;
 

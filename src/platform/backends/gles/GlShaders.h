@@ -148,6 +148,31 @@ void main() {
 }
 )";
 
+// The sky behind everything: the horizon colour below and at the horizon, deepening upwards.
+inline constexpr const char* kSkyVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+out vec2 vNdc;
+void main() {
+    vNdc = aPosition;
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uCameraPosition;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+out vec4 fragColor;
+void main() {
+    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - uCameraPosition);
+    fragColor = vec4(mix(uHorizon, uZenith, smoothstep(0.0, 0.6, dir.y)), 1.0);
+}
+)";
+
 inline constexpr const char* kVignetteVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 out vec2 vUv;

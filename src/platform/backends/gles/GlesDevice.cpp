@@ -28,7 +28,7 @@ class GlesDevice final : public RenderDevice {
     GlesDevice();
     ~GlesDevice() override;
 
-    bool Ready() const { return mesh_.Id() && effect_.Id() && vignette_.Id(); }
+    bool Ready() const { return mesh_.Id() && effect_.Id() && vignette_.Id() && sky_.Id(); }
     void Draw(const RenderFrame& frame) override;
     int DrawCalls() const override { return drawCalls_; }
     bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) override;
@@ -53,12 +53,14 @@ class GlesDevice final : public RenderDevice {
     void Upload(GpuMesh& gpu, const Mesh& mesh, bool sameLayout);
     void DrawMeshes(const RenderFrame& frame, bool transparent);
     void DrawEffects(const RenderFrame& frame);
+    void DrawSky(const RenderFrame& frame);
     void DrawVignette(const RenderFrame& frame);
     void EvictMeshes();
 
     GlProgram mesh_;
     GlProgram effect_;
     GlProgram vignette_;
+    GlProgram sky_;
     MeshUniforms meshUniforms_{};
     GLint effectViewProjection_ = -1;
     GLint vignetteColor_ = -1;
@@ -79,7 +81,8 @@ class GlesDevice final : public RenderDevice {
 GlesDevice::GlesDevice()
     : mesh_(shaders::kMeshVertex, shaders::kMeshFragment, "mesh"),
       effect_(shaders::kEffectVertex, shaders::kEffectFragment, "effect"),
-      vignette_(shaders::kVignetteVertex, shaders::kVignetteFragment, "vignette") {
+      vignette_(shaders::kVignetteVertex, shaders::kVignetteFragment, "vignette"),
+      sky_(shaders::kSkyVertex, shaders::kSkyFragment, "sky") {
     meshUniforms_ = MeshUniforms{mesh_.Uniform("uViewProjection"),
                                  mesh_.Uniform("uModel"),
                                  mesh_.Uniform("uNormalMatrix"),
@@ -279,6 +282,18 @@ void GlesDevice::DrawEffects(const RenderFrame& frame) {
     ++drawCalls_;
 }
 
+void GlesDevice::DrawSky(const RenderFrame& frame) {
+    glUseProgram(sky_.Id());
+    const Matrix4 inverse = glm::inverse(viewProjection_);
+    glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+    glUniform3fv(sky_.Uniform("uCameraPosition"), 1, &frame.cameraPosition[0]);
+    glUniform3fv(sky_.Uniform("uHorizon"), 1, &frame.clearColor[0]);
+    glUniform3fv(sky_.Uniform("uZenith"), 1, &frame.skyColor[0]);
+    glBindVertexArray(quadVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+}
+
 void GlesDevice::DrawVignette(const RenderFrame& frame) {
     const Vignette& v = frame.vignette;
     if (!v.enabled || v.intensity <= 0.0f) return;
@@ -311,6 +326,9 @@ void GlesDevice::Draw(const RenderFrame& frame) {
     glViewport(0, 0, frame.width, frame.height);
     glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    DrawSky(frame);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
