@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <type_traits>
 
 namespace app {
 
