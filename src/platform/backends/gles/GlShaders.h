@@ -31,6 +31,7 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec4 uFog;  // colour, density
+uniform vec3 uZenith;
 out vec4 fragColor;
 void main() {
     vec3 n = normalize(vNormal);
@@ -46,8 +47,11 @@ void main() {
     vec3 base = uColor.rgb;
     vec3 ambient = uAmbient * mix(0.65, 1.1, 0.5 + 0.5 * n.y);
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.2;
+    // Metal mirrors the sky: the horizon colour below, the upper sky above.
+    vec3 mirrored = mix(uFog.rgb, uZenith, smoothstep(-0.2, 0.6, reflect(-v, n).y));
     vec3 lit = base * (1.0 - 0.5 * metallic) * (ambient + uLightColor * diffuse)
              + mix(vec3(1.0), base, metallic) * specular * uLightColor
+             + base * mirrored * metallic * 0.6
              + rim * ambient + uEmission;
     float fogDistance = length(uCameraPosition - vWorld) * uFog.a;
     lit = mix(lit, uFog.rgb, 1.0 - exp(-fogDistance * fogDistance));

@@ -46,7 +46,7 @@ class GlesDevice final : public RenderDevice {
     };
     struct MeshUniforms {
         GLint viewProjection, model, normalMatrix, color, emission, surface, lightDirection,
-            lightColor, ambient, cameraPosition, fog;
+            lightColor, ambient, cameraPosition, fog, zenith;
     };
 
     GpuMesh& Resident(const MeshDraw& draw);
@@ -93,7 +93,8 @@ GlesDevice::GlesDevice()
                                  mesh_.Uniform("uLightColor"),
                                  mesh_.Uniform("uAmbient"),
                                  mesh_.Uniform("uCameraPosition"),
-                                 mesh_.Uniform("uFog")};
+                                 mesh_.Uniform("uFog"),
+                                 mesh_.Uniform("uZenith")};
     effectViewProjection_ = effect_.Uniform("uViewProjection");
     vignetteColor_ = vignette_.Uniform("uColor");
     vignetteShape_ = vignette_.Uniform("uShape");
@@ -220,6 +221,7 @@ void GlesDevice::DrawMeshes(const RenderFrame& frame, bool transparent) {
     glUniform3fv(u.cameraPosition, 1, &frame.cameraPosition[0]);
     glUniform4f(u.fog, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b,
                 frame.fogDensity);
+    glUniform3fv(u.zenith, 1, &frame.skyColor[0]);
     GLuint boundVao = 0;
     const Material* boundMaterial = nullptr;
     for (const MeshDraw& draw : frame.meshes) {
