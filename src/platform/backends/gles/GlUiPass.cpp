@@ -161,9 +161,19 @@ int GlUiPass::Draw(const UiDrawList& list, int width, int height, int64_t frame)
                                 : item.align == UiTextAlign::Right
                                     ? item.max.x - w
                                     : item.min.x + (boxWidth - w) * 0.5f;
-                const float y = std::round((item.min.y + item.max.y - h) * 0.5f);
-                AddQuad(Vector2(std::round(x), y), Vector2(std::round(x) + w, y + h), Vector2(0.0f),
-                        Vector2(1.0f), item, 3.0f);
+                const Vector2 min(std::round(x), std::round((item.min.y + item.max.y - h) * 0.5f));
+                const Vector2 max = min + Vector2(w, h);
+                const Color c = item.color;
+                // Light text gets a soft drop shadow so it reads over any background.
+                if (0.3f * c.r + 0.59f * c.g + 0.11f * c.b > 0.6f) {
+                    UiDraw shadow = item;
+                    shadow.color = Color(0.0f, 0.0f, 0.0f, 0.35f * c.a);
+                    const Vector2 offset =
+                        Vector2(1.0f, -1.0f) * std::max(1.0f, std::round(item.fontSize / 24.0f));
+                    AddQuad(min + offset, max + offset, Vector2(0.0f), Vector2(1.0f), shadow, 3.0f);
+                    add(texture);
+                }
+                AddQuad(min, max, Vector2(0.0f), Vector2(1.0f), item, 3.0f);
                 add(texture);
                 break;
             }
