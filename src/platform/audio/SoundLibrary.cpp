@@ -17,39 +17,37 @@ AudioClipRef Cached(const std::string& name, SoundRecipe (*recipe)()) {
                                          [&] { return AudioClip::Synthesize(name, recipe()); });
 }
 
-}  // namespace
-
-SoundRecipe SoundLibrary::ClickRecipe() {
+SoundRecipe ClickRecipe() {
     return {{Tone{0.0f, 0.035f, 1800.0f, 1200.0f, Waveform::Triangle, 0.6f, 0.001f, 0.025f},
              Tone{0.0f, 0.012f, 0.0f, 0.0f, Waveform::Noise, 0.15f, 0.0f, 0.01f}}};
 }
 
-SoundRecipe SoundLibrary::CoinRecipe() {
+SoundRecipe CoinRecipe() {
     return {{Tone{0.0f, 0.07f, Note(26), 0.0f, Waveform::Square, 0.25f, 0.002f, 0.02f},
              Tone{0.06f, 0.22f, Note(31), 0.0f, Waveform::Square, 0.25f, 0.002f, 0.18f}}};
 }
 
-SoundRecipe SoundLibrary::WhooshRecipe() {
+SoundRecipe WhooshRecipe() {
     return {{Tone{0.0f, 0.3f, 0.0f, 0.0f, Waveform::Noise, 0.35f, 0.12f, 0.16f},
              Tone{0.0f, 0.3f, 220.0f, 90.0f, Waveform::Sine, 0.2f, 0.1f, 0.15f}}};
 }
 
-SoundRecipe SoundLibrary::SliceRecipe() {
+SoundRecipe SliceRecipe() {
     return {{Tone{0.0f, 0.12f, 0.0f, 0.0f, Waveform::Noise, 0.45f, 0.003f, 0.1f},
              Tone{0.0f, 0.15f, 2400.0f, 700.0f, Waveform::Saw, 0.2f, 0.002f, 0.12f}}};
 }
 
-SoundRecipe SoundLibrary::HitRecipe() {
+SoundRecipe HitRecipe() {
     return {{Tone{0.0f, 0.18f, 160.0f, 50.0f, Waveform::Sine, 0.9f, 0.002f, 0.14f},
              Tone{0.0f, 0.06f, 0.0f, 0.0f, Waveform::Noise, 0.4f, 0.001f, 0.05f}}};
 }
 
-SoundRecipe SoundLibrary::MergeRecipe() {
+SoundRecipe MergeRecipe() {
     return {{Tone{0.0f, 0.1f, Note(3), Note(10), Waveform::Triangle, 0.5f, 0.004f, 0.04f},
              Tone{0.08f, 0.25f, Note(15), 0.0f, Waveform::Sine, 0.45f, 0.004f, 0.2f}}};
 }
 
-SoundRecipe SoundLibrary::WinJingleRecipe() {
+SoundRecipe WinJingleRecipe() {
     SoundRecipe r;
     const int melody[] = {3, 7, 10, 15};
     for (int i = 0; i < 4; ++i) {
@@ -63,12 +61,12 @@ SoundRecipe SoundLibrary::WinJingleRecipe() {
     return r;
 }
 
-SoundRecipe SoundLibrary::FailToneRecipe() {
+SoundRecipe FailToneRecipe() {
     return {{Tone{0.0f, 0.25f, Note(-2), Note(-4), Waveform::Saw, 0.3f, 0.005f, 0.08f},
              Tone{0.25f, 0.55f, Note(-6), Note(-12), Waveform::Saw, 0.3f, 0.005f, 0.4f}}};
 }
 
-SoundRecipe SoundLibrary::MusicLoopRecipe() {
+SoundRecipe MusicLoopRecipe() {
     SoundRecipe r;
     r.length = 8.0f;
     // I – V – vi – IV in C, one bar of two seconds each: pads, a bass pulse and a light arpeggio.
@@ -89,6 +87,8 @@ SoundRecipe SoundLibrary::MusicLoopRecipe() {
     }
     return r;
 }
+
+}  // namespace
 
 AudioClipRef SoundLibrary::Click(const std::string& name) {
     return Cached(name, &ClickRecipe);

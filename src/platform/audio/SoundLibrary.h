@@ -20,17 +20,6 @@ class SoundLibrary {
     static AudioClipRef FailTone(const std::string& name = "fail");
     // About eight seconds of a bright chord loop, meant to be played with loop on.
     static AudioClipRef MusicLoop(const std::string& name = "music");
-
-    // The recipes, for content that wants a variation.
-    static SoundRecipe ClickRecipe();
-    static SoundRecipe CoinRecipe();
-    static SoundRecipe WhooshRecipe();
-    static SoundRecipe SliceRecipe();
-    static SoundRecipe HitRecipe();
-    static SoundRecipe MergeRecipe();
-    static SoundRecipe WinJingleRecipe();
-    static SoundRecipe FailToneRecipe();
-    static SoundRecipe MusicLoopRecipe();
 };
 
 }  // namespace platform

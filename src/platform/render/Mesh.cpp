@@ -87,19 +87,4 @@ int Mesh::BlendShapeIndex(const std::string& name) const {
     return -1;
 }
 
-void Mesh::RecalculateNormals() {
-    normals.assign(vertices.size(), Vector3(0.0f));
-    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-        const uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
-        const Vector3 face = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
-        normals[a] += face;
-        normals[b] += face;
-        normals[c] += face;
-    }
-    for (Vector3& n : normals) {
-        const float length = glm::length(n);
-        n = length > 1e-12f ? n / length : Vector3(0, 1, 0);
-    }
-}
-
 }  // namespace platform

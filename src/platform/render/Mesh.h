@@ -50,8 +50,6 @@ class Mesh {
     int AddBlendShape(std::string name, std::vector<Vector3> deltaVertices,
                       std::vector<Vector3> deltaNormals = {});
     int BlendShapeIndex(const std::string& name) const;
-    // Face normals averaged per vertex.
-    void RecalculateNormals();
 
     // Identity for GPU caches: a copy is a different mesh.
     uint64_t Id() const { return id_; }
