@@ -118,3 +118,32 @@ TEST_F(AnimatorTest, AnUnknownParameterIsReportedOnceAndReadsFalse) {
 }
 
 }  // namespace
+
+namespace {
+
+// A coin counter's pop: from any state on the trigger, back to Idle at the end.
+std::shared_ptr<AnimatorController> PopController() {
+    auto c = std::make_shared<AnimatorController>();
+    c->parameters = {{"pop", AnimatorParameterType::Trigger}};
+    AnimationClip pop{"Pop", 0.3f, false, {}, {}};
+    pop.tracks.push_back(
+        AnimationTrack{"", AnimatedProperty::LocalScale, {{0.0f, {1, 1, 1}}, {0.3f, {2, 2, 2}}}});
+    c->states = {{"Idle", {"Idle", 1.0f, true, {}, {}}}, {"Pop", pop}};
+    c->transitions = {{"", "Pop", {{"pop", true}}}, {"Pop", "Idle", {}, 1.0f}};
+    return c;
+}
+
+TEST(AnimatorAnyStateTest, ATriggerFromAnyStateRestartsItsTarget) {
+    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    SceneObject* counter = SceneObject::Create("Counter");
+    auto* animator = counter->AddComponent<Animator>(PopController());
+    animator->SetTrigger("pop");
+    engine.RunFrames(6);  // 0.2 s into the pop
+    EXPECT_NEAR(counter->LocalScale().x, 1.0f + 0.2f / 0.3f, 1e-4f);
+    animator->SetTrigger("pop");
+    engine.HeadlessFrame();
+    EXPECT_TRUE(animator->IsInState("Pop"));
+    EXPECT_NEAR(counter->LocalScale().x, 1.0f + (1.0f / 30.0f) / 0.3f, 1e-4f);  // from the start
+}
+
+}  // namespace

@@ -79,13 +79,25 @@ void Animator::Enter(int state) {
     entered_ = true;
 }
 
+bool Animator::HasTrigger(const AnimatorTransition& transition) const {
+    for (const AnimatorCondition& c : transition.conditions) {
+        const int p = controller_->ParameterIndex(c.parameter);
+        if (p >= 0 && controller_->parameters[static_cast<std::size_t>(p)].type ==
+                          AnimatorParameterType::Trigger) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Animator::TryTransition() {
     const AnimatorState& current = controller_->states[static_cast<std::size_t>(state_)];
     const double length = std::max(current.clip.length, 1e-6f);
     for (const AnimatorTransition& t : controller_->transitions) {
         const int to = controller_->StateIndex(t.to);
         if (to < 0) continue;
-        if (t.from.empty() ? to == state_ : t.from != current.name) continue;
+        if (!t.from.empty() && t.from != current.name) continue;
+        if (t.from.empty() && to == state_ && !HasTrigger(t)) continue;
         if (t.exitTime >= 0.0f && time_ / length + kClockSlack < t.exitTime) continue;
         if (t.exitTime < 0.0f && t.conditions.empty()) continue;
         bool holds = true;

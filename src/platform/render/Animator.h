@@ -42,6 +42,7 @@ class Animator : public Component {
 
   private:
     int ParameterFor(const std::string& name) const;
+    bool HasTrigger(const AnimatorTransition& transition) const;
     void TryTransition();
     void Enter(int state);
     void FireEvents(double from, double to, bool includeStart);

@@ -23,7 +23,9 @@ struct AnimatorCondition {
 };
 
 struct AnimatorTransition {
-    std::string from;  // "" = from any state other than `to`
+    // "" = from any state; into its own target state only on a trigger (which it consumes, so
+    // a bool that stays true does not restart the state every frame).
+    std::string from;
     std::string to;
     std::vector<AnimatorCondition> conditions;
     // Normalised time of `from` after which it may fire (1 = the clip's end); below 0 it fires
