@@ -1,5 +1,8 @@
 #include "shell/InGameUI.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "economy/CurrenciesHandler.h"
@@ -32,7 +35,14 @@ void InGameUI::Start() {
     };
     HandleSoundandHapticStates();
     SendLevelEvents(0);
-    levelEndPrizeMoney = SaveLoadManager::GetFakeLevel() * 10;
+    levelEndPrizeMoney = PrizeFor(SaveLoadManager::GetFakeLevel());
+}
+
+// Level number × 10, held at the int range for a save that claims an absurd level.
+int InGameUI::PrizeFor(int level) {
+    const int64_t prize = static_cast<int64_t>(level) * 10;
+    return static_cast<int>(std::clamp<int64_t>(prize, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 void InGameUI::RescaleCanvas() {

@@ -105,6 +105,7 @@ class InGameUI : public platform::Component {
     void SendLevelEvents(int id);
     void DisableUIObjs();
     void RescaleCanvas();
+    static int PrizeFor(int level);
     void SceneAdvance();
     void RefreshNextLevelButton();
     platform::Sequence Load();

@@ -45,6 +45,21 @@ TEST_F(LevelFlowTest, ASavedLevelOtherThanTheOpenSceneOpensAfterTheShellHasRepor
     EXPECT_EQ(InGameUI::instance->levelEndPrizeMoney, 70);
 }
 
+TEST_F(LevelFlowTest, ASavedLevelWithNoSceneIsReportedAndTheOpenSceneStays) {
+    std::vector<std::string> errors;
+    platform::Log::AddObserver([&](platform::LogLevel level, const std::string& text) {
+        if (level == platform::LogLevel::Error) errors.push_back(text);
+    });
+    Store::SetInt("lastPlayedLevel", 42);
+    Store::SetInt("fakeLevel", 2147483000);
+    engine.LoadSceneNow(1);
+    Frames(3);
+    EXPECT_EQ(Build(), 1);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("42"), std::string::npos);
+    EXPECT_EQ(InGameUI::instance->levelEndPrizeMoney, 2147483647) << "held at the int range";
+}
+
 TEST_F(LevelFlowTest, NextLevelFromTheLastSceneWrapsToSceneOneWhileTheLevelNumberGrows) {
     Store::SetInt("fakeLevel", 12);
     Launch(6);
