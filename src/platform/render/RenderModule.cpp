@@ -74,12 +74,12 @@ void RenderModule::Unregister(const Object* object) {
 void RenderModule::OnTweens() {
     DropDead(animators_);
     const float dt = Time::DeltaTime();
-    // An animation event may enable or disable animators: walk a snapshot.
-    const std::size_t count = animators_.size();
-    for (std::size_t i = 0; i < count && i < animators_.size(); ++i) {
-        Ref<Animator> animator = animators_[i];
+    // An animation event may enable or disable animators: walk a copy of the list.
+    animatorScratch_.assign(animators_.begin(), animators_.end());
+    for (const Ref<Animator>& animator : animatorScratch_) {
         if (animator && animator->IsActiveAndEnabled()) animator->Advance(dt);
     }
+    animatorScratch_.clear();
 }
 
 void RenderModule::OnRender() {

@@ -67,6 +67,7 @@ class RenderModule : public EngineModule {
     std::vector<Ref<TrailRenderer>> trails_;
     std::vector<Ref<Volume>> volumes_;
     std::vector<Ref<Animator>> animators_;
+    std::vector<Ref<Animator>> animatorScratch_;
     std::vector<UiDrawItem> uiScratch_;
 };
 
