@@ -1,6 +1,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
@@ -146,6 +148,19 @@ TEST_F(WindowInputTest, ClosingTheWindowAsksToQuit) {
     quit.type = SDL_QUIT;
     Push(quit);
     EXPECT_TRUE(Frame().quit);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowOpenTest, WithoutADisplayAWindowIsRefusedAtOnceWithAReason) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+        GTEST_SKIP() << "a display is present here";
+    std::string error;
+    const auto window = sdl::Window::Open({"test", 200, 400, false}, error);
+    EXPECT_EQ(window, nullptr);
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
 }
 
 }  // namespace
