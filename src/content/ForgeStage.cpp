@@ -1,5 +1,10 @@
 #include "content/ForgeStage.h"
 
+#include <string>
+
+#include "content/ForgeMeshes.h"
+#include "content/ForgeParts.h"
+#include "forge/MergeController.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
@@ -8,22 +13,109 @@ using namespace platform;
 
 namespace content {
 
+namespace {
+
+constexpr int kBoardLayer = 7;
+// The board's surface: x from -1 to 6.5, z from 0.4 to 13.5, its top at y 0.
+constexpr float kBoardMinX = -1.0f;
+constexpr float kBoardMaxX = 6.5f;
+constexpr float kBoardMinZ = 0.4f;
+constexpr float kBoardMaxZ = 13.5f;
+
+SceneObject* Block(const std::string& name, SceneObject* parent, const Vector3& position,
+                   const Vector3& size, const Material& material, int layer = 0) {
+    SceneObject* object = SceneObject::Create(name, parent);
+    object->SetPosition(position);
+    object->SetLayer(layer);
+    object->AddComponent<MeshRenderer>(MakeMesh(Mesh::Box(size)), material);
+    object->AddComponent<BoxCollider>()->SetSize(size);
+    return object;
+}
+
+SceneObject* BuildBoard(MergeController& board) {
+    const Material wood{.name = "Board", .color = {0.55f, 0.38f, 0.24f, 1}, .smoothness = 0.3f};
+    const Material rim{.name = "Rim", .color = {0.33f, 0.22f, 0.14f, 1}, .smoothness = 0.3f};
+    const Material floor{.name = "Floor", .color = {0.24f, 0.25f, 0.3f, 1}, .smoothness = 0.1f};
+    const float width = kBoardMaxX - kBoardMinX;
+    const float depth = kBoardMaxZ - kBoardMinZ;
+    const float midX = (kBoardMinX + kBoardMaxX) * 0.5f;
+    const float midZ = (kBoardMinZ + kBoardMaxZ) * 0.5f;
+
+    SceneObject* root = SceneObject::Create("Board");
+    Block("Surface", root, {midX, -0.25f, midZ}, {width, 0.5f, depth}, wood, kBoardLayer);
+    // The floor carries the drag off the board, towards the sword.
+    Block("Floor", root, {midX - 2.0f, -2.0f, midZ}, {90.0f, 0.4f, 90.0f}, floor, kBoardLayer);
+    const float h = 0.7f;
+    Block("RimLeft", root, {kBoardMinX - 0.15f, h * 0.5f - 0.5f, midZ},
+          {0.3f, h + 0.5f, depth + 0.6f}, rim);
+    Block("RimRight", root, {kBoardMaxX + 0.15f, h * 0.5f - 0.5f, midZ},
+          {0.3f, h + 0.5f, depth + 0.6f}, rim);
+    Block("RimNear", root, {midX, h * 0.5f - 0.5f, kBoardMinZ - 0.15f}, {width, h + 0.5f, 0.3f},
+          rim);
+    Block("RimFar", root, {midX, h * 0.5f - 0.5f, kBoardMaxZ + 0.15f}, {width, h + 0.5f, 0.3f},
+          rim);
+    Block("Legs", root, {midX, -1.1f, midZ}, {width - 0.6f, 1.4f, depth - 0.6f}, rim);
+
+    // Sixteen spawn points, four by four, a little above the wood.
+    for (int i = 0; i < 16; ++i) {
+        SceneObject* spawn = SceneObject::Create("Spawn" + std::to_string(i), root);
+        const float x = kBoardMinX + width * (0.125f + 0.25f * static_cast<float>(i % 4));
+        const float z = kBoardMinZ + depth * (0.14f + 0.24f * static_cast<float>(i / 4));
+        spawn->SetPosition({x, 1.2f, z});
+        board.spawnPositions.push_back(spawn);
+    }
+    return root;
+}
+
+// The hand of the tutorial, pointing down at the board.
+SceneObject* BuildTutorialHand() {
+    SceneObject* hand = SceneObject::Create("HandTutorial");
+    SceneObject* model = SceneObject::Create("Model", hand);
+    // Tilted towards the camera, so that it points down the screen.
+    model->SetLocalEulerAngles({60.0f, 0.0f, 0.0f});
+    model->SetLocalScale(Vector3(1.2f));
+    auto* renderer = model->AddComponent<MeshRenderer>(MakeMesh(forge::HandMesh()));
+    renderer->materials = {
+        Material{.name = "Skin", .color = {0.93f, 0.64f, 0.46f, 1}, .smoothness = 0.3f},
+        Material{.name = "Cuff", .color = {0.25f, 0.45f, 0.95f, 1}, .smoothness = 0.4f}};
+    hand->SetActive(false);
+    return hand;
+}
+
+}  // namespace
+
 void BuildForgeStage(const Shell& shell) {
-    SceneObject* board = SceneObject::Create("Board");
-    board->SetPosition({2.75f, -0.25f, 6.95f});
-    board->SetLayer(7);
-    board->AddComponent<MeshRenderer>(
-        MakeMesh(Mesh::Box({7.5f, 0.5f, 13.1f})),
-        Material{.name = "Board", .color = {0.36f, 0.27f, 0.22f, 1.0f}, .smoothness = 0.2f});
-    board->AddComponent<BoxCollider>()->SetSize({7.5f, 0.5f, 13.1f});
+    SceneObject* controllerObject = SceneObject::Create("MergeController");
+    auto* board = controllerObject->AddComponent<MergeController>();
+    BuildBoard(*board);
+    board->gemTemplate = forge::OreTemplate();
 
-    // The sword waits beside the board; its follower stays idle in the forge.
-    SceneObject* sword = SceneObject::Create("SwordHolder", shell.player.Get());
-    sword->SetLocalPosition({-3.0f, 2.2f, 6.0f});
-    shell.gameManager->sword = sword;
+    forge::SwordParts sword = forge::BuildSword(shell);
+    board->upgrades = sword.upgrades;
+    board->swords = sword.swords;
+    board->confetties1 = sword.confetties1;
+    board->confetties2 = sword.confetties2;
+    board->upgradeField = sword.upgradeField;
+    board->handTutorial = BuildTutorialHand();
 
-    shell.mainCamera->Owner().SetPosition({2.75f, 17.0f, -4.0f});
-    shell.mainCamera->Owner().SetEulerAngles({55.0f, 0.0f, 0.0f});
+    const forge::ForgeInterface face = forge::BuildForgeInterface(shell);
+    board->buyButton = face.buyButton;
+    board->buyText = face.buyText;
+    board->evolveSlider = face.evolveSlider;
+    board->levelUpText = face.levelUpText;
+    board->text1 = face.text1;
+    board->text2 = face.text2;
+    board->text3 = face.text3;
+    board->ButtonHands = face.ButtonHands;
+    Ref<MergeController> target(board);
+    face.buyButton->onClick += [target] {
+        if (target) target->AddOre();
+    };
+    forge::BuildPointerHand(shell);
+
+    // Board and sword together on a portrait screen.
+    shell.mainCamera->Owner().SetPosition({0.6f, 20.5f, -6.0f});
+    shell.mainCamera->Owner().SetEulerAngles({56.0f, 0.0f, 0.0f});
 }
 
 }  // namespace content

@@ -1,0 +1,156 @@
+#include <memory>
+#include <string>
+
+#include "content/ForgeParts.h"
+#include "content/UiKit.h"
+#include "forge/HandController.h"
+#include "forge/LevelUpText.h"
+#include "platform/render/Animator.h"
+
+using namespace platform;
+using namespace content::ui;
+namespace pal = content::ui::palette;
+
+namespace content::forge {
+
+namespace {
+
+AnimationClip Clip(const std::string& name, const std::string& path, AnimatedProperty property,
+                   float length, bool loop, std::vector<TrackKey> keys) {
+    AnimationClip clip;
+    clip.name = name;
+    clip.length = length;
+    clip.loop = loop;
+    clip.tracks.push_back(AnimationTrack{path, property, std::move(keys)});
+    return clip;
+}
+
+// Hands bobbing towards what they point at.
+std::shared_ptr<const AnimatorController> BobController() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->states.push_back(
+        {"Bob",
+         Clip("Bob", "", AnimatedProperty::LocalPosition, 0.8f, true,
+              {{0.0f, Vector3(0.0f)}, {0.4f, Vector3(0.0f, 70.0f, 0.0f)}, {0.8f, Vector3(0.0f)}})});
+    return controller;
+}
+
+// The pointer hand: open while the finger is up, pressed in while it holds.
+std::shared_ptr<const AnimatorController> HoldController() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters.push_back({"isHolding", AnimatorParameterType::Bool, false});
+    controller->states.push_back({"Open", Clip("Open", "Image", AnimatedProperty::LocalScale, 0.1f,
+                                               false, {{0.0f, Vector3(1.0f)}})});
+    controller->states.push_back(
+        {"Holding", Clip("Holding", "Image", AnimatedProperty::LocalScale, 0.12f, false,
+                         {{0.0f, Vector3(1.0f)}, {0.12f, Vector3(0.82f)}})});
+    controller->transitions.push_back({"Open", "Holding", {{"isHolding", true}}});
+    controller->transitions.push_back({"Holding", "Open", {{"isHolding", false}}});
+    return controller;
+}
+
+void AnchorAt(SceneObject& object, Vector2 anchor, Vector2 position) {
+    RectTransform* rect = object.GetComponent<RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(position);
+}
+
+SceneObject* Hint(const std::string& name, SceneObject* parent, const std::string& text) {
+    RectTransform* node = Node(name, parent, {0.0f, -1250.0f}, {2500.0f, 300.0f}, {0.5f, 1.0f});
+    AddImage(*node, Sprite::RoundedRect({2500.0f, 300.0f}, 150.0f), pal::kShade);
+    Label("Text", &node->Owner(), {0.0f, 0.0f}, {2400.0f, 280.0f}, text, 130.0f);
+    node->Owner().SetActive(false);
+    return &node->Owner();
+}
+
+Slider* EvolveBar(SceneObject* parent) {
+    RectTransform* bar =
+        Node("EvolveBar", parent, {0.0f, -640.0f}, {2000.0f, 250.0f}, {0.5f, 1.0f});
+    Label("EvolveLabel", &bar->Owner(), {0.0f, 60.0f}, {2000.0f, 110.0f}, "SWORD POWER", 90.0f,
+          pal::kMuted);
+    RectTransform* track = Node("EvolveSlider", &bar->Owner(), {0.0f, -55.0f}, {2000.0f, 110.0f});
+    AddImage(*track, Sprite::RoundedRect({2000.0f, 110.0f}, 55.0f), pal::kPanel);
+    RectTransform* area = Node("FillArea", &track->Owner(), {0.0f, 0.0f}, {1960.0f, 74.0f});
+    RectTransform* fill = RectTransform::Create("Fill", &area->Owner());
+    AddImage(*fill, Sprite::RoundedRect({200.0f, 74.0f}, 37.0f), pal::kOrange);
+    auto* slider = track->Owner().AddComponent<Slider>();
+    slider->fillRect = fill;
+    slider->SetInteractable(false);
+    slider->SetMaxValue(15.0f);
+    return slider;
+}
+
+}  // namespace
+
+ForgeInterface BuildForgeInterface(const Shell& shell) {
+    ForgeInterface face;
+    SceneObject* canvas = &shell.canvas->Owner();
+    SceneObject* root = &FullScreen("ForgeUI", canvas)->Owner();
+    // Under the shell's start panel and its pop-ups.
+    if (SceneObject* tap = canvas->Find("TapToStart"))
+        root->SetSiblingIndex(tap->GetSiblingIndex());
+
+    face.evolveSlider = EvolveBar(root);
+
+    Text* levelUp = Label("LevelUpText", root, {0.0f, -980.0f}, {2400.0f, 300.0f}, "LEVEL UP!",
+                          250.0f, pal::kGold);
+    levelUp->Owner().AddComponent<LevelUpText>();
+    levelUp->Owner().SetActive(false);
+    levelUp->Owner().SetLocalScale(Vector3(0.0f));
+    face.levelUpText = &levelUp->Owner();
+
+    face.text1 = Hint("TutorialText1", root, "Buy an ore!");
+    face.text2 = Hint("TutorialText2", root, "Drag one ore onto the other");
+    face.text3 = Hint("TutorialText3", root, "Drag the ore onto the sword");
+
+    Button* buy =
+        TextButton("BuyOreButton", root, {0.0f, 560.0f}, {1150.0f, 440.0f}, "", pal::kOrange);
+    SceneObject* buyObject = &buy->Owner();
+    buyObject->Find("Caption")->SetActive(false);
+    Label("Title", buyObject, {0.0f, 95.0f}, {1100.0f, 180.0f}, "BUY ORE", 150.0f);
+    RectTransform* coin = Node("CoinIcon", buyObject, {-130.0f, -95.0f}, {150.0f, 150.0f});
+    AddImage(*coin, Sprite::Coin(150.0f), Color(1.0f));
+    face.buyText = Label("BuyText", buyObject, {110.0f, -95.0f}, {420.0f, 180.0f}, "10", 150.0f);
+    face.buyButton = buy;
+    AnchorAt(*buyObject, {0.5f, 0.0f}, {0.0f, 480.0f});
+
+    RectTransform* hands =
+        Node("ButtonHands", root, {0.0f, 150.0f}, {1400.0f, 300.0f}, {0.5f, 0.0f});
+    for (int side = -1; side <= 1; side += 2) {
+        RectTransform* hand = Node(side < 0 ? "HandLeft" : "HandRight", &hands->Owner(),
+                                   {side * 470.0f, 0.0f}, {260.0f, 260.0f});
+        AddImage(*hand, Sprite::Hand(260.0f), Color(1.0f));
+        hand->Owner().SetLocalEulerAngles({0.0f, 0.0f, side * -28.0f});
+        hand->Owner().AddComponent<Animator>(BobController());
+    }
+    hands->Owner().SetActive(false);
+    face.ButtonHands = &hands->Owner();
+
+    face.leaveButton =
+        TextButton("LeaveForgeButton", root, {0.0f, 0.0f}, {560.0f, 300.0f}, "FIGHT!", pal::kGreen);
+    AnchorAt(face.leaveButton->Owner(), {1.0f, 0.0f}, {-360.0f, 480.0f});
+    Ref<InGameUI> ui = shell.inGameUI;
+    face.leaveButton->onClick += [ui] {
+        if (ui) ui->LoadNextLevelpreparation();
+    };
+    return face;
+}
+
+void BuildPointerHand(const Shell& shell) {
+    Canvas* canvas = Canvas::Create("HandCanvas", 100);
+    canvas->GetComponent<CanvasScaler>()->referenceResolution =
+        shell.canvas->GetComponent<CanvasScaler>()->referenceResolution;
+    RectTransform* hand = Node("PointerHand", &canvas->Owner(), {0.0f, 0.0f}, {10.0f, 10.0f});
+    // The fingertip sits on the pointer.
+    RectTransform* image = Node("Image", &hand->Owner(), {30.0f, -150.0f}, {300.0f, 300.0f});
+    AddImage(*image, Sprite::Hand(300.0f), Color(1.0f));
+    auto* controller = hand->Owner().AddComponent<HandController>();
+    controller->_animator = hand->Owner().AddComponent<Animator>(HoldController());
+    controller->_hideMouse = true;
+    controller->_swayActive = true;
+    controller->intensity = 3.0f;
+    controller->smooth = 8.0f;
+    controller->UICamera = shell.wallet->canvasCam;
+}
+
+}  // namespace content::forge
