@@ -208,10 +208,10 @@ int RunPlay(int argc, char** argv) {
         }
         return 1;
     }
+    Engine engine;
+    // Made once the engine runs: a driver that cannot build the shaders says so in its log.
     auto device = platform::gles::CreateGlesDevice();
     if (!device) return 1;
-
-    Engine engine;
     auto& input = engine.AddModule<platform::InputModule>();
     platform::UiModule::Ensure();
     if (screenshot) {

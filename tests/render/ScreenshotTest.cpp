@@ -26,9 +26,9 @@ class ScreenshotTest : public ::testing::Test {
         std::string error;
         window = sdl::Window::Open({"test", kWidth, kHeight, true}, error);
         if (!window) GTEST_SKIP() << "no OpenGL ES context can be created here: " << error;
+        engine = std::make_unique<Engine>(EngineOptions{.seed = 1, .echoLog = false});
         auto device = gles::CreateGlesDevice();
         if (!device) GTEST_SKIP() << "the OpenGL ES context cannot build the shaders";
-        engine = std::make_unique<Engine>(EngineOptions{.seed = 1, .echoLog = false});
         engine->AddModule<InputModule>().SetScreenSize(kWidth, kHeight);
         UiModule::Ensure();
         render = &RenderModule::Get();
