@@ -324,7 +324,6 @@ class RawScene {
 
 void BM_RawGlFrame(benchmark::State& state) {
     SharedWindow();
-    Engine logOnly{EngineOptions{.seed = 1, .echoLog = true}};  // a shader error has a log to go to
     RawScene scene;
     int draws = scene.Draw();
     for (auto _ : state) {
