@@ -36,6 +36,7 @@ void InGameUI::Start() {
     HandleSoundandHapticStates();
     SendLevelEvents(0);
     levelEndPrizeMoney = PrizeFor(SaveLoadManager::GetFakeLevel());
+    ShowForgeTutorial();
 }
 
 // Level number × 10, held at the int range for a save that claims an absurd level.

@@ -106,6 +106,7 @@ class InGameUI : public platform::Component {
     void DisableUIObjs();
     void RescaleCanvas();
     static int PrizeFor(int level);
+    void ShowForgeTutorial();
     void SceneAdvance();
     void RefreshNextLevelButton();
     platform::Sequence Load();

@@ -1,7 +1,16 @@
 #include "forge/MergeController.h"
 #include "platform/services/Haptics.h"
+#include "platform/store/Store.h"
 #include "shell/AudioManager.h"
 #include "shell/InGameUI.h"
+
+// The forge's first tutorial hint, until the tutorial has been done once.
+void InGameUI::ShowForgeTutorial() {
+    if (Stage1 && platform::Store::GetInt("Tutorial", 0) == 0) {
+        MergeController::instance->text1->SetActive(true);
+        MergeController::instance->ButtonHands->SetActive(true);
+    }
+}
 
 void InGameUI::LoadNextLevelpreparation() {
     if (isLoading) return;

@@ -165,6 +165,34 @@ TEST_F(LevelFlowTest, TheCanvasReferenceFollowsTheScreenShape) {
     }
 }
 
+TEST_F(LevelFlowTest, AFirstVisitToTheForgeShowsTheFirstHintAndALaterOneDoesNot) {
+    Launch(1);
+    EXPECT_TRUE(IsShown("TutorialText1"));
+    EXPECT_TRUE(IsShown("ButtonHands"));
+
+    Store::SetInt("Tutorial", 1);
+    Launch(3);
+    EXPECT_FALSE(IsShown("TutorialText1"));
+    EXPECT_FALSE(IsShown("ButtonHands"));
+}
+
+TEST_F(LevelFlowTest, LeavingTheForgeAdvancesTheSceneButNotTheLevelNumber) {
+    Store::SetInt("fakeLevel", 4);
+    Launch(3);
+    Press("TapToStart");
+    events.clear();
+    sounds.clear();
+    Press("LeaveForgeButton");
+    Press("LeaveForgeButton");
+    EXPECT_EQ(sounds, Strings{"buttonClick"}) << "the second press is ignored";
+    Seconds(0.6);
+    EXPECT_EQ(Build(), 4);
+    EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 4);
+    EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 4);
+    EXPECT_EQ(events, (Strings{"app_activated", "level_started 4"}))
+        << "forge and run report the same level";
+}
+
 TEST_F(LevelFlowTest, CustomEventsCarryTheirNameAndNumber) {
     Launch(1);
     InGameUI::SendCustomEvent("shop_opened", 3);
