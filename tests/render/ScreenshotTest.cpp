@@ -172,3 +172,26 @@ TEST_F(ScreenshotTest, AMeshWithIndicesOutsideItIsSkippedWithALine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScreenshotTest, SeeThroughMeshesBlendFarthestFirst) {
+    box->SetActive(false);
+    const auto add = [](const char* name, float z, float size, Color color) {
+        SceneObject* o = SceneObject::Create(name);
+        o->SetPosition({0.0f, 0.5f, z});
+        o->AddComponent<MeshRenderer>(MakeMesh(Mesh::Box(Vector3(size, size, 0.1f))),
+                                      Material{name, color});
+    };
+    add("Near", -1.0f, 1.0f, {0.0f, 1.0f, 0.0f, 0.5f});  // listed first, drawn last
+    add("Far", 0.0f, 4.0f, {1.0f, 0.0f, 0.0f, 0.5f});
+    add("Backdrop", 1.0f, 20.0f, {0.0f, 0.0f, 0.0f, 1.0f});
+    const DecodedPng png = Shoot();
+    const Vector2 centre = ScreenOf({0.0f, 0.5f, -1.05f});
+    const Vector3 c = Pixel(png, int(centre.x), int(centre.y));
+    // Red over black, then both faces of the green box over that: a quarter of the red is left.
+    EXPECT_GT(c.r, 20.0f) << "the far red shows through the near green";
+    EXPECT_GT(c.g, c.r);
+}
+
+}  // namespace

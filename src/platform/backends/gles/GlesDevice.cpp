@@ -72,6 +72,7 @@ class GlesDevice final : public RenderDevice {
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::vector<EffectVertex> effectVertices_;
     std::vector<float> vertexScratch_;
+    std::vector<std::size_t> order_;
     GlUiPass ui_;
     Matrix4 viewProjection_{1.0f};
     int64_t frameNumber_ = 0;
@@ -222,10 +223,22 @@ void GlesDevice::DrawMeshes(const RenderFrame& frame, bool transparent) {
     glUniform4f(u.fog, frame.clearColor.r, frame.clearColor.g, frame.clearColor.b,
                 frame.fogDensity);
     glUniform3fv(u.zenith, 1, &frame.skyColor[0]);
+    // Opaque meshes in scene order; see-through ones farthest first, so nearer ones blend over.
+    order_.clear();
+    for (std::size_t i = 0; i < frame.meshes.size(); ++i) {
+        if ((frame.meshes[i].material->color.a < 0.999f) == transparent) order_.push_back(i);
+    }
+    if (transparent) {
+        const auto distance = [&](std::size_t i) {
+            return glm::distance(Vector3(frame.meshes[i].model[3]), frame.cameraPosition);
+        };
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&](std::size_t a, std::size_t b) { return distance(a) > distance(b); });
+    }
     GLuint boundVao = 0;
     const Material* boundMaterial = nullptr;
-    for (const MeshDraw& draw : frame.meshes) {
-        if ((draw.material->color.a < 0.999f) != transparent) continue;
+    for (std::size_t index : order_) {
+        const MeshDraw& draw = frame.meshes[index];
         GpuMesh& gpu = Resident(draw);
         if (!gpu.valid) continue;
         if (gpu.vao != boundVao) {
