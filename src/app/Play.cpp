@@ -112,7 +112,12 @@ int RunWindow(Engine& engine, platform::sdl::Window& window, platform::InputModu
         if (pumped.quit) break;
         if (pumped.resized) ResizeTo(input, window.PixelWidth(), window.PixelHeight());
         if (engine.ApplicationPaused()) {
-            // In the background nothing runs; the clock restarts on return.
+            // In the background nothing runs; the clock restarts on return. A window uncovered
+            // meanwhile shows the last frame again.
+            if (pumped.exposed || pumped.resized) {
+                platform::RenderModule::Get().OnRender();
+                window.Present();
+            }
             Window::Sleep(50);
             last = Window::Ticks();
             continue;

@@ -142,6 +142,12 @@ TEST_F(WindowInputTest, LeavingTheForegroundPausesTheApplicationOnceAndReturning
     EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }
 
+TEST_F(WindowInputTest, AnUncoveredWindowAsksToBeDrawnAgain) {
+    EXPECT_FALSE(Frame().exposed);
+    WindowEvent(SDL_WINDOWEVENT_EXPOSED);
+    EXPECT_TRUE(Frame().exposed);
+}
+
 TEST_F(WindowInputTest, ClosingTheWindowAsksToQuit) {
     EXPECT_FALSE(Frame().quit);
     SDL_Event quit{};

@@ -175,6 +175,9 @@ PumpResult Window::Pump(Engine& engine, InputModule& input) {
                         RefreshSize();
                         result.resized = true;
                         break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                        result.exposed = true;
+                        break;
                     default:
                         break;
                 }

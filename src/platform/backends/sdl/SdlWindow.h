@@ -25,6 +25,7 @@ struct WindowOptions {
 struct PumpResult {
     bool quit = false;
     bool resized = false;
+    bool exposed = false;  // the window's pixels were lost and must be drawn again
 };
 
 // The game's window with its OpenGL ES 3 context. Pointer, keys and the application's
