@@ -153,6 +153,7 @@ PumpResult Window::Pump(Engine& engine, InputModule& input) {
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
+            case SDL_APP_TERMINATING:
                 result.quit = true;
                 break;
             case SDL_APP_WILLENTERBACKGROUND:
