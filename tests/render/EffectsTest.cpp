@@ -132,3 +132,16 @@ TEST_F(EffectsTest, ATrailFollowsTheObjectWhileEmittingAndFadesAway) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParticleSeedTest, TwoEffectsPlayedTogetherBurstDifferently) {
+    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    auto* a = SceneObject::Create("A")->AddComponent<ParticleEffect>();
+    auto* b = SceneObject::Create("B")->AddComponent<ParticleEffect>();
+    a->Play();
+    b->Play();
+    EXPECT_NE(a->Particles()[0].velocity, b->Particles()[0].velocity);
+}
+
+}  // namespace

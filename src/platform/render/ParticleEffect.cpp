@@ -9,6 +9,7 @@
 namespace platform {
 
 void ParticleEffect::Awake() {
+    seed_ = RenderModule::Get().NextEffectSeed();
     if (playOnAwake) Play();
 }
 

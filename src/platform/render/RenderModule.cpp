@@ -42,6 +42,12 @@ RenderModule& RenderModule::Get() {
     return Engine::Current().EnsureModule<RenderModule>();
 }
 
+uint32_t RenderModule::NextEffectSeed() {
+    // Weyl steps of the golden ratio spread consecutive seeds; zero would stall the generator.
+    effectSeeds_ += 0x9e3779b9u;
+    return effectSeeds_ == 0 ? 1u : effectSeeds_;
+}
+
 void RenderModule::SetScreenSize(int width, int height) {
     width_ = std::max(1, width);
     height_ = std::max(1, height);

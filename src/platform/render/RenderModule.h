@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,9 @@ class RenderModule : public EngineModule {
     // The vignette of every enabled volume, blended by weight in priority order.
     Vignette CurrentVignette() const;
 
+    // A different seed for each new particle effect, the same sequence in every run.
+    uint32_t NextEffectSeed();
+
     void Register(Renderer* renderer);
     void Register(ParticleEffect* effect);
     void Register(TrailRenderer* trail);
@@ -69,6 +73,7 @@ class RenderModule : public EngineModule {
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<Animator>> animatorScratch_;
     std::vector<UiDrawItem> uiScratch_;
+    uint32_t effectSeeds_ = 0;
 };
 
 }  // namespace platform
