@@ -8,6 +8,7 @@
 #include <map>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "content/Scenes.h"
 #include "economy/CurrenciesHandler.h"
@@ -39,7 +40,11 @@ using namespace platform;
 
 namespace {
 
-constexpr int kFramesPerWave = 30;
+// A level end's throw lands within 2.1 s; its icons are free again 1.5 s and its coins 3 s of
+// game clock after they left.
+constexpr int kFramesPerWave = 100;
+// The first frames after a throw, before the earliest icon lands or coin turns into an icon.
+constexpr int kFullFlightFrames = 27;
 
 // A started run scene of level 3, whose prize is 30 coins: 60 icons.
 class RunScene {
@@ -79,6 +84,18 @@ void BM_RunSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RunSceneFrame);
 
+// Active icons in the flying layer and coins in the air.
+std::pair<int, int> InFlight(Engine& engine) {
+    int icons = 0;
+    for (const auto& icon : engine.ActiveScene().FindObject("FlyingIcons")->Children())
+        icons += icon->ActiveSelf() ? 1 : 0;
+    const int coins = static_cast<int>(engine.ActiveScene().FindObjectsOfType<Rigidbody>().size());
+    return {icons, coins};
+}
+
+// Timed: the frames after a level end's throw while all 60 icons and 20 coins are in the air.
+// Untimed: the throw's own frame (it also puts the coins back into the physics world) and the
+// frames until everything has landed and the pools have freed it again.
 void BM_LevelEndFrame(benchmark::State& state) {
     RunScene scene;
     // The pools are filled beyond what is ever busy at once (icons 1.5 s, coins 3 s), then
@@ -89,41 +106,40 @@ void BM_LevelEndFrame(benchmark::State& state) {
     for (int i = 0; i < 100; ++i)
         wallet->currencies[0].Get3DObj()->Owner().SetActive(false);
     scene.engine.RunSeconds(4.0);
-    for (int wave = 0; wave < 4; ++wave) {
-        scene.Wave();
-        scene.engine.RunFrames(kFramesPerWave);
-    }
+
     long flightAllocations = 0;
-    long flightFrames = 0;
-    long spawnAllocations = 0;
-    long waves = 0;
+    long throwAllocations = 0;
+    long throws = 0;
+    std::pair<int, int> inFlight{0, 0};
+    auto Throw = [&] {
+        scene.engine.RunFrames(kFramesPerWave - kFullFlightFrames - 1);
+        const long before = gAllocations;
+        scene.Wave();
+        scene.engine.HeadlessFrame();
+        throwAllocations += gAllocations - before;
+        ++throws;
+    };
+    Throw();
     int frame = 0;
     for (auto _ : state) {
-        const bool waveFrame = frame++ % kFramesPerWave == 0;
-        if (waveFrame) {
+        if (frame == kFullFlightFrames) {
             state.PauseTiming();
-            const long before = gAllocations;
-            scene.Wave();
-            spawnAllocations += gAllocations - before;
-            ++waves;
+            inFlight = InFlight(scene.engine);
+            Throw();
+            frame = 0;
             state.ResumeTiming();
         }
         const long before = gAllocations;
         scene.engine.HeadlessFrame();
-        // The frame after a throw also puts the thrown coins back into the physics world.
-        if (waveFrame) {
-            spawnAllocations += gAllocations - before;
-        } else {
-            flightAllocations += gAllocations - before;
-            ++flightFrames;
-        }
+        flightAllocations += gAllocations - before;
+        ++frame;
     }
-    state.counters["allocs/flight-frame"] =
-        flightFrames ? static_cast<double>(flightAllocations) / static_cast<double>(flightFrames)
-                     : 0.0;
+    state.counters["allocs/frame"] =
+        static_cast<double>(flightAllocations) / static_cast<double>(state.iterations());
     state.counters["allocs/throw"] =
-        waves ? static_cast<double>(spawnAllocations) / static_cast<double>(waves) : 0.0;
-    state.counters["icons"] = CurrenciesHandler::GetInstance()->icons.Count();
+        static_cast<double>(throwAllocations) / static_cast<double>(throws);
+    state.counters["icons"] = inFlight.first;
+    state.counters["coins"] = inFlight.second;
 }
 BENCHMARK(BM_LevelEndFrame);
 
