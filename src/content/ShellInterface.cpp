@@ -15,6 +15,18 @@ namespace content {
 
 namespace {
 
+// The generated pictures of the shell, drawn once: a scene change then builds no pixels.
+struct Pictures {
+    SpritePtr coin = Sprite::Coin(200.0f);
+    SpritePtr hand = Sprite::Hand(420.0f);
+    SpritePtr soundOn = Sprite::SpeakerOn(220.0f);
+    SpritePtr soundOff = Sprite::SpeakerOff(220.0f);
+};
+const Pictures& ShellPictures() {
+    static const Pictures pictures;
+    return pictures;
+}
+
 // A button press calls a handler of the shell, as long as the shell is there.
 void Bind(Button& button, InGameUI& ui, void (InGameUI::*handler)()) {
     Ref<InGameUI> target(&ui);
@@ -144,7 +156,7 @@ SceneObject* BuildTapToStart(SceneObject* root, InGameUI& ui) {
     RectTransform* tap = FullScreen("TapToStart", root);
     AddImage(*tap, nullptr, Color(0.0f), true);
     Label("Prompt", &tap->Owner(), {0.0f, -1300.0f}, {2400.0f, 300.0f}, "TAP TO START", 200.0f);
-    AddImage(*Node("Hand", &tap->Owner(), {0.0f, -1800.0f}, {420.0f, 420.0f}), Sprite::Hand(420.0f),
+    AddImage(*Node("Hand", &tap->Owner(), {0.0f, -1800.0f}, {420.0f, 420.0f}), ShellPictures().hand,
              Color(1.0f));
     Bind(*tap->Owner().AddComponent<Button>(), ui, &InGameUI::StartLevel);
     return &tap->Owner();
@@ -243,13 +255,13 @@ ShellInterface BuildShellInterface(bool stage1) {
     face.inGameUI = ui;
     ui->levelCountOfGame = 6;
     ui->Stage1 = stage1;
-    ui->soundOnSprite = Sprite::SpeakerOn(220.0f);
-    ui->soundOffSprite = Sprite::SpeakerOff(220.0f);
+    ui->soundOnSprite = ShellPictures().soundOn;
+    ui->soundOffSprite = ShellPictures().soundOff;
     ui->fillToggleOnSprite = Sprite::RoundedRect({180.0f, 90.0f}, 45.0f, pal::kGreen);
     ui->fillToggleOffSprite = Sprite::RoundedRect({180.0f, 90.0f}, 45.0f, pal::kPanelLight);
     ui->handleToggleOnSprite = Sprite::Circle(76.0f, pal::kText);
     ui->handleToggleOffSprite = Sprite::Circle(76.0f, pal::kMuted);
-    face.coinSprite = Sprite::Coin(200.0f);
+    face.coinSprite = ShellPictures().coin;
 
     BuildHud(root, *ui);
     ui->tapToStartPanel = BuildTapToStart(root, *ui);
