@@ -65,8 +65,9 @@ Vector3 CurrenciesHandler::TargetOf(const Currency& curr) const {
 
 void CurrenciesHandler::Spawn3DCurrency(int64_t amount, CurrencyTypes type, Vector3 worldPos,
                                         bool isFake) {
-    if (amount < 1) return;
     const int n = std::min(static_cast<int>(amount), 20);
+    // An amount past the int range can truncate to nothing: no coin then, and no division by 0.
+    if (amount < 1 || n < 1) return;
     const int64_t share = isFake ? 0 : amount / n;
     Currency& curr = GetCurrency(type);
     for (int i = 0; i < n; ++i) {
