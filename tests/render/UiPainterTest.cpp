@@ -113,3 +113,21 @@ TEST_F(UiPainterTest, AScrollViewCutsItsContentToTheViewport) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiPainterTest, ATurnedGraphicKeepsItsOwnSizeAndCarriesItsAngle) {
+    auto* hand = Add<Image>("Hand", {0, 0}, {100, 40});
+    hand->Owner().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    Add<Image>("Straight", {0, 200}, {100, 40});
+
+    const auto& items = Items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_NEAR(items[0].max.x - items[0].min.x, 200.0f, 1e-3f);  // not the 80-wide bounds
+    EXPECT_NEAR(items[0].max.y - items[0].min.y, 80.0f, 1e-3f);
+    EXPECT_NEAR(std::abs(items[0].rotation), 3.14159265f / 2.0f, 1e-4f);
+    EXPECT_NEAR((items[0].min.x + items[0].max.x) * 0.5f, 540.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(items[1].rotation, 0.0f);
+}
+
+}  // namespace

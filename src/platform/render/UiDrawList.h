@@ -17,6 +17,9 @@ struct UiDraw {
     Vector2 min{0.0f};
     Vector2 max{0.0f};
     Color color{1.0f};
+    // Radians counter-clockwise about the rectangle's centre; min and max are the rectangle
+    // before it turns.
+    float rotation = 0.0f;
     float cornerRadius = 0.0f;  // RoundedRect, pixels
     // Image: RGBA rows top first, alive for the frame; imageId changes when the pixels do.
     const uint8_t* pixels = nullptr;

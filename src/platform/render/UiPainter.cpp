@@ -1,6 +1,7 @@
 #include "platform/render/UiPainter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -56,8 +57,13 @@ void PaintUi(UiModule& ui, std::vector<UiDrawItem>& scratch, UiDrawList& out) {
     ui.CollectDrawList(scratch);
     for (const UiDrawItem& item : scratch) {
         if (item.color.a <= 0.0f) continue;
-        UiDraw& d =
-            out.Add(UiShape::Rect, item.screenRect.Min(), item.screenRect.Max(), item.color);
+        // The graphic's own rectangle, turned as its corners are.
+        const Vector2 across = item.corners[3] - item.corners[0];
+        const Vector2 up = item.corners[1] - item.corners[0];
+        const Vector2 centre = (item.corners[0] + item.corners[2]) * 0.5f;
+        const Vector2 half = Vector2(glm::length(across), glm::length(up)) * 0.5f;
+        UiDraw& d = out.Add(UiShape::Rect, centre - half, centre + half, item.color);
+        if (across.y != 0.0f) d.rotation = std::atan2(across.y, across.x);
         d.clipped = item.clipped;
         d.clipMin = item.clipRect.Min();
         d.clipMax = item.clipRect.Max();

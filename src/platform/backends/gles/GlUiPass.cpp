@@ -96,8 +96,15 @@ void GlUiPass::AddQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, c
     const Vector2 centre = (min + max) * 0.5f;
     const Vector2 half = (max - min) * 0.5f;
     const Vector4 clip = item.clipped ? Vector4(item.clipMin, item.clipMax) : Vector4(0.0f);
+    // A turned item turns about its rectangle's centre (a label's text with it).
+    const Vector2 pivot = (item.min + item.max) * 0.5f;
+    const float cosine = std::cos(item.rotation);
+    const float sine = std::sin(item.rotation);
     const auto corner = [&](float x, float y, float u, float v) {
-        Vertex vertex{{x, y},
+        const Vector2 offset(x - pivot.x, y - pivot.y);
+        const Vector2 turned = pivot + Vector2(cosine * offset.x - sine * offset.y,
+                                               sine * offset.x + cosine * offset.y);
+        Vertex vertex{{turned.x, turned.y},
                       {u, v},
                       {item.color.r, item.color.g, item.color.b, item.color.a},
                       {x - centre.x, y - centre.y},
