@@ -53,8 +53,11 @@ std::vector<std::string_view> Split(std::string_view text) {
     return tokens;
 }
 
+// Appended piece by piece: gcc 12 warns falsely (-Wrestrict) on "'" + std::string(...).
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string quoted(1, '\'');
+    quoted.append(text).push_back('\'');
+    return quoted;
 }
 
 class LineParser {

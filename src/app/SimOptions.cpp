@@ -9,13 +9,20 @@ namespace {
 constexpr double kMaxSeconds = 24.0 * 3600.0;
 constexpr int kMaxScreenSide = 16384;
 
+// Appended piece by piece: gcc 12 warns falsely (-Wrestrict) on "'" + std::string(...).
+std::string NotAScreen(std::string_view text) {
+    std::string message(1, '\'');
+    message.append(text).append("' is not WIDTHxHEIGHT");
+    return message;
+}
+
 // Empty when good, else what is wrong with the value.
 std::string ParseScreen(std::string_view text, SimOptions& options) {
     const auto x = text.find('x');
-    if (x == std::string_view::npos) return "'" + std::string(text) + "' is not WIDTHxHEIGHT";
+    if (x == std::string_view::npos) return NotAScreen(text);
     const auto width = ParseNumber<int>(text.substr(0, x));
     const auto height = ParseNumber<int>(text.substr(x + 1));
-    if (!width || !height) return "'" + std::string(text) + "' is not WIDTHxHEIGHT";
+    if (!width || !height) return NotAScreen(text);
     if (*width < 1 || *height < 1 || *width > kMaxScreenSide || *height > kMaxScreenSide) {
         return "each side must be 1 to " + std::to_string(kMaxScreenSide) + " pixels";
     }
