@@ -30,7 +30,7 @@ std::shared_ptr<const AnimatorController> BobController() {
     auto controller = std::make_shared<AnimatorController>();
     controller->states.push_back(
         {"Bob",
-         Clip("Bob", "", AnimatedProperty::LocalPosition, 0.8f, true,
+         Clip("Bob", "Image", AnimatedProperty::LocalPosition, 0.8f, true,
               {{0.0f, Vector3(0.0f)}, {0.4f, Vector3(0.0f, 70.0f, 0.0f)}, {0.8f, Vector3(0.0f)}})});
     return controller;
 }
@@ -92,7 +92,7 @@ ForgeInterface BuildForgeInterface(const Shell& shell) {
 
     face.evolveSlider = EvolveBar(root);
 
-    Text* levelUp = Label("LevelUpText", root, {0.0f, -980.0f}, {2400.0f, 300.0f}, "LEVEL UP!",
+    Text* levelUp = Label("LevelUpText", root, {0.0f, 1000.0f}, {2400.0f, 300.0f}, "LEVEL UP!",
                           250.0f, pal::kGold);
     levelUp->Owner().AddComponent<LevelUpText>();
     levelUp->Owner().SetActive(false);
@@ -119,7 +119,8 @@ ForgeInterface BuildForgeInterface(const Shell& shell) {
     for (int side = -1; side <= 1; side += 2) {
         RectTransform* hand = Node(side < 0 ? "HandLeft" : "HandRight", &hands->Owner(),
                                    {side * 470.0f, 0.0f}, {260.0f, 260.0f});
-        AddImage(*hand, Sprite::Hand(260.0f), Color(1.0f));
+        RectTransform* image = Node("Image", &hand->Owner(), {0.0f, 0.0f}, {260.0f, 260.0f});
+        AddImage(*image, Sprite::Hand(260.0f), Color(1.0f));
         hand->Owner().SetLocalEulerAngles({0.0f, 0.0f, side * -28.0f});
         hand->Owner().AddComponent<Animator>(BobController());
     }

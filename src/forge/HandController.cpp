@@ -29,6 +29,10 @@ void HandController::Start() {
     origin_rotation = Owner().LocalRotation();
 }
 
+void HandController::OnDestroy() {
+    if (_hideMouse) Input::SetCursorVisible(true);
+}
+
 void HandController::Update() {
     const platform::Vector2 pointer = Input::MousePosition();
     const Vector3 world =

@@ -17,6 +17,8 @@ class HandController : public platform::Component {
 
     void Start() override;
     void Update() override;
+    // The system pointer comes back with the scene that hid it.
+    void OnDestroy() override;
 
   private:
     platform::Quaternion origin_rotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -59,6 +59,9 @@ TEST_F(HandControllerTest, TheHandFollowsThePointerOnTheInterfacePlaneAndHidesTh
     EXPECT_NEAR(p.x, 250.0f, 0.1f);
     EXPECT_NEAR(p.y, 1500.0f, 0.1f);
     EXPECT_EQ(p.z, 0.0f);
+    platform::Destroy(&Object());
+    engine.HeadlessFrame();
+    EXPECT_TRUE(platform::Input::CursorVisible()) << "the pointer comes back with the hand's scene";
 }
 
 TEST_F(HandControllerTest, WithoutSwayTheHandNeverTurns) {
