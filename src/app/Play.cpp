@@ -26,6 +26,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Haptics.h"
+#include "platform/services/SocialSdk.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UiModule.h"
 
@@ -227,6 +228,8 @@ int RunPlay(int argc, char** argv) {
             engine.AddModule<platform::StoreModule>(platform::OpenSaveFile(*savePath));
             platform::AnalyticsService::Module().SetLogFile(
                 (savePath->parent_path() / "analytics.jsonl").string());
+            engine.EnsureModule<platform::SocialModule>().OnAppActivated +=
+                [] { platform::AnalyticsService::Module().RecordAppActivation(); };
         } else {
             engine.AddModule<platform::StoreModule>();
         }

@@ -86,7 +86,6 @@ Shell BuildShell(bool stage1) {
 
     AudioManager* audioManager = SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
     audioManager->sounds = ShellSounds();
-    shell.audioManager = audioManager;
 
     SceneObject::Create("Analytics")->AddComponent<Analytics>();
 

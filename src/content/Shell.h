@@ -21,7 +21,6 @@ struct Shell {
     platform::Ref<GameManager> gameManager;
     platform::Ref<InGameUI> inGameUI;
     platform::Ref<CurrenciesHandler> wallet;
-    platform::Ref<AudioManager> audioManager;
     // The player's moving root, carried along the run track by the sword's follower.
     platform::Ref<platform::SceneObject> player;
     platform::Ref<platform::SplineFollower> swordSpline;

@@ -23,6 +23,11 @@ class CurrenciesHandler : public platform::Component {
     class Currency {
       public:
         std::string name;
+
+      private:
+        int64_t amount = 0;  // read through Amount(), written only by Update
+
+      public:
         int64_t Amount() const { return amount; }
         platform::Vector3 iconScale{1.0f, 1.0f, 1.0f};
         CurrencyTypes type = CurrencyTypes::Coins;
@@ -49,8 +54,6 @@ class CurrenciesHandler : public platform::Component {
       private:
         void Save();
         void Load();
-
-        int64_t amount = 0;
     };
 
     std::vector<Currency> currencies;

@@ -1,13 +1,7 @@
 #pragma once
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-#include <string>
-#include <typeinfo>
-
 #include "platform/core/Core.h"
+#include "platform/core/TypeName.h"
 
 // A component with one registered instance, found in the scene or created on first use.
 template <class T>
@@ -17,15 +11,10 @@ class singleton : public platform::Component {
 
     static T* Instance() {
         if (!instance) instance = platform::FindObjectOfType<T>();
-        if (!instance) instance = platform::SceneObject::Create(TypeName())->AddComponent<T>();
+        if (!instance) {
+            platform::SceneObject* object = platform::SceneObject::Create(platform::TypeName<T>());
+            instance = object->AddComponent<T>();
+        }
         return instance.Get();
-    }
-
-  private:
-    static std::string TypeName() {
-        int status = 0;
-        std::unique_ptr<char, decltype(&std::free)> name(
-            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), &std::free);
-        return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
     }
 };

@@ -50,15 +50,17 @@ TEST_F(ServicesTest, AnalyticsEventsAreAppendedAsJsonLinesToTheirFile) {
     AnalyticsService::LevelStarted(3);
     AnalyticsService::LevelFailed(3);
     AnalyticsService::CustomEvent("say \"hi\"", 7);
+    AnalyticsService::Module().RecordAppActivation();
     std::ifstream in(path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     std::filesystem::remove(path);
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{R"({"name":"level_started","level":3})",
-                                        R"({"name":"level_failed","level":3})",
-                                        R"({"name":"custom","event":"say \"hi\"","param":7})"}));
+    EXPECT_EQ(
+        lines,
+        (std::vector<std::string>{
+            R"({"name":"level_started","level":3})", R"({"name":"level_failed","level":3})",
+            R"({"name":"custom","event":"say \"hi\"","param":7})", R"({"name":"app_activated"})"}));
 }
 
 TEST_F(ServicesTest, AnUnwritableAnalyticsFileIsReportedAndEventsStillReachObservers) {

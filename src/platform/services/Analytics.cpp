@@ -39,7 +39,15 @@ void AnalyticsModule::Send(const AnalyticsEvent& event) {
         line["level"] = event.level;
     }
     // Replaced rather than thrown on: an event name is never allowed to stop the game.
-    file_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    WriteLine(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+void AnalyticsModule::RecordAppActivation() {
+    if (file_.is_open()) WriteLine(R"({"name":"app_activated"})");
+}
+
+void AnalyticsModule::WriteLine(const std::string& line) {
+    file_ << line << '\n';
     file_.flush();
 }
 

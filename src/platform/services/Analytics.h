@@ -32,8 +32,11 @@ class AnalyticsModule : public EngineModule {
     // leaves the events to the observers.
     void SetLogFile(const std::string& path);
     void Send(const AnalyticsEvent& event);
+    // Writes the social start-up's app activation into the same file.
+    void RecordAppActivation();
 
   private:
+    void WriteLine(const std::string& line);
     std::ofstream file_;
 };
 
