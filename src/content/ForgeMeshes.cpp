@@ -139,15 +139,15 @@ SwordLook SwordLookOf(int band) {
         Color glow;
     };
     static const std::array<Style, 9> kStyles{{
-        {{0.66f, 0.48f, 0.30f, 1}, {0.45f, 0.30f, 0.18f, 1}, 0.0f, {0, 0, 0, 1}},
-        {{0.62f, 0.62f, 0.64f, 1}, {0.42f, 0.40f, 0.38f, 1}, 0.1f, {0, 0, 0, 1}},
-        {{0.82f, 0.52f, 0.26f, 1}, {0.55f, 0.34f, 0.16f, 1}, 0.7f, {0, 0, 0, 1}},
-        {{0.58f, 0.60f, 0.66f, 1}, {0.32f, 0.33f, 0.38f, 1}, 0.8f, {0, 0, 0, 1}},
-        {{0.86f, 0.89f, 0.95f, 1}, {0.85f, 0.65f, 0.2f, 1}, 0.9f, {0.02f, 0.02f, 0.03f, 1}},
-        {{1.0f, 0.80f, 0.30f, 1}, {0.75f, 0.2f, 0.2f, 1}, 1.0f, {0.12f, 0.08f, 0.0f, 1}},
-        {{0.55f, 0.88f, 1.0f, 1}, {0.85f, 0.9f, 1.0f, 1}, 0.4f, {0.1f, 0.25f, 0.35f, 1}},
-        {{1.0f, 0.32f, 0.18f, 1}, {0.2f, 0.12f, 0.1f, 1}, 0.5f, {0.45f, 0.1f, 0.0f, 1}},
-        {{0.78f, 0.48f, 1.0f, 1}, {1.0f, 0.82f, 0.3f, 1}, 0.6f, {0.35f, 0.15f, 0.55f, 1}},
+        {{0.46f, 0.30f, 0.16f, 1}, {0.32f, 0.2f, 0.1f, 1}, 0.0f, {0, 0, 0, 1}},
+        {{0.5f, 0.52f, 0.55f, 1}, {0.36f, 0.34f, 0.32f, 1}, 0.0f, {0, 0, 0, 1}},
+        {{0.9f, 0.46f, 0.14f, 1}, {0.6f, 0.3f, 0.1f, 1}, 0.8f, {0.06f, 0.02f, 0.0f, 1}},
+        {{0.42f, 0.46f, 0.56f, 1}, {0.25f, 0.26f, 0.32f, 1}, 0.8f, {0, 0, 0, 1}},
+        {{0.9f, 0.93f, 0.98f, 1}, {0.85f, 0.65f, 0.2f, 1}, 0.9f, {0.05f, 0.05f, 0.07f, 1}},
+        {{1.0f, 0.78f, 0.2f, 1}, {0.75f, 0.15f, 0.15f, 1}, 1.0f, {0.18f, 0.12f, 0.0f, 1}},
+        {{0.45f, 0.9f, 1.0f, 1}, {0.85f, 0.9f, 1.0f, 1}, 0.4f, {0.12f, 0.32f, 0.42f, 1}},
+        {{1.0f, 0.25f, 0.12f, 1}, {0.16f, 0.1f, 0.08f, 1}, 0.5f, {0.5f, 0.1f, 0.0f, 1}},
+        {{0.72f, 0.38f, 1.0f, 1}, {1.0f, 0.82f, 0.3f, 1}, 0.6f, {0.4f, 0.16f, 0.6f, 1}},
     }};
     const int b = std::clamp(band, 0, 8);
     const Style& style = kStyles[b];
@@ -206,7 +206,7 @@ SwordLook SwordLookOf(int band) {
     look.bladeLength = length;
     look.mesh = MakeMesh(std::move(mesh));
     look.materials = {
-        Surface("Blade", style.blade, style.metallic, 0.75f, style.glow),
+        Surface("Blade", style.blade, style.metallic, b < 2 ? 0.2f : 0.8f, style.glow),
         Surface("Guard", style.guard, std::min(1.0f, style.metallic + 0.2f), 0.6f),
         Surface("Grip", {0.3f, 0.18f, 0.12f, 1}, 0.0f, 0.2f),
         Surface("Pommel", b >= 5 ? style.blade : style.guard, 0.6f, 0.8f, style.glow),

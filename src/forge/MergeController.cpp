@@ -23,6 +23,8 @@ namespace {
 
 // A saved count above this is not a board a player could have built.
 constexpr int kMostPiecesOfAGrade = 200;
+// Nor a count of ores bought above this; it also keeps the price inside an int.
+constexpr int kMostOresBought = 100000000;
 
 bool TutorialRunning() {
     return Store::GetInt("Tutorial") == 0;
@@ -30,8 +32,17 @@ bool TutorialRunning() {
 
 }  // namespace
 
+int MergeController::ShardCount() {
+    const int saved = Store::GetInt("ShardCount");
+    if (saved >= 0 && saved <= kMostOresBought) return saved;
+    const int kept = saved < 0 ? 0 : kMostOresBought;
+    Log::Warning("ShardCount holds " + std::to_string(saved) +
+                 ", which no player bought: it counts as " + std::to_string(kept));
+    return kept;
+}
+
 int MergeController::Price() {
-    return 5 * Store::GetInt("ShardCount") + 10;
+    return 5 * ShardCount() + 10;
 }
 
 std::string MergeController::GemKey(int grade) {
@@ -158,7 +169,7 @@ void MergeController::Release() {
 
 void MergeController::AddOre() {
     if (isLeaving) return;
-    const int s = Store::GetInt("ShardCount");
+    const int s = ShardCount();
     CurrenciesHandler::GetInstance()->UpdateCurrency(-(5 * s + 10), CurrencyTypes::Coins);
     Store::SetInt("ShardCount", s + 1);
     const int r = platform::Random::Range(0, static_cast<int>(spawnPositions.size()));

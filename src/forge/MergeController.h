@@ -68,6 +68,8 @@ class MergeController : public platform::Component {
 
     // The price of the next ore: 5 × "ShardCount" + 10.
     static int Price();
+    // Ores ever bought, as saved; a count no player could reach is reported and held in range.
+    static int ShardCount();
     // Whether this grade model is the one held by the pointer.
     bool IsHeld(const platform::SceneObject* model) const;
     // "Gem" + n.

@@ -27,6 +27,21 @@ TEST_F(BoardTest, ThePriceStartsAtTenAndRisesByFivePerOreEverBought) {
     EXPECT_EQ(Coins(), 100 - 10 - 15 - 20);
 }
 
+TEST_F(BoardTest, ACorruptOreCountIsReportedAndPricesAsTheNearestCountAPlayerCanHave) {
+    struct Case {
+        int saved;
+        int price;
+    };
+    for (const Case c : {Case{-7, 10}, Case{2000000000, 500000010}}) {
+        Store::SetInt("ShardCount", c.saved);
+        lines.clear();
+        Board().UpdateButton();
+        EXPECT_EQ(Price(), std::to_string(c.price)) << c.saved;
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].rfind("ShardCount holds " + std::to_string(c.saved), 0), 0u);
+    }
+}
+
 TEST_F(BoardTest, TheBuyButtonIsUsableExactlyWhenTheCoinsCoverThePrice) {
     struct Case {
         int coins;
