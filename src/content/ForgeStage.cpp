@@ -43,8 +43,8 @@ SceneObject* BuildBoard(MergeController& board) {
 
     SceneObject* root = SceneObject::Create("Board");
     Block("Surface", root, {midX, -0.25f, midZ}, {width, 0.5f, depth}, wood, kBoardLayer);
-    // The floor carries the drag off the board, towards the sword.
-    Block("Floor", root, {midX - 2.0f, -2.0f, midZ}, {90.0f, 0.4f, 90.0f}, floor, kBoardLayer);
+    // The floor, level with the board, carries the drag off the board without a jump.
+    Block("Floor", root, {midX - 2.0f, -0.21f, midZ}, {90.0f, 0.4f, 90.0f}, floor, kBoardLayer);
     const float h = 0.7f;
     Block("RimLeft", root, {kBoardMinX - 0.15f, h * 0.5f - 0.5f, midZ},
           {0.3f, h + 0.5f, depth + 0.6f}, rim);
@@ -54,7 +54,6 @@ SceneObject* BuildBoard(MergeController& board) {
           rim);
     Block("RimFar", root, {midX, h * 0.5f - 0.5f, kBoardMaxZ + 0.15f}, {width, h + 0.5f, 0.3f},
           rim);
-    Block("Legs", root, {midX, -1.1f, midZ}, {width - 0.6f, 1.4f, depth - 0.6f}, rim);
 
     // Sixteen spawn points, four by four, a little above the wood.
     for (int i = 0; i < 16; ++i) {

@@ -64,7 +64,7 @@ TEST_F(GemTest, APieceDroppedOffTheBoardAwayFromTheSlotsSlidesBackToTheNearestSp
     platform::Ref<SceneObject> piece = Piece(2, {5.5f, 0.0f, 12.5f});
     SceneObject* model = Model(piece);
     PressOn(piece);
-    const platform::Vector2 at = ScreenOf({3.0f, -1.8f, -1.0f});
+    const platform::Vector2 at = ScreenOf({3.0f, 0.0f, -1.0f});
     input->PointerMove(at.x, at.y);
     Frames(2);
     const Vector3 released = model->Position();
