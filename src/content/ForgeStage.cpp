@@ -70,9 +70,11 @@ SceneObject* BuildBoard(MergeController& board) {
 SceneObject* BuildTutorialHand() {
     SceneObject* hand = SceneObject::Create("HandTutorial");
     SceneObject* model = SceneObject::Create("Model", hand);
-    // Tilted towards the camera, so that it points down the screen.
+    // Tilted towards the camera, so that it points down the screen, its fingertip just over the
+    // piece it points at.
+    model->SetLocalPosition({0.0f, -2.9f, 0.0f});
     model->SetLocalEulerAngles({60.0f, 0.0f, 0.0f});
-    model->SetLocalScale(Vector3(1.2f));
+    model->SetLocalScale(Vector3(1.5f));
     auto* renderer = model->AddComponent<MeshRenderer>(MakeMesh(forge::HandMesh()));
     renderer->materials = {
         Material{.name = "Skin", .color = {0.93f, 0.64f, 0.46f, 1}, .smoothness = 0.3f},
