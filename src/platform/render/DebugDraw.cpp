@@ -1,0 +1,29 @@
+#include "platform/render/DebugDraw.h"
+
+#include <algorithm>
+
+#include "platform/core/Time.h"
+
+namespace platform {
+
+namespace {
+DebugDrawModule& Module() {
+    return Engine::Current().EnsureModule<DebugDrawModule>();
+}
+}  // namespace
+
+void Debug::DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration) {
+    Module().lines.push_back({start, end, color, Time::GameClock() + std::max(0.0f, duration)});
+}
+
+const std::vector<DebugLine>& Debug::Lines() {
+    return Module().lines;
+}
+
+void DebugDrawModule::OnEndOfFrame() {
+    // What was drawn this frame has been seen; only lines with time left stay for the next one.
+    const double now = Time::GameClock();
+    std::erase_if(lines, [now](const DebugLine& line) { return line.until <= now + kClockSlack; });
+}
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+struct DebugLine {
+    Vector3 start;
+    Vector3 end;
+    Color color;
+    double until = 0.0;  // game clock; a line of no duration lasts the frame it was drawn in
+};
+
+// Debug lines for the developer. They are recorded per engine (tests and sim read them); the
+// window does not draw them.
+class Debug {
+  public:
+    static void DrawLine(const Vector3& start, const Vector3& end, const Color& color = Color(1.0f),
+                         float duration = 0.0f);
+    // The lines drawn this frame or still within their duration.
+    static const std::vector<DebugLine>& Lines();
+};
+
+class DebugDrawModule : public EngineModule {
+  public:
+    std::vector<DebugLine> lines;
+    void OnEndOfFrame() override;
+};
+
+}  // namespace platform
