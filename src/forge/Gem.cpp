@@ -159,6 +159,8 @@ SceneObject* Gem::GetClosestEnemy(const std::vector<Ref<SceneObject>>& list) {
 void Gem::Pick() {
     SceneObject* model = Model();
     Tween::Kill(model);
+    // A fall still pending from the scale-in or a slide back would drop it wherever it goes next.
+    StopAllSequences();
     model->SetLocalScale(RestScale(gemIndex));
 }
 

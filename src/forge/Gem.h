@@ -39,7 +39,8 @@ class Gem : public platform::Component {
     static platform::Vector3 RestScale(int grade);
     // Slides back to the nearest spawn point and falls there.
     void MoveBack();
-    // The board picks the piece up: the tweens on its model stop and it keeps its rest scale.
+    // The board picks the piece up: the tweens on its model and its pending steps stop, and it
+    // keeps its rest scale.
     void Pick();
     // Inside the short move of a merge, when it cannot be picked.
     bool IsMerging() const { return isMerging; }

@@ -213,6 +213,18 @@ TEST_F(GemTest, PickingAPieceStopsItsTweensAndKeepsItInTheHandThroughItsScaleIn)
     EXPECT_FALSE(Kinematic(Model(piece)));
 }
 
+TEST_F(GemTest, APiecePickedOnItsWayBackAndSetIntoASlotStaysInTheSlot) {
+    platform::Ref<SceneObject> piece = Piece(2, {5.5f, 0.0f, 12.5f});
+    Drag(piece, {3.0f, 0.0f, -1.0f});
+    Frames(3);
+    Drag(piece, OverSlot(2));
+    ASSERT_EQ(Slot(2).Gem.Get(), piece);
+    Seconds(1.0);
+    EXPECT_TRUE(Kinematic(Model(piece)));
+    EXPECT_NEAR(glm::distance(Model(piece)->Position(), Slot(2).Owner().GetChild(0)->Position()),
+                0.0f, 1e-3f);
+}
+
 // The detector remembers only the last piece entered; leaving any piece clears the flag.
 TEST_F(GemTest, TheDetectorForgetsTheMergeWhenItLeavesAnyPiece) {
     platform::Ref<SceneObject> piece = Piece(2, {1.0f, 0.0f, 4.0f});
