@@ -7,6 +7,7 @@
 #include "forge/MergeController.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
 
 using namespace platform;
@@ -66,6 +67,34 @@ SceneObject* BuildBoard(MergeController& board) {
     return root;
 }
 
+// The furnace behind the board, glowing.
+void BuildFurnace() {
+    const Material brick{.name = "Brick", .color = {0.45f, 0.26f, 0.2f, 1}, .smoothness = 0.15f};
+    const Material soot{.name = "Soot", .color = {0.12f, 0.1f, 0.1f, 1}, .smoothness = 0.1f};
+    const Material fire{
+        .name = "Fire", .color = {1.0f, 0.55f, 0.15f, 1}, .emission = {0.9f, 0.4f, 0.05f, 1}};
+    SceneObject* furnace = SceneObject::Create("Furnace");
+    furnace->SetPosition({2.75f, 0.0f, 17.0f});
+    auto part = [furnace](const char* name, Vector3 at, Vector3 size, const Material& material) {
+        SceneObject* o = SceneObject::Create(name, furnace);
+        o->SetLocalPosition(at);
+        o->AddComponent<MeshRenderer>(MakeMesh(Mesh::Box(size)), material);
+    };
+    part("Body", {0.0f, 1.1f, 0.0f}, {6.0f, 2.2f, 2.4f}, brick);
+    part("Mouth", {0.0f, 1.0f, -1.1f}, {3.2f, 1.3f, 0.4f}, soot);
+    part("Fire", {0.0f, 0.85f, -1.25f}, {2.6f, 0.8f, 0.2f}, fire);
+    part("Chimney", {2.2f, 2.8f, 0.3f}, {1.2f, 1.4f, 1.2f}, brick);
+    SceneObject* embers = SceneObject::Create("Embers", furnace);
+    embers->SetLocalPosition({0.0f, 1.1f, -1.4f});
+    auto* sparks = embers->AddComponent<ParticleEffect>();
+    sparks->startColor = {1.0f, 0.6f, 0.2f, 1};
+    sparks->burstCount = 12;
+    sparks->startSpeed = 1.2f;
+    sparks->spread = 0.4f;
+    sparks->lifetime = 1.2f;
+    sparks->playOnAwake = true;
+}
+
 // The hand of the tutorial, pointing down at the board.
 SceneObject* BuildTutorialHand() {
     SceneObject* hand = SceneObject::Create("HandTutorial");
@@ -113,6 +142,7 @@ void BuildForgeStage(const Shell& shell) {
         if (target) target->AddOre();
     };
     forge::BuildPointerHand(shell);
+    BuildFurnace();
 
     // Board and sword together on a portrait screen.
     shell.mainCamera->Owner().SetPosition({0.6f, 20.5f, -6.0f});
