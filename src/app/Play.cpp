@@ -20,6 +20,7 @@
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/backends/sqlite/SqliteStore.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Locale.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/PngWriter.h"
@@ -196,6 +197,8 @@ int RunPlay(int argc, char** argv) {
         std::cerr << "forgeslice play: " << error << "\n" << kPlayUsage << "\n";
         return kBadUse;
     }
+    // Screenshots are compared across machines, so only the window takes the player's separator.
+    if (!options.screenshot) platform::Locale::UseUserDecimalSeparator();
     std::vector<ScriptCommand> commands;
     if (!LoadScript(options, commands)) return kBadUse;
 

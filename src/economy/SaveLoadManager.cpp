@@ -1,5 +1,6 @@
 #include "economy/SaveLoadManager.h"
 
+#include <limits>
 #include <string>
 
 #include "economy/DecimalText.h"
@@ -9,6 +10,11 @@
 using platform::Store;
 
 namespace {
+
+// A counter saved at the int range's end stays there instead of overflowing into the negatives.
+int Incremented(int value) {
+    return value == std::numeric_limits<int>::max() ? value : value + 1;
+}
 
 std::string Key(std::string_view prefix, std::string_view name, std::string_view suffix = {}) {
     std::string key(prefix);
@@ -62,7 +68,7 @@ int SaveLoadManager::GetLastPlayedLevel() {
 }
 
 void SaveLoadManager::IncreaseFakeLevel() {
-    Store::SetInt("fakeLevel", GetFakeLevel() + 1);
+    Store::SetInt("fakeLevel", Incremented(GetFakeLevel()));
 }
 int SaveLoadManager::GetFakeLevel() {
     return GetIntOr("fakeLevel", 1);
@@ -251,7 +257,7 @@ bool SaveLoadManager::IsRateUsShowed() {
 
 void SaveLoadManager::IncreaseIncrementalLevel(int id) {
     if (id < 0 || id > 2) return;
-    Store::SetInt(kIncrementalKeys[id], GetIncrementalLevel(id) + 1);
+    Store::SetInt(kIncrementalKeys[id], Incremented(GetIncrementalLevel(id)));
 }
 int SaveLoadManager::GetIncrementalLevel(int id) {
     if (id < 0 || id > 2) return 0;
@@ -259,7 +265,7 @@ int SaveLoadManager::GetIncrementalLevel(int id) {
 }
 
 void SaveLoadManager::IncreaseRewardIndex(std::string_view currencyType) {
-    Store::SetInt(Key(currencyType, "RewardIndex"), GetRewardIndex(currencyType) + 1);
+    Store::SetInt(Key(currencyType, "RewardIndex"), Incremented(GetRewardIndex(currencyType)));
 }
 int SaveLoadManager::GetRewardIndex(std::string_view currencyType) {
     return Store::GetInt(Key(currencyType, "RewardIndex"), 0);

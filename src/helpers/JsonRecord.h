@@ -6,11 +6,11 @@
 #include <type_traits>
 #include <utility>
 
-#include <nlohmann/json.hpp>
+#include "platform/store/Json.h"
 
 namespace Wexa::Helpers {
 
-using Json = nlohmann::ordered_json;
+using Json = platform::Json;
 
 // Element conversions of the saved containers. Numbers, booleans and texts convert directly;
 // a record type declares its members, in saved order, with WEXA_HELPERS_RECORD.

@@ -2,10 +2,11 @@
 
 #include <array>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+
+#include "platform/core/Locale.h"
 
 namespace Wexa::Helpers {
 
@@ -63,7 +64,7 @@ std::string FormatMagnitude(F value, int decimals) {
     if (fractionDigit(static_cast<std::size_t>(decimals)) >= '5') Increment(digits);
     if (decimals == 0) return digits;
     const std::string whole = digits.substr(0, digits.size() - 1);
-    return whole + std::localeconv()->decimal_point + digits.back();
+    return whole + platform::Locale::DecimalSeparator() + digits.back();
 }
 
 // The signed overloads drop a zero tenth and any separator left behind.

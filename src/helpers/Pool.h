@@ -9,19 +9,6 @@
 
 namespace Wexa::Helpers {
 
-// One pooled object and its state; a state change replaces the entry with a new one.
-template <class T>
-struct PoolItem {
-    platform::Ref<T> value;
-    bool isInUse = false;
-    float lastUseTime = 0.0f;  // game clock when last handed out or given back
-
-    PoolItem(T* value, bool isInUse) : value(value), isInUse(isInUse) { UpdateTime(); }
-    PoolItem(const PoolItem& poolItem, bool isInUse) : PoolItem(poolItem.value.Get(), isInUse) {}
-
-    void UpdateTime() { lastUseTime = static_cast<float>(platform::Time::GameClock()); }
-};
-
 // Hands out reusable copies of a template. An object is busy from the moment it is handed out
 // until it is given back or, in the time-based mode, until more than busyDuration seconds of
 // game clock have passed. The pool never touches an object's active state, parent or position.
@@ -29,6 +16,19 @@ struct PoolItem {
 template <class T>
 class Pool {
   public:
+    // One pooled object and its state; a state change replaces the entry with a new one.
+    struct PoolItem {
+        platform::Ref<T> value;
+        bool isInUse = false;
+        float lastUseTime = 0.0f;  // game clock when last handed out or given back
+
+        PoolItem(T* value, bool isInUse) : value(value), isInUse(isInUse) { UpdateTime(); }
+        PoolItem(const PoolItem& poolItem, bool isInUse)
+            : PoolItem(poolItem.value.Get(), isInUse) {}
+
+        void UpdateTime() { lastUseTime = static_cast<float>(platform::Time::GameClock()); }
+    };
+
     Pool() = default;
     Pool(platform::Template templateObject, bool workAccordingToTime, float duration)
         : _template(std::move(templateObject)),
@@ -62,14 +62,14 @@ class Pool {
     T* GetAvailableObject();
     // Frees the entry holding obj; an object the pool does not hold is ignored.
     void SetObjectAvailable(T* obj);
-    // Destroys the busy objects and empties the list; free objects are only dropped.
+    // Destroys the objects of the busy entries and empties the list; free ones are only dropped.
     void Dispose();
     int Count() const { return static_cast<int>(_list.size()); }
 
   private:
     static T* AsPooled(platform::SceneObject* copy);
 
-    std::vector<PoolItem<T>> _list;
+    std::vector<PoolItem> _list;
     platform::Template _template;
 
   public:
@@ -79,7 +79,7 @@ class Pool {
 
 template <class T>
 T* Pool<T>::GetAvailableObject() {
-    std::erase_if(_list, [](const PoolItem<T>& item) { return !item.value; });
+    std::erase_if(_list, [](const PoolItem& item) { return !item.value; });
 
     if constexpr (std::is_base_of_v<IPooledObject<T>, T>) {
         // Index loop: an answer replaces entries in place.
@@ -92,7 +92,7 @@ T* Pool<T>::GetAvailableObject() {
     for (auto& item : _list) {
         if (!item.value) continue;
         if (!item.isInUse || (workAccordingToTime && now - item.lastUseTime > busyDuration)) {
-            item = PoolItem<T>(item, true);
+            item = PoolItem(item, true);
             return item.value.Get();
         }
     }
@@ -109,7 +109,7 @@ void Pool<T>::SetObjectAvailable(T* obj) {
     if (!obj) return;
     for (auto& item : _list) {
         if (item.value.Get() == obj) {
-            item = PoolItem<T>(item, false);
+            item = PoolItem(item, false);
             return;
         }
     }
@@ -118,7 +118,12 @@ void Pool<T>::SetObjectAvailable(T* obj) {
 template <class T>
 void Pool<T>::Dispose() {
     for (auto& item : _list) {
-        if (item.isInUse && item.value) platform::Destroy(item.value.Get());
+        if (!item.isInUse || !item.value) continue;
+        if constexpr (std::is_same_v<T, platform::SceneObject>) {
+            platform::Destroy(item.value.Get());
+        } else {
+            platform::Destroy(&item.value->Owner());
+        }
     }
     _list.clear();
 }

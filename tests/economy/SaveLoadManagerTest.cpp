@@ -204,6 +204,19 @@ TEST_F(SaveLoadManagerTest, EachWriteStoresItsKeysWithTheirEncoding) {
     }
 }
 
+TEST_F(SaveLoadManagerTest, CountersSavedAtTheIntRangesEndStayThere) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    Store::SetInt("fakeLevel", kMax);
+    Store::SetInt("incremental1", kMax);
+    Store::SetInt("GemRewardIndex", kMax);
+    SaveLoadManager::IncreaseFakeLevel();
+    SaveLoadManager::IncreaseIncrementalLevel(0);
+    SaveLoadManager::IncreaseRewardIndex("Gem");
+    EXPECT_EQ(SaveLoadManager::GetFakeLevel(), kMax);
+    EXPECT_EQ(SaveLoadManager::GetIncrementalLevel(0), kMax);
+    EXPECT_EQ(SaveLoadManager::GetRewardIndex("Gem"), kMax);
+}
+
 TEST_F(SaveLoadManagerTest, TheCardKeySuffixes) {
     EXPECT_EQ(SaveLoadManager::cardLevels, "CardLevels");
     EXPECT_EQ(SaveLoadManager::equippedCards, "EquippedCards");

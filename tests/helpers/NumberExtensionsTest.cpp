@@ -3,10 +3,12 @@
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
 #include "helpers/NumberExtensions.h"
+#include "platform/core/Locale.h"
 
 using Wexa::Helpers::NumberExtensions;
 
@@ -108,14 +110,20 @@ TEST(ToUnitString, UnsignedSixtyFourBitUsesAAndBAgain) {
     ExpectTexts(cases);
 }
 
-// The decimal separator comes from the C locale; the test build provides a German one.
+// The decimal separator comes from the player's locale; the test build provides a German one.
 class DecimalCommaLocale : public ::testing::Test {
   protected:
     void SetUp() override {
         if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
             GTEST_SKIP() << "no de_DE.UTF-8 locale here (LOCPATH not set up)";
+        std::setlocale(LC_NUMERIC, "C");
+        setenv("LC_ALL", "de_DE.UTF-8", 1);
+        platform::Locale::UseUserDecimalSeparator();
     }
-    void TearDown() override { std::setlocale(LC_NUMERIC, "C"); }
+    void TearDown() override {
+        unsetenv("LC_ALL");
+        platform::Locale::SetDecimalSeparator(".");
+    }
 };
 
 TEST_F(DecimalCommaLocale, TheCommaIsUsedAndStrippedLikeThePoint) {

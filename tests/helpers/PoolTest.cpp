@@ -160,6 +160,15 @@ TEST_F(PoolTest, DisposeDestroysExactlyTheBusyObjectsAndEmptiesTheList) {
     EXPECT_NE(next, c.Get());
 }
 
+TEST_F(PoolTest, DisposingAComponentPoolDestroysTheWholeObjectOfABusyEntry) {
+    Pool<Coin> pool(CoinTemplate(), false, 0.0f);
+    Ref<SceneObject> busy(&pool.GetAvailableObject()->Owner());
+    pool.Dispose();
+    engine.HeadlessFrame();
+    EXPECT_FALSE(busy) << "no coin object may stay behind without its component";
+    EXPECT_EQ(FindObjectOfType<Coin>(), nullptr);
+}
+
 TEST_F(PoolTest, ADiscardedPoolDisposesItself) {
     Ref<SceneObject> busy;
     Ref<SceneObject> free;
