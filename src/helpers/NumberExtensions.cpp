@@ -45,7 +45,7 @@ void Increment(std::string& digits) {
 }
 
 // |value| with `decimals` (0 or 1) decimals, rounded half away from zero on the value's shortest
-// decimal form, with the locale's decimal point.
+// decimal form, with the player's decimal separator.
 template <class F>
 std::string FormatMagnitude(F value, int decimals) {
     std::array<char, 400> buffer{};

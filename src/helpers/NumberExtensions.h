@@ -6,8 +6,8 @@
 namespace Wexa::Helpers {
 
 // Short number texts with unit suffixes: 1500 → "1.5K". Values below 1,000 are shown whole. The
-// decimal separator is the current C locale's decimal point; a tenth halfway between two is
-// rounded away from zero.
+// decimal separator is the player's (platform::Locale); a tenth halfway between two is rounded
+// away from zero.
 class NumberExtensions {
   public:
     NumberExtensions() = delete;
