@@ -35,9 +35,11 @@ function(fs_add_test name)
     "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 
-# fs_add_bench(NAME SOURCES... LIBS ...): one Google Benchmark executable.
+# fs_add_bench(NAME SOURCES... LIBS ...): one Google Benchmark executable, with the replaced
+# global operator new of bench/common that counts heap allocations (AllocationCount()).
 function(fs_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/bench/common/AllocationCounter.cpp)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/common)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
 endfunction()

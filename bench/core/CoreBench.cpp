@@ -1,32 +1,14 @@
 // Costs of the engine core: the update loop against a bare virtual-call loop, sequences, and
-// heap allocations in a steady frame (counted by the replaced global operator new below).
+// heap allocations in a steady frame (counted by the allocation counter of bench/common).
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "Trivial.h"
 #include "platform/core/Core.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The replacement pairs malloc with free on purpose; gcc cannot see the pairing through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace platform;
 
@@ -99,13 +81,13 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
         waiter->StartSequence(waiter->Forever(60.0f));
     engine.RunFrames(3);
     long frames = 0;
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     for (auto _ : state) {
         engine.HeadlessFrame();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_SteadyFrameAllocations);
 

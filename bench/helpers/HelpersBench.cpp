@@ -1,6 +1,6 @@
 // Costs of the helper library against their baselines in the same run: the pool against copying
 // and destroying a template, the number texts against std::to_string, the saved list against the
-// JSON library alone. Heap allocations are counted by the replaced global operator new below.
+// JSON library alone. Heap allocations are counted by the allocation counter of bench/common.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -10,29 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "helpers/NumberExtensions.h"
 #include "helpers/Pool.h"
 #include "helpers/SerializedList.h"
 #include "platform/core/Core.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The replacement pairs malloc with free on purpose; gcc cannot see the pairing through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace platform;
 using Wexa::Helpers::NumberExtensions;
@@ -53,7 +35,7 @@ Template IconTemplate() {
 
 void CountAllocations(benchmark::State& state, long before) {
     state.counters["allocs_per_op"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 
 // One object handed out and given back again.
@@ -61,7 +43,7 @@ void BM_PoolReuse(benchmark::State& state) {
     Engine engine(EngineOptions{.seed = 1, .echoLog = false});
     Pool<Icon> pool(IconTemplate(), false, 0.0f);
     pool.SetObjectAvailable(pool.GetAvailableObject());
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     for (auto _ : state) {
         Icon* icon = pool.GetAvailableObject();
         benchmark::DoNotOptimize(icon);
@@ -76,7 +58,7 @@ void BM_CopyAndDestroyBaseline(benchmark::State& state) {
     Engine engine(EngineOptions{.seed = 1, .echoLog = false});
     const Template icon = IconTemplate();
     int copies = 0;
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     for (auto _ : state) {
         SceneObject* copy = icon.Instantiate();
         benchmark::DoNotOptimize(copy);
@@ -104,7 +86,7 @@ void BM_PoolTimeBasedSteadyFrame(benchmark::State& state) {
     };
     for (int i = 0; i < 90; ++i)
         frame();
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     for (auto _ : state)
         frame();
     CountAllocations(state, before);
@@ -125,7 +107,7 @@ const int32_t kCoinCounts[] = {7, 999, 1500, 25000, 999999, 2500000, 1234567890,
 
 void BM_ToUnitString(benchmark::State& state) {
     std::size_t i = 0;
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     for (auto _ : state) {
         std::string text =
             NumberExtensions::ToUnitString(kCoinCounts[i++ % std::size(kCoinCounts)]);
@@ -137,7 +119,7 @@ BENCHMARK(BM_ToUnitString);
 
 void BM_ToStringBaseline(benchmark::State& state) {
     std::size_t i = 0;
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     for (auto _ : state) {
         std::string text = std::to_string(kCoinCounts[i++ % std::size(kCoinCounts)]);
         benchmark::DoNotOptimize(text);
@@ -160,7 +142,7 @@ void BM_SerializedListRoundTrip(benchmark::State& state) {
     SerializedList<SaveUnit> units;
     for (int i = 0; i < kCards; ++i)
         units.Add({i, i % 7, i % 4});
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     for (auto _ : state) {
         const std::string text = units.ToJson();
         auto loaded = SerializedList<SaveUnit>::FromJson(text);
@@ -173,7 +155,7 @@ BENCHMARK(BM_SerializedListRoundTrip);
 
 // The baseline: the JSON library building, writing and parsing the same document, unchecked.
 void BM_RawJsonRoundTrip(benchmark::State& state) {
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     for (auto _ : state) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (int i = 0; i < kCards; ++i)

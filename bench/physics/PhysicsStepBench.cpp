@@ -11,35 +11,16 @@
 #include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsModule.h"
 
 namespace {
-std::atomic<long> gAllocations{0};
-
-void* CountedAlloc(std::size_t size) {
-    ++gAllocations;
-    return std::malloc(size ? size : 1);
-}
 void CountedFree(void* p) {
     std::free(p);
 }
 }  // namespace
-
-// The replacement pairs malloc with free on purpose; gcc cannot see the pairing through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    if (void* p = CountedAlloc(size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace platform;
 
@@ -161,20 +142,20 @@ BENCHMARK(BM_RawBulletStep);
 void BM_EngineFixedStep(benchmark::State& state) {
     EngineBoard board;
     long steps = 0;
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     for (auto _ : state) {
         board.physics.Step(kStep);
         ++steps;
     }
     state.counters["allocs_per_step"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(steps);
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(steps);
 }
 BENCHMARK(BM_EngineFixedStep);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    btAlignedAllocSetCustom(CountedAlloc, CountedFree);
+    btAlignedAllocSetCustom(CountedMalloc, CountedFree);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,6 @@
 // The cost of a frame at a level end, with 60 icons and 20 coins in flight, against the same
-// run scene's frame with nothing in flight; heap allocations counted by the replaced global
-// operator new below.
+// run scene's frame with nothing in flight; heap allocations counted by the allocation
+// counter of bench/common.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,31 +10,13 @@
 #include <string>
 #include <utility>
 
+#include "AllocationCounter.h"
 #include "content/Scenes.h"
 #include "economy/CurrenciesHandler.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/store/Store.h"
 #include "shell/InGameUI.h"
-
-namespace {
-long gAllocations = 0;
-}  // namespace
-
-// The replacement pairs malloc with free on purpose; gcc cannot see the pairing through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace platform;
 
@@ -76,11 +58,11 @@ class RunScene {
 void BM_RunSceneFrame(benchmark::State& state) {
     RunScene scene;
     scene.engine.RunFrames(30);
-    const long before = gAllocations;
+    const long before = AllocationCount();
     for (auto _ : state)
         scene.engine.HeadlessFrame();
     state.counters["allocs/frame"] =
-        static_cast<double>(gAllocations - before) / static_cast<double>(state.iterations());
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RunSceneFrame);
 
@@ -113,10 +95,10 @@ void BM_LevelEndFrame(benchmark::State& state) {
     std::pair<int, int> inFlight{0, 0};
     auto Throw = [&] {
         scene.engine.RunFrames(kFramesPerWave - kFullFlightFrames - 1);
-        const long before = gAllocations;
+        const long before = AllocationCount();
         scene.Wave();
         scene.engine.HeadlessFrame();
-        throwAllocations += gAllocations - before;
+        throwAllocations += AllocationCount() - before;
         ++throws;
     };
     Throw();
@@ -129,9 +111,9 @@ void BM_LevelEndFrame(benchmark::State& state) {
             frame = 0;
             state.ResumeTiming();
         }
-        const long before = gAllocations;
+        const long before = AllocationCount();
         scene.engine.HeadlessFrame();
-        flightAllocations += gAllocations - before;
+        flightAllocations += AllocationCount() - before;
         ++frame;
     }
     state.counters["allocs/frame"] =

@@ -1,6 +1,6 @@
 // The cost of a frame's commit to the save file against raw sqlite3 doing the same upserts in one
 // transaction, and proof that repeated writes to one key in a frame cost one commit. Heap
-// allocations are counted by the replaced global operator new below.
+// allocations are counted by the allocation counter of bench/common.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -14,28 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/backends/sqlite/SqliteStore.h"
 #include "platform/core/Core.h"
 #include "platform/store/Store.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The replacement pairs malloc with free on purpose; gcc cannot see the pairing through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace platform;
 namespace fs = std::filesystem;
@@ -99,7 +81,7 @@ void StoreFrames(benchmark::State& state, const char* name, int writes, int keyC
         Store::SetInt(key, 0);
     engine.HeadlessFrame();
     counter.commits = counter.changes = 0;
-    const long allocationsBefore = gAllocations;
+    const long allocationsBefore = AllocationCount();
     for (auto _ : state) {
         for (int i = 0; i < writes; ++i)
             Store::SetInt(keys[static_cast<std::size_t>(i % keyCount)], ++value);
@@ -109,7 +91,8 @@ void StoreFrames(benchmark::State& state, const char* name, int writes, int keyC
     state.counters["commits/frame"] = static_cast<double>(counter.commits) / frames;
     state.counters["changes/commit"] =
         static_cast<double>(counter.changes) / static_cast<double>(counter.commits);
-    state.counters["allocs/frame"] = static_cast<double>(gAllocations - allocationsBefore) / frames;
+    state.counters["allocs/frame"] =
+        static_cast<double>(AllocationCount() - allocationsBefore) / frames;
 }
 
 void BM_StoreFrame15Writes(benchmark::State& state) {

@@ -1,6 +1,6 @@
 // Costs of the tween engine: a frame of 10,000 out-quad float tweens against the same tweens in
-// tweeny, heap allocations in a running frame (counted by the replaced operator new below) and
-// the cost of creating a tween. The ratios to the baseline are printed after the table.
+// tweeny, heap allocations in a running frame (counted by the allocation counter of bench/common)
+// and the cost of creating a tween. The ratios to the baseline are printed after the table.
 #include <benchmark/benchmark.h>
 
 #include <tweeny/tweeny.h>
@@ -12,27 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/core/Core.h"
 #include "platform/tween/Tween.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The replacement pairs malloc with free on purpose; gcc cannot see the pairing through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace platform;
 
@@ -103,13 +85,13 @@ void BM_RunningFrameAllocations(benchmark::State& state) {
         .SetLoops(-1);
     engine.RunFrames(3);
     long frames = 0;
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     for (auto _ : state) {
         engine.HeadlessFrame();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_RunningFrameAllocations);
 

@@ -9,28 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Ui.h"
-
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The replacement pairs malloc with free on purpose; gcc cannot see the pairing through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    ++gAllocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 using namespace platform;
 
@@ -115,14 +97,14 @@ BENCHMARK(BM_FrameWithTheCanvasOff);
 
 void BM_FrameWithLayout(benchmark::State& state) {
     Screenful ui;
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     long frames = 0;
     for (auto _ : state) {
         ui.engine.HeadlessFrame();
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameWithLayout);
 
@@ -132,7 +114,7 @@ void BM_FrameWithATap(benchmark::State& state) {
     ui.input.PointerDown(point.x, point.y);
     ui.input.PointerUp(point.x, point.y);
     ui.engine.HeadlessFrame();
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     long frames = 0;
     for (auto _ : state) {
         ui.input.PointerDown(point.x, point.y);
@@ -141,7 +123,7 @@ void BM_FrameWithATap(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(frames);
     state.counters["clicks_per_frame"] =
         static_cast<double>(ui.clicks - 1) / static_cast<double>(frames);
 }
@@ -160,7 +142,7 @@ void BM_DrawList(benchmark::State& state) {
     UiModule& module = *ui.engine.GetModule<UiModule>();
     std::vector<UiDrawItem> items;
     module.CollectDrawList(items);
-    const long before = gAllocations.load();
+    const long before = AllocationCount();
     long runs = 0;
     for (auto _ : state) {
         items.clear();
@@ -169,7 +151,7 @@ void BM_DrawList(benchmark::State& state) {
     }
     state.counters["items"] = static_cast<double>(items.size());
     state.counters["allocs_per_run"] =
-        static_cast<double>(gAllocations.load() - before) / static_cast<double>(runs);
+        static_cast<double>(AllocationCount() - before) / static_cast<double>(runs);
 }
 BENCHMARK(BM_DrawList);
 

@@ -12,9 +12,13 @@ uint64_t AllocationCount() {
     return gAllocations.load(std::memory_order_relaxed);
 }
 
-void* operator new(std::size_t size) {
+void* CountedMalloc(std::size_t size) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
+    return std::malloc(size ? size : 1);
+}
+
+void* operator new(std::size_t size) {
+    if (void* p = CountedMalloc(size)) return p;
     throw std::bad_alloc();
 }
 
