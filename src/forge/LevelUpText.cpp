@@ -9,5 +9,7 @@ void LevelUpText::OnEnable() {
 }
 
 void LevelUpText::OnDisable() {
+    // A pop cut short by a hide must not finish while hidden, or the next show skips the pop.
+    platform::Tween::Kill(&Owner());
     Owner().SetLocalScale(Vector3(0.0f));
 }

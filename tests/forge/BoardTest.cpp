@@ -153,3 +153,23 @@ TEST_F(BoardTest, OnceLeavingHasBegunNoOreIsSoldAndNoPieceIsPicked) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardTest, AHeldPieceFollowsTheFingerOnlyATenthOfASecondAfterThePress) {
+    Open(1);
+    SceneObject* piece = Piece(2, {2.0f, 0.0f, 6.0f});
+    SceneObject* model = Model(piece);
+    const float startX = model->Position().x;
+    const platform::Vector2 at = ScreenOf(model->Position());
+    input->PointerDown(at.x, at.y);
+    Frames(1);
+    const platform::Vector2 target = ScreenOf({4.5f, 0.0f, 8.0f});
+    input->PointerMove(target.x, target.y);
+    Frames(3);  // the lift's 0.1 s ends in the sequence phase of the third frame
+    EXPECT_FLOAT_EQ(model->Position().x, startX);
+    Frames(1);
+    EXPECT_GT(model->Position().x, startX + 1.0f);
+}
+
+}  // namespace

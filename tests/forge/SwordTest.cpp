@@ -2,6 +2,7 @@
 
 #include "forge/ForgeFixture.h"
 #include "forge/SwordPower.h"
+#include "platform/tween/Tween.h"
 
 using platform::SceneObject;
 using platform::Store;
@@ -102,6 +103,32 @@ TEST_F(SwordTest, AGradeSevenInAnEmptySwordLevelsUpToBandThreeAndEndsWithOnlyTha
     EXPECT_EQ(Board().evolveSlider->Value(), 52.0f);
 }
 
+TEST_F(SwordTest, TheLevelUpStepsComeAtTheirTimes) {
+    Launch(1);
+    platform::Ref<SceneObject> piece = Piece(7, {1.0f, 0.0f, 6.0f});
+    // The level-up starts on the frame of the release; a tween takes its first step in the
+    // frame it is made, so the holder's 0.5 s rise ends a frame before the 0.5 s wait does.
+    Drag(piece, OverSlot(4));
+    Frames(13);
+    EXPECT_GT(Holder()->Position().y, 2.2f);
+    EXPECT_LT(Holder()->Position().y, 5.0f);
+    Frames(1);
+    EXPECT_NEAR(Holder()->Position().y, 5.0f, 1e-4f);
+    EXPECT_FALSE(platform::Tween::IsTweening(Sword(3)));
+    Frames(1);  // 0.5 s: the spins begin
+    EXPECT_TRUE(platform::Tween::IsTweening(Sword(3)));
+    Frames(11);
+    EXPECT_FALSE(Sword(3)->ActiveSelf());
+    Frames(1);  // 0.9 s: the new model alone
+    EXPECT_EQ(ShownSword(), 3);
+    Frames(17);
+    EXPECT_TRUE(Board().levelUpText->ActiveSelf());
+    Frames(1);  // 1.5 s: the text goes and the holder comes down
+    EXPECT_FALSE(Board().levelUpText->ActiveSelf());
+    EXPECT_LT(Holder()->Position().y, 5.0f);
+    EXPECT_GT(Holder()->Position().y, 4.0f);
+}
+
 TEST_F(SwordTest, TakingThePieceOutShowsTheFirstModelAtOnceWithoutAnimation) {
     Store::SetInt("UpgradeGem1", 7);
     Launch(1);
@@ -198,6 +225,19 @@ TEST_F(SwordTest, TheLevelUpTextPopsInFromNothingEachTimeItIsShown) {
         text->SetActive(false);
         EXPECT_EQ(text->LocalScale(), Vector3(0.0f));
     }
+}
+
+TEST_F(SwordTest, ALevelUpTextHiddenMidPopStaysAtNothingAndPopsAgainWhenShown) {
+    Launch(1);
+    SceneObject* text = Board().levelUpText;
+    text->SetActive(true);
+    Seconds(0.2);
+    text->SetActive(false);
+    Seconds(0.6);
+    EXPECT_EQ(text->LocalScale(), Vector3(0.0f));
+    text->SetActive(true);
+    Frames(1);
+    EXPECT_LT(text->LocalScale().x, 1.0f);
 }
 
 }  // namespace
