@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/ForgeParts.h"
+#include "content/ScalerMirror.h"
 #include "content/UiKit.h"
 #include "forge/HandController.h"
 #include "forge/LevelUpText.h"
@@ -141,6 +142,8 @@ void BuildPointerHand(const Shell& shell) {
     Canvas* canvas = Canvas::Create("HandCanvas", 100);
     canvas->GetComponent<CanvasScaler>()->referenceResolution =
         shell.canvas->GetComponent<CanvasScaler>()->referenceResolution;
+    canvas->Owner().AddComponent<ScalerMirror>()->source =
+        shell.canvas->GetComponent<CanvasScaler>();
     RectTransform* hand = Node("PointerHand", &canvas->Owner(), {0.0f, 0.0f}, {10.0f, 10.0f});
     // The fingertip sits on the pointer.
     RectTransform* image = Node("Image", &hand->Owner(), {30.0f, -150.0f}, {300.0f, 300.0f});

@@ -173,3 +173,20 @@ TEST_F(BoardTest, AHeldPieceFollowsTheFingerOnlyATenthOfASecondAfterThePress) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoardTest, ThePointerHandIsScaledLikeTheLevelCanvasOnEveryScreen) {
+    for (const auto& [width, height] : {std::pair{1080, 2400}, std::pair{1536, 2048}}) {
+        input->SetScreenSize(width, height);
+        Launch(1);
+        Frames(1);
+        SceneObject* handCanvas = engine.ActiveScene().FindObject("HandCanvas");
+        ASSERT_NE(handCanvas, nullptr);
+        EXPECT_EQ(handCanvas->GetComponent<platform::CanvasScaler>()->referenceResolution,
+                  InGameUI::instance->GetComponent<platform::CanvasScaler>()->referenceResolution)
+            << width << "x" << height;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,12 @@
+#include "content/ScalerMirror.h"
+
+namespace content {
+
+void ScalerMirror::LateUpdate() {
+    auto* own = GetComponent<platform::CanvasScaler>();
+    if (!source || !own) return;
+    own->referenceResolution = source->referenceResolution;
+    own->matchWidthOrHeight = source->matchWidthOrHeight;
+}
+
+}  // namespace content
