@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Core.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/TrailRenderer.h"
@@ -129,6 +130,20 @@ TEST_F(EffectsTest, ATrailFollowsTheObjectWhileEmittingAndFadesAway) {
     engine.HeadlessFrame();
     trail->Clear();
     EXPECT_TRUE(trail->Points().empty());
+}
+
+TEST_F(EffectsTest, DebugLinesAreDrawnForTheirFrameOrTheirDurationAsThinStrips) {
+    Debug::DrawLine({0.0f, 0.0f, 5.0f}, {1.0f, 0.0f, 5.0f}, Color(1.0f, 0.0f, 0.0f, 1.0f));
+    Debug::DrawLine({0.0f, 1.0f, 5.0f}, {0.0f, 2.0f, 5.0f}, Color(1.0f), 0.5f);
+    const auto& strips = render.BuildFrame().ribbons;
+    ASSERT_EQ(strips.size(), 2u * 6u);
+    EXPECT_EQ(strips[0].color, Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_NEAR(glm::distance(strips[0].position, strips[1].position), 0.04f, 1e-5f);
+
+    engine.HeadlessFrame();
+    EXPECT_EQ(render.BuildFrame().ribbons.size(), 6u) << "only the lasting line is left";
+    engine.RunFrames(15);
+    EXPECT_TRUE(render.BuildFrame().ribbons.empty());
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ struct DebugLine {
     double until = 0.0;  // game clock; a line of no duration lasts the frame it was drawn in
 };
 
-// Debug lines for the developer. They are recorded per engine (tests and sim read them); the
-// window does not draw them.
+// Debug lines for the developer, recorded per engine: the window draws them over the scene as
+// thin strips, tests and sim read them.
 class Debug {
   public:
     static void DrawLine(const Vector3& start, const Vector3& end, const Color& color = Color(1.0f),

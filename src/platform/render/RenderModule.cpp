@@ -5,6 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Animator.h"
+#include "platform/render/DebugDraw.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TrailRenderer.h"
@@ -125,6 +126,7 @@ const RenderFrame& RenderModule::BuildFrame() {
     CollectMeshes();
     CollectParticles();
     CollectTrails();
+    CollectDebugLines();
     frame_.ui.Clear();
     if (UiModule* ui = Engine::Current().GetModule<UiModule>()) PaintUi(*ui, uiScratch_, frame_.ui);
     frame_.vignette = CurrentVignette();
@@ -166,6 +168,22 @@ void RenderModule::CollectParticles() {
             frame_.billboards.push_back(
                 Billboard{p.position, p.size * (1.0f + 0.5f * life), effect->ColorOf(p)});
         }
+    }
+}
+
+void RenderModule::CollectDebugLines() {
+    const DebugDrawModule* debug = Engine::Current().GetModule<DebugDrawModule>();
+    if (!debug) return;
+    constexpr float kHalfWidth = 0.02f;
+    for (const DebugLine& line : debug->lines) {
+        const Vector3 along = line.end - line.start;
+        const Vector3 toCamera = frame_.cameraPosition - line.start;
+        Vector3 side = glm::cross(along, toCamera);
+        if (glm::dot(side, side) < 1e-12f) continue;  // a point, or seen end on
+        side = glm::normalize(side) * kHalfWidth;
+        const RibbonVertex a{line.start - side, line.color}, b{line.start + side, line.color};
+        const RibbonVertex c{line.end + side, line.color}, d{line.end - side, line.color};
+        frame_.ribbons.insert(frame_.ribbons.end(), {a, b, c, a, c, d});
     }
 }
 

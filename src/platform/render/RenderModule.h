@@ -61,6 +61,8 @@ class RenderModule : public EngineModule {
     void CollectMeshes();
     void CollectParticles();
     void CollectTrails();
+    // Debug lines as thin camera-facing strips among the ribbons.
+    void CollectDebugLines();
 
     std::unique_ptr<RenderDevice> device_;
     int width_ = 540;
