@@ -275,6 +275,15 @@ void Engine::OnComponentEnabledChanged(Component* component) {
     }
 }
 
+std::vector<Ref<SceneObject>> Engine::ChildRefs(const SceneObject* object) {
+    // Hooks may reparent or destroy siblings: walk a snapshot, checked child by child.
+    std::vector<Ref<SceneObject>> children;
+    children.reserve(object->children_.size());
+    for (auto& child : object->children_)
+        children.emplace_back(child.get());
+    return children;
+}
+
 void Engine::OnActivated(SceneObject* object) {
     object->activeInHierarchy_ = true;
     for (std::size_t i = 0; i < object->components_.size(); ++i) {
@@ -287,11 +296,7 @@ void Engine::OnActivated(SceneObject* object) {
             Enable(c);
         }
     }
-    std::vector<Ref<SceneObject>> children;
-    children.reserve(object->children_.size());
-    for (auto& child : object->children_)
-        children.emplace_back(child.get());
-    for (auto& ref : children) {
+    for (auto& ref : ChildRefs(object)) {
         SceneObject* child = ref.Get();
         if (child && child->parent_ == object && child->activeSelf_ && object->activeInHierarchy_ &&
             !child->activeInHierarchy_) {
@@ -309,11 +314,7 @@ void Engine::OnDeactivated(SceneObject* object) {
         c->StopAllSequences();
         if (c->onEnableCalled_) Disable(c);
     }
-    std::vector<Ref<SceneObject>> children;
-    children.reserve(object->children_.size());
-    for (auto& child : object->children_)
-        children.emplace_back(child.get());
-    for (auto& ref : children) {
+    for (auto& ref : ChildRefs(object)) {
         SceneObject* child = ref.Get();
         if (child && child->parent_ == object && child->activeInHierarchy_) OnDeactivated(child);
     }

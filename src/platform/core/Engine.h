@@ -128,7 +128,7 @@ class Engine {
     static void RefreshUpdating(Component* component);
     void Enable(Component* component);
     void Disable(Component* component);
-    void DeactivateTree(SceneObject* object);
+    static std::vector<Ref<SceneObject>> ChildRefs(const SceneObject* object);
     void DestroyTree(SceneObject* object);
     void Unregister(Component* component);
     void DiscardScene();

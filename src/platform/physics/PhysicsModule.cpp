@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/backends/bullet/BulletWorld.h"
+#include "platform/core/FreeSlots.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -58,17 +59,6 @@ BodyMotion MotionOf(const Rigidbody& body) {
         factor(RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
                RigidbodyConstraints::FreezeRotationZ);
     return motion;
-}
-
-template <class Slot>
-int TakeSlot(std::vector<Slot>& slots, std::vector<int>& free) {
-    if (!free.empty()) {
-        const int slot = free.back();
-        free.pop_back();
-        return slot;
-    }
-    slots.emplace_back();
-    return static_cast<int>(slots.size()) - 1;
 }
 
 }  // namespace

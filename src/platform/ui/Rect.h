@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iterator>
+
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -21,6 +23,17 @@ struct Rect {
     }
     static Rect MinMax(Vector2 min, Vector2 max) {
         return {min.x, min.y, max.x - min.x, max.y - min.y};
+    }
+    // The smallest rectangle holding every point of the range.
+    template <class Points>
+    static Rect Bounds(const Points& points) {
+        Vector2 min = *std::begin(points);
+        Vector2 max = min;
+        for (const Vector2& p : points) {
+            min = glm::min(min, p);
+            max = glm::max(max, p);
+        }
+        return MinMax(min, max);
     }
 };
 

@@ -186,14 +186,7 @@ std::array<Vector2, 4> RectTransform::ScreenCorners() {
 }
 
 Rect RectTransform::ScreenRect() {
-    const std::array<Vector2, 4> corners = ScreenCorners();
-    Vector2 min = corners[0];
-    Vector2 max = corners[0];
-    for (const Vector2& c : corners) {
-        min = glm::min(min, c);
-        max = glm::max(max, c);
-    }
-    return Rect::MinMax(min, max);
+    return Rect::Bounds(ScreenCorners());
 }
 
 Vector2 RectTransform::ScreenCenter() {

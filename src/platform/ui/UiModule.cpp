@@ -34,16 +34,6 @@ void Corners(const Matrix4& world, const Rect& local, Vector2 (&out)[4]) {
     out[3] = min + axisX * local.width;
 }
 
-Rect Bounds(const Vector2 (&corners)[4]) {
-    Vector2 min = corners[0];
-    Vector2 max = corners[0];
-    for (const Vector2& c : corners) {
-        min = glm::min(min, c);
-        max = glm::max(max, c);
-    }
-    return Rect::MinMax(min, max);
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
     const Vector2 min = glm::max(a.Min(), b.Min());
     const Vector2 max = glm::max(min, glm::min(a.Max(), b.Max()));
@@ -177,7 +167,7 @@ void UiModule::Walk(SceneObject& object, RectTransform& rect, const Matrix4& wor
     if (rect.clipChildren) {
         Vector2 corners[4];
         Corners(world, local, corners);
-        childClip = clip ? Intersect(*clip, Bounds(corners)) : Bounds(corners);
+        childClip = clip ? Intersect(*clip, Rect::Bounds(corners)) : Rect::Bounds(corners);
         inner = &childClip;
     }
     for (const auto& child : object.Children()) {
@@ -217,7 +207,7 @@ void UiModule::VisitGraphic(Graphic& graphic, const Matrix4& world, const Rect& 
             Corners(world, shown, corners);
             UiDrawItem& item = visit.out->emplace_back();
             item.graphic = &graphic;
-            item.screenRect = Bounds(corners);
+            item.screenRect = Rect::Bounds(corners);
             std::copy(std::begin(corners), std::end(corners), item.corners.begin());
             if (clip) item.clipRect = *clip;
             item.clipped = clip != nullptr;
@@ -343,6 +333,10 @@ void UiModule::Release(const PointerEventData& event) {
     if (dragging_) {
         if (PointerHandler* drag = AsHandler(dragHandler_)) drag->OnEndDrag(data);
     }
+    ForgetPress();
+}
+
+void UiModule::ForgetPress() {
     pressing_ = false;
     dragging_ = false;
     eligibleForClick_ = false;
@@ -355,13 +349,7 @@ void UiModule::Release(const PointerEventData& event) {
 void UiModule::OnSceneDiscarded() {
     canvases_.clear();
     layouts_.clear();
-    pressing_ = false;
-    dragging_ = false;
-    eligibleForClick_ = false;
-    downHandler_.Reset();
-    upHandler_.Reset();
-    clickHandler_.Reset();
-    dragHandler_.Reset();
+    ForgetPress();
 }
 
 bool Ui::IsPointerOverUi() {

@@ -70,6 +70,8 @@ class UiModule : public EngineModule {
     void Press(const PointerEventData& data);
     void Move(const PointerEventData& data);
     void Release(const PointerEventData& data);
+    // Nothing pressed, dragged or waiting for its click any more.
+    void ForgetPress();
     void ArrangeLayouts();
 
     std::vector<Ref<Canvas>> canvases_;

@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/FreeSlots.h"
+
 namespace platform {
 
 namespace {
@@ -320,17 +322,6 @@ class BulletWorld final : public PhysicsWorld {
     }
 
   private:
-    template <class T>
-    static int TakeSlot(std::vector<std::unique_ptr<T>>& slots, std::vector<int>& free) {
-        if (!free.empty()) {
-            const int slot = free.back();
-            free.pop_back();
-            return slot;
-        }
-        slots.emplace_back();
-        return static_cast<int>(slots.size()) - 1;
-    }
-
     void Shape(Lone& lone, const ShapeDesc& desc) {
         lone.shape = MakeShape(desc);
         lone.info.colliderIds[0] = desc.colliderId;
