@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/RunParts.h"
 #include "finish/FinishCutter.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -135,8 +136,11 @@ SceneObject* SideTrigger(SceneObject* block, const char* tag, float x) {
 SceneObject* Stopper(SceneObject* block, const char* name, float bottom, float height) {
     SceneObject* stop = SceneObject::Create(name, block);
     stop->SetTag("Obstacle");
+    run::OnLayer(*stop, "Obstacle");
     stop->SetLocalPosition({0.0f, bottom + height * 0.5f, 0.0f});
-    stop->AddComponent<BoxCollider>()->SetSize({kFinishBlockSize.x, height, kFinishBlockSize.z});
+    // Wider than the block, so the hilt cannot slip past it at the edge of the swerve.
+    stop->AddComponent<BoxCollider>()->SetSize(
+        {kFinishBlockSize.x + 0.8f, height, kFinishBlockSize.z});
     return stop;
 }
 
@@ -161,7 +165,7 @@ FinishCutter* BuildFinishBlock(SceneObject* row, int variant, float x) {
     block->SetLocalPosition({x, 0.0f, 0.0f});
     for (int i = 0; i < FinishCutter::kVariantCount; ++i)
         Variant(block, i);
-    const float side = kFinishBlockSize.x * 0.5f - 1.0f;
+    const float side = kFinishBlockSize.x * 0.25f;
     SideTrigger(block, "CutRight", side);
     SideTrigger(block, "CutLeft", -side);
 

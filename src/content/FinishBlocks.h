@@ -9,7 +9,7 @@ class FinishCutter;
 namespace content {
 
 // Block size on the track: across, up, along.
-inline constexpr platform::Vector3 kFinishBlockSize{3.0f, 2.4f, 1.0f};
+inline constexpr platform::Vector3 kFinishBlockSize{3.6f, 2.4f, 1.0f};
 // Height of the cut line between the lower and the upper part.
 inline constexpr float kFinishCutHeight = 1.3f;
 

@@ -25,7 +25,7 @@ class Reader {
         if (Failed()) return nullptr;
         const auto it = object.find(name);
         if (it == object.end()) {
-            Fail(Join(path, name), "missing");
+            Fail(Join(path, name), "is missing");
             return nullptr;
         }
         return &*it;

@@ -3,14 +3,14 @@
 #include <string>
 
 #include "content/FinishBlocks.h"
-#include "content/ForgeMeshes.h"
+#include "content/RunParts.h"
+#include "content/SwordModels.h"
 #include "finish/FinishController.h"
 #include "finish/FinishMovement.h"
 #include "platform/physics/CameraMount.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
-#include "platform/tween/CameraNoise.h"
 #include "run/CameraShake.h"
 
 using platform::BoxCollider;
@@ -24,7 +24,7 @@ namespace content {
 
 namespace {
 
-constexpr float kFinishWidth = 4.0f;
+constexpr float kFinishWidth = 5.2f;
 
 // The line across the track: a chequered strip, two posts with a banner, and the trigger.
 void FinishLine(Vector3 at) {
@@ -63,11 +63,13 @@ void FinishLine(Vector3 at) {
 void Floor(Vector3 lineAt, float length) {
     SceneObject* floor = SceneObject::Create("FinishFloor");
     floor->SetPosition(lineAt + Vector3(0.0f, -0.25f, length * 0.5f));
-    const Vector3 size{kFinishWidth + 1.0f, 0.5f, length + 2.0f};
+    const Vector3 size{kFinishWidth, 0.5f, length + 2.0f};
     floor->AddComponent<MeshRenderer>(
         platform::MakeMesh(Mesh::Box(size)),
         Material{.name = "FinishFloor", .color = {0.72f, 0.66f, 0.55f, 1.0f}, .smoothness = 0.2f});
-    floor->AddComponent<BoxCollider>()->SetSize(size);
+    SceneObject* ground = SceneObject::Create("Ground", floor);
+    run::OnLayer(*ground, "Ground");
+    ground->AddComponent<BoxCollider>()->SetSize(size);
 }
 
 // The end of the finish: a wall the hilt strikes when every block before it broke.
@@ -75,6 +77,7 @@ void Wall(Vector3 at) {
     SceneObject* wall = SceneObject::Create("FinishWall");
     wall->SetPosition(at);
     wall->SetTag("Obstacle");
+    run::OnLayer(*wall, "Obstacle");
     const Vector3 size{kFinishWidth + 1.0f, 5.0f, 1.0f};
     auto* box = wall->AddComponent<BoxCollider>();
     box->SetCenter({0.0f, size.y * 0.5f, 0.0f});
@@ -92,7 +95,7 @@ void Wall(Vector3 at) {
 SceneObject* FinishSword(Vector3 at) {
     SceneObject* sword = SceneObject::Create("FinishSword");
     sword->SetPosition(at);
-    const forge::SwordLook look = forge::SwordLookOf(8);
+    const SwordLook look = SwordLookOf(8);
     SceneObject* model = SceneObject::Create("Model", sword);
     model->SetLocalPosition({0.0f, -look.bladeLength * 0.25f, 0.0f});
     model->SetLocalScale(Vector3(0.5f));
@@ -124,9 +127,9 @@ FinishController* BuildFinishStage(const Shell& shell, const FinishRig& rig,
     auto* movement = player->AddComponent<FinishMovement>();
     movement->player = player;
     movement->speed = layout.speed;
-    movement->swerveRange = 1.5f;
-    movement->swerveSpeed = 1.0f;
-    movement->rotationSpeed = 0.2f;
+    movement->swerveRange = 2.2f;
+    movement->swerveSpeed = 1.5f;
+    movement->rotationSpeed = 0.1f;
     movement->SetEnabled(false);
 
     // The finish camera rides high behind the player and looks down the rows.
@@ -136,9 +139,7 @@ FinishController* BuildFinishStage(const Shell& shell, const FinishRig& rig,
     finishCam->AddComponent<platform::CameraMount>()->blendTime = 0.4f;
     finishCam->SetActive(false);
 
-    SceneObject& camera = shell.mainCamera->Owner();
-    if (!camera.GetComponent<platform::CameraNoise>()) camera.AddComponent<platform::CameraNoise>();
-    camera.AddComponent<CameraShake>();
+    shell.mainCamera->Owner().AddComponent<CameraShake>();
 
     SceneObject* holder = SceneObject::Create("FinishController");
     auto* finish = holder->AddComponent<FinishController>();

@@ -4,7 +4,8 @@
 
 namespace content {
 
-// The run's own objects in a run scene: the track, the sword and what it cuts.
-void BuildRunStage(const Shell& shell);
+// The run's own objects in the run scene of that build number, laid out by its data file: the
+// track, the player's sword and what it cuts.
+void BuildRunStage(const Shell& shell, int build);
 
 }  // namespace content

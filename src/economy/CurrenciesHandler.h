@@ -10,7 +10,7 @@
 #include "platform/core/Core.h"
 #include "platform/physics/Camera.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Animator.h"
+#include "platform/anim/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

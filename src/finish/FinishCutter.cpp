@@ -4,7 +4,6 @@
 #include "economy/SaveLoadManager.h"
 #include "finish/FinishMovement.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/SkinnedMesh.h"
 #include "run/CameraShake.h"
@@ -72,11 +71,7 @@ void FinishCutter::Cut(int CutIndex) {
     counterCutter += 1;
 
     if (sword.swordIndexHealth < 1) {
-        SceneObject& fallen = *sword.swordObject;
-        fallen.GetComponent<platform::BoxCollider>()->SetIsTrigger(false);
-        Rigidbody* body = fallen.GetComponent<Rigidbody>();
-        body->SetIsKinematic(false);
-        body->SetUseGravity(true);
+        SwordController::Fall(*sword.swordObject);
         FinishMovement::instance->SetEnabled(false);
         StartSequence(InGameUI::instance->LevelComplete());
         return;

@@ -2,7 +2,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/physics/Camera.h"
-#include "platform/render/Animator.h"
+#include "platform/anim/Animator.h"
 
 // An on-screen hand that follows the pointer, shows a holding pose while it is pressed and
 // sways a little with its movement.

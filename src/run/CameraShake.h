@@ -1,16 +1,23 @@
 #pragma once
 
 #include "platform/core/Core.h"
+#include "platform/physics/Camera.h"
 #include "platform/tween/CameraNoise.h"
 
-// Stand-in until the run lands: the finish camera's shake through the noise on its object.
+// The finish camera's shake: the run camera's, without the bob.
 class CameraShake : public platform::Component {
   private:
+    platform::Ref<platform::Camera> vcam;
+
+  public:
     platform::Ref<platform::CameraNoise> cmFreeCam;
+
+  private:
     bool isShake = false;
 
   public:
     platform::Sequence _ProcessShake(float shakeIntensity, float shakeTiming);
+    void Noise(float amplitudeGain, float frequencyGain);
 
-    void Start() override { cmFreeCam = GetComponent<platform::CameraNoise>(); }
+    void Awake() override;
 };

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include "FinishFixture.h"
 
@@ -59,6 +60,7 @@ int CutsToBreak(FinishCutter& block) {
 }
 
 struct CutsCase {
+    std::vector<int> grades;  // slots 1 to 5
     int swordIndex;
     int variant;  // the only block, first in the row
     int cuts;
@@ -69,15 +71,18 @@ class FinishCutsNeeded : public FinishFixture, public ::testing::WithParamInterf
 TEST_P(FinishCutsNeeded, TheSwordsPowerSetsHowManyCutsABlockTakes) {
     const CutsCase c = GetParam();
     layout.rows = {{.distance = 8.0f, .blocks = {{.variant = c.variant}}}};
-    Open(c.swordIndex);
+    Open(c.grades);
+    ASSERT_EQ(SwordController::instance->swordIndex, c.swordIndex);
     EXPECT_EQ(CutsToBreak(Block(0)), c.cuts);
 }
 
 // swordIndex 10 cuts 2 at a time: the variant-1 block's 2 hit points land exactly on 0.
 INSTANTIATE_TEST_SUITE_P(Table, FinishCutsNeeded,
-                         ::testing::Values(CutsCase{0, 4, 200}, CutsCase{35, 4, 45},
-                                           CutsCase{0, 1, 2}, CutsCase{10, 1, 1},
-                                           CutsCase{0, 2, 12}, CutsCase{35, 2, 3}));
+                         ::testing::Values(CutsCase{{}, 0, 4, 200},
+                                           CutsCase{{3, 3, 3, 3, 3}, 35, 4, 45},
+                                           CutsCase{{}, 0, 1, 2}, CutsCase{{2, 2, 2, 1}, 10, 1, 1},
+                                           CutsCase{{}, 0, 2, 12},
+                                           CutsCase{{3, 3, 3, 3, 3}, 35, 2, 3}));
 
 TEST_F(FinishFixture, CutDepthCountsTheCutsFromBothSides) {
     Open();

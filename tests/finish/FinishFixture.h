@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/FinishStage.h"
+#include "content/RunParts.h"
 #include "content/Shell.h"
 #include "finish/FinishController.h"
 #include "finish/FinishCutter.h"
 #include "finish/FinishMovement.h"
+#include "forge/Upgrade.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Camera.h"
@@ -23,26 +26,30 @@
 #include "run/SwordController.h"
 #include "run/SwordParentController.h"
 
-// A level with the shell, a small sword rig standing for the run's, and a finish section whose
-// rows hold the given blocks, headless. The sword's power figure is set before the scene opens.
+// A level with the shell, the run's sword rig and a finish section whose rows hold the given
+// blocks, headless. The sword is forged from saved slots before the scene opens.
 class FinishFixture : public ::testing::Test {
   protected:
     FinishFixture() {
         input = &engine.EnsureModule<platform::InputModule>();
         engine.EnsureModule<platform::StoreModule>();
         input->SetScreenSize(1080, 1920);
-        layout.rows = {{.distance = 8.0f, .blocks = {{.variant = 1}}},
-                       {.distance = 12.0f, .blocks = {{.variant = 2}}},
-                       {.distance = 16.0f, .blocks = {{.variant = 4}}}};
-        layout.wallDistance = 24.0f;
+        // Past the reach of the blade at the switch.
+        layout.rows = {{.distance = 40.0f, .blocks = {{.variant = 1}}},
+                       {.distance = 45.0f, .blocks = {{.variant = 2}}},
+                       {.distance = 50.0f, .blocks = {{.variant = 4}}}};
+        layout.wallDistance = 60.0f;
     }
 
-    void Open(int swordIndex = 0) {
-        engine.RegisterScene(1, "Finish",
-                             [this, swordIndex](platform::Scene&) { Build(swordIndex); });
+    // A scene whose sword was forged with these grades in slots 1 to 5.
+    void Open(std::vector<int> grades = {}) {
+        for (std::size_t slot = 0; slot < grades.size(); ++slot)
+            platform::Store::SetInt(Upgrade::Key(static_cast<int>(slot) + 1), grades[slot]);
+        engine.RegisterScene(1, "Finish", [this](platform::Scene&) { Build(); });
         platform::Store::SetInt("lastPlayedLevel", 1);
         engine.LoadSceneNow(1);
         engine.HeadlessFrame();
+        sword = SwordController::instance->swordObject;
     }
     // The player's first tap, which starts the level.
     void Start() {
@@ -96,38 +103,20 @@ class FinishFixture : public ::testing::Test {
     platform::Ref<platform::SceneObject> sword;
 
   private:
-    void Build(int swordIndex) {
+    void Build() {
         const content::Shell shell = content::BuildShell(false);
-        shell.swordSpline->SetControlPoints({{0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f}});
-        platform::SceneObject* player = shell.player.Get();
-        SceneObject::Create("CameraController")->AddComponent<CameraController>()->isWalk = true;
-
-        platform::SceneObject* pivot = SceneObject::Create("Pivot", player);
-        auto* swordParent = pivot->AddComponent<SwordParentController>();
-        swing = SceneObject::Create("Swing", player);
-        swing->SetLocalPosition({0.4f, 0.3f, 0.0f});
-        auto* playerMovement = swing->AddComponent<PlayerMovement>();
-        swords = SceneObject::Create("Swords", swing);
-        swords->SetLocalEulerAngles({20.0f, 0.0f, 0.0f});
-        sword = SceneObject::Create("Sword0", swords);
-        sword->SetLocalEulerAngles({0.0f, 30.0f, 10.0f});
-        auto* box = sword->AddComponent<platform::BoxCollider>();
-        box->SetIsTrigger(true);
-        box->SetCenter({0.1f, 1.0f, 0.2f});
-        box->SetSize({0.2f, 2.0f, 0.1f});
-        sword->AddComponent<platform::Rigidbody>()->SetIsKinematic(true);
-
-        auto* controller = SceneObject::Create("SwordController")->AddComponent<SwordController>();
-        controller->swordIndex = swordIndex;
-        controller->swordIndexHealth = swordIndex * 5 + 20;
-        controller->swordObject = sword;
-
+        // Long enough that the player meets the finish line only when a test switches.
+        shell.swordSpline->SetControlPoints({{0.0f, 0.0f, -300.0f}, {0.0f, 0.0f, 0.0f}});
+        const content::run::PlayerRig rig = content::run::BuildPlayerRig(shell);
+        swing = &rig.movement->Owner();
+        swords = &rig.swing->Owner();
         finish = content::BuildFinishStage(shell,
-                                           {.swordParent = swordParent,
-                                            .playerMovement = playerMovement,
-                                            .swordController = controller,
+                                           {.swordParent = rig.swing,
+                                            .playerMovement = rig.movement,
+                                            .swordController = rig.controller,
                                             .swordsParentObject = swords},
                                            layout, {0.0f, 0.0f, 0.0f});
+        rig.detection->finish = finish;
     }
 
     using SceneObject = platform::SceneObject;

@@ -40,6 +40,14 @@ class FinishSwitch : public FinishFixture {
         }
     }
     FinishMovement& Movement() { return *finish->finishMovementPlayer; }
+    // The switch with the swerve of a 1.5-unit range at gain 1.
+    void Switch() {
+        finish->ChangeFinish();
+        Movement().swerveRange = 1.5f;
+        Movement().swerveSpeed = 1.0f;
+        Movement().rotationSpeed = 0.2f;
+        Seconds(0.5);
+    }
     platform::SceneObject& Player() { return *Movement().player; }
     float Yaw() {
         const float y = Player().EulerAngles().y;
@@ -68,6 +76,7 @@ TEST_F(FinishSwitch, TheSwitchStopsTheRunAndHandsTheSwordToTheFinish) {
     ASSERT_FALSE(finish->FinishCam->ActiveSelf());
     ASSERT_FALSE(finish->finishMovementPlayer->Enabled());
     const Vector3 box = sword->GetComponent<platform::BoxCollider>()->Size();
+    const Vector3 centre = sword->GetComponent<platform::BoxCollider>()->Center();
     finish->ChangeFinish();
     EXPECT_FALSE(CameraController::instance->isWalk);
     EXPECT_FALSE(finish->playerMovement->Enabled());
@@ -79,7 +88,7 @@ TEST_F(FinishSwitch, TheSwitchStopsTheRunAndHandsTheSwordToTheFinish) {
     ExpectNear(s.swordAngles, {0.0f, 0.0f, 0.0f});
     ExpectNear(s.swordsAngles, {90.0f, 0.0f, 0.0f});
     ExpectNear(s.swordScale, {2.0f, 2.0f, 2.0f});
-    ExpectNear(s.boxCenter, {0.1f, 0.87f, 0.2f});
+    ExpectNear(s.boxCenter, {centre.x, 0.87f, centre.z});
     ExpectNear(s.boxSize, {box.x, 2.14f, box.z});
     EXPECT_TRUE(s.camActive);
     EXPECT_TRUE(s.movementOn);
@@ -126,8 +135,7 @@ TEST_F(FinishSwitch, TheFinishCameraTrailsThePlayerAtItsDistance) {
 TEST_F(FinishSwitch, ASmallSwerveMovesWithoutTurningAndAFastOneTurnsAgainstIt) {
     Open();
     Start();
-    finish->ChangeFinish();
-    Seconds(0.5);
+    Switch();
     Press(540.0f);
     MoveBy(8.0f, 6);
     // 1080 pixels over 2 × 1.5 × 1 units: 8 pixels are 1/45 of a unit.
@@ -150,8 +158,7 @@ TEST_F(FinishSwitch, ASmallSwerveMovesWithoutTurningAndAFastOneTurnsAgainstIt) {
 TEST_F(FinishSwitch, BeyondTwoPointSevenASwerveClearsItsMotionAndTheYawStaysAtZero) {
     Open();
     Start();
-    finish->ChangeFinish();
-    Seconds(0.5);
+    Switch();
     Movement().swerveRange = 3.0f;
     Press(540.0f);
     MoveBy(30.0f, 60);
@@ -163,8 +170,7 @@ TEST_F(FinishSwitch, BeyondTwoPointSevenASwerveClearsItsMotionAndTheYawStaysAtZe
 TEST_F(FinishSwitch, HoldingStillLeavesNoMotionAndTheYawReturns) {
     Open();
     Start();
-    finish->ChangeFinish();
-    Seconds(0.5);
+    Switch();
     Press(540.0f);
     MoveBy(-40.0f, 3);
     ASSERT_GT(Yaw(), 1.0f);

@@ -8,7 +8,7 @@ namespace {
 
 class BoardTest : public ForgeFixture {
   protected:
-    void SetUp() override { Open(1); }
+    void SetUp() override { Open(2); }
 
     bool BuyUsable() { return Board().buyButton->Interactable(); }
     std::string Price() { return Board().buyText->text; }
@@ -157,7 +157,7 @@ TEST_F(BoardTest, OnceLeavingHasBegunNoOreIsSoldAndNoPieceIsPicked) {
 namespace {
 
 TEST_F(BoardTest, AHeldPieceFollowsTheFingerOnlyATenthOfASecondAfterThePress) {
-    Open(1);
+    Open(2);
     SceneObject* piece = Piece(2, {2.0f, 0.0f, 6.0f});
     SceneObject* model = Model(piece);
     const float startX = model->Position().x;
@@ -179,7 +179,7 @@ namespace {
 TEST_F(BoardTest, ThePointerHandIsScaledLikeTheLevelCanvasOnEveryScreen) {
     for (const auto& [width, height] : {std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         input->SetScreenSize(width, height);
-        Launch(1);
+        Launch(2);
         Frames(1);
         SceneObject* handCanvas = engine.ActiveScene().FindObject("HandCanvas");
         ASSERT_NE(handCanvas, nullptr);

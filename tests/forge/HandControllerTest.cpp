@@ -4,7 +4,7 @@
 
 #include "platform/input/Input.h"
 #include "platform/physics/Camera.h"
-#include "platform/render/Animator.h"
+#include "platform/anim/Animator.h"
 
 using platform::Quaternion;
 using platform::SceneObject;

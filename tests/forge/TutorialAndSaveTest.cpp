@@ -9,7 +9,7 @@ namespace {
 class TutorialTest : public ForgeFixture {
   protected:
     void SetUp() override {
-        Open(1);
+        Open(2);
         GiveCoins(500);
     }
     bool Shown(const platform::Ref<SceneObject>& object) { return object->ActiveSelf(); }
@@ -88,7 +88,7 @@ TEST_F(TutorialTest, ADropOutsideTheBoardEndsTheTutorialWhateverStepIsShown) {
 
 TEST_F(TutorialTest, AFinishedTutorialShowsNothingInTheNextVisit) {
     Store::SetInt("Tutorial", 1);
-    Launch(1);
+    Launch(2);
     EXPECT_FALSE(Shown(Board().text1));
     EXPECT_FALSE(Shown(Board().ButtonHands));
 }
@@ -96,7 +96,7 @@ TEST_F(TutorialTest, AFinishedTutorialShowsNothingInTheNextVisit) {
 class SaveTest : public ForgeFixture {};
 
 TEST_F(SaveTest, LeavingSavesTheBoardWithoutTheSlotPiecesAndTheSlotsGrades) {
-    Open(1);
+    Open(2);
     for (int i = 0; i < 3; ++i)
         Piece(2, {0.5f + 2.0f * static_cast<float>(i), 0.0f, 4.0f});
     platform::Ref<SceneObject> four = Piece(4, {3.0f, 0.0f, 10.0f});
@@ -129,7 +129,7 @@ TEST_F(SaveTest, LeavingSavesTheBoardWithoutTheSlotPiecesAndTheSlotsGrades) {
 
 TEST_F(SaveTest, ACorruptCountOfPiecesIsCappedWithALineNamingTheKey) {
     Store::SetInt("Gem3", 100000);
-    Launch(1);
+    Launch(2);
     Frames(1);
     EXPECT_EQ(Board().gemList.size(), 200u);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
