@@ -12,23 +12,17 @@
 
 #include "AllocationCounter.h"
 #include "content/FinishStage.h"
+#include "content/RunParts.h"
 #include "content/Shell.h"
 #include "finish/FinishController.h"
 #include "finish/FinishCutter.h"
+#include "forge/Upgrade.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/store/Store.h"
-#include "run/CameraController.h"
-#include "run/PlayerMovement.h"
-#include "run/SwordController.h"
-#include "run/SwordParentController.h"
 #include "shell/InGameUI.h"
 
 namespace {
-
-using platform::SceneObject;
 
 constexpr int kMeasuredFrames = 150;
 
@@ -49,6 +43,9 @@ struct Finish {
         layout.wallDistance = layout.rows.back().distance + 10.0f;
         engine->RegisterScene(1, "Finish", [this, layout](platform::Scene&) { Build(layout); });
         platform::Store::SetInt("lastPlayedLevel", 1);
+        // The strongest sword: every block of the rows breaks in one cut.
+        for (int slot = 1; slot <= 5; ++slot)
+            platform::Store::SetInt(Upgrade::Key(slot), 10);
         engine->LoadSceneNow(1);
         engine->HeadlessFrame();
         InGameUI::instance->StartLevel();
@@ -61,29 +58,14 @@ struct Finish {
 
     void Build(const content::FinishLayout& layout) {
         const content::Shell shell = content::BuildShell(false);
-        shell.swordSpline->SetControlPoints({{0.0f, 0.0f, -10.0f}, {0.0f, 0.0f, 0.0f}});
-        SceneObject* player = shell.player.Get();
-        SceneObject::Create("CameraController")->AddComponent<CameraController>();
-        SceneObject* swing = SceneObject::Create("Swing", player);
-        SceneObject* swords = SceneObject::Create("Swords", swing);
-        SceneObject* sword = SceneObject::Create("Sword", swords);
-        auto* box = sword->AddComponent<platform::BoxCollider>();
-        box->SetIsTrigger(true);
-        box->SetSize({0.2f, 2.0f, 0.1f});
-        sword->AddComponent<platform::Rigidbody>()->SetIsKinematic(true);
-        auto* controller = SceneObject::Create("SwordController")->AddComponent<SwordController>();
-        // Strong enough to break any block of the rows in one cut.
-        controller->swordIndex = 5000;
-        controller->swordIndexHealth = 5000 * 5 + 20;
-        controller->swordObject = sword;
-        finish = content::BuildFinishStage(
-            shell,
-            {.swordParent =
-                 SceneObject::Create("Pivot", player)->AddComponent<SwordParentController>(),
-             .playerMovement = swing->AddComponent<PlayerMovement>(),
-             .swordController = controller,
-             .swordsParentObject = swords},
-            layout, {0.0f, 0.0f, 0.0f});
+        shell.swordSpline->SetControlPoints({{0.0f, 0.0f, -300.0f}, {0.0f, 0.0f, 0.0f}});
+        const content::run::PlayerRig rig = content::run::BuildPlayerRig(shell);
+        finish = content::BuildFinishStage(shell,
+                                           {.swordParent = rig.swing,
+                                            .playerMovement = rig.movement,
+                                            .swordController = rig.controller,
+                                            .swordsParentObject = &rig.swing->Owner()},
+                                           layout, {0.0f, 0.0f, 0.0f});
     }
 };
 
