@@ -12,6 +12,7 @@
 #include "app/InputScript.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimOutput.h"
+#include "content/RunLayout.h"
 #include "content/Scenes.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/backends/gles/GlesDevice.h"
@@ -201,6 +202,14 @@ int RunPlay(int argc, char** argv) {
     if (!options.screenshot) platform::Locale::UseUserDecimalSeparator();
     std::vector<ScriptCommand> commands;
     if (!LoadScript(options, commands)) return kBadUse;
+    if (const std::vector<std::string> bad = content::RunLayoutErrors(); !bad.empty()) {
+        std::string message;
+        for (const std::string& line : bad)
+            message += line + "\n";
+        std::cerr << "forgeslice play: a level file is broken:\n" << message;
+        if (!options.screenshot) platform::sdl::Window::ShowError("Forge & Slice", message);
+        return kBadUse;
+    }
 
     const bool screenshot = options.screenshot.has_value();
     platform::sdl::WindowOptions windowOptions;

@@ -8,6 +8,7 @@
 #include "app/SimObservers.h"
 #include "app/SimOptions.h"
 #include "app/SimOutput.h"
+#include "content/RunLayout.h"
 #include "content/Scenes.h"
 #include "platform/backends/sqlite/SqliteStore.h"
 #include "platform/core/Engine.h"
@@ -90,6 +91,11 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     auto& input = engine.AddModule<platform::InputModule>();
     input.SetScreenSize(options.screenWidth, options.screenHeight);
     ConnectSimObservers(engine, output);
+    if (const std::vector<std::string> bad = content::RunLayoutErrors(); !bad.empty()) {
+        for (const std::string& line : bad)
+            output.Error(line);
+        return kBadUse;
+    }
     registerScenes(engine);
     if (!engine.IsSceneRegistered(options.scene)) {
         err << "forgeslice sim: --scene: no scene has the build number " << options.scene << "\n";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <iterator>
 
 #include "content/DataFiles.h"
@@ -70,8 +71,9 @@ class Reader {
         }
     }
     static std::string Text(float v) {
-        const double rounded = std::round(v);
-        return rounded == v ? std::to_string(static_cast<long long>(rounded)) : std::to_string(v);
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+        return text;
     }
 };
 

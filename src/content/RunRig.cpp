@@ -155,18 +155,18 @@ PlayerRig BuildPlayerRig(const Shell& shell) {
     movement->sword = cube;
     movement->swordObject = orb;
     movement->cam = &camera;
-    movement->speedRightLeft = 0.3f;
+    movement->speedRightLeft = 0.15f;
     movement->speedRightLeftSword = 4.0f;
-    movement->swerveRange = 1.5f;
-    movement->swerveRangey = 0.8f;
+    movement->swerveRange = 0.9f;
+    movement->swerveRangey = 0.4f;
     rig.movement = movement;
 
     SceneObject* detector = SceneObject::Create("Detector", player);
     OnLayer(*detector, "Detector");
     auto* zone = detector->AddComponent<BoxCollider>();
     zone->SetIsTrigger(true);
-    zone->SetCenter({0.0f, 1.5f, 5.0f});
-    zone->SetSize({4.5f, 3.0f, 8.5f});
+    zone->SetCenter({0.0f, 1.5f, 4.4f});
+    zone->SetSize({4.5f, 3.0f, 7.2f});
     rig.detection = detector->AddComponent<PlayerDetection>();
 
     SceneObject* health = SceneObject::Create("SwordController");
