@@ -134,8 +134,8 @@ FinishController* BuildFinishStage(const Shell& shell, const FinishRig& rig,
 
     // The finish camera rides high behind the player and looks down the rows.
     SceneObject* finishCam = SceneObject::Create("FinishCam");
-    finishCam->SetPosition(lineAt + Vector3(0.0f, 5.5f, -6.0f));
-    finishCam->SetEulerAngles({28.0f, 0.0f, 0.0f});
+    finishCam->SetPosition(lineAt + Vector3(0.0f, 8.0f, -11.0f));
+    finishCam->SetEulerAngles({30.0f, 0.0f, 0.0f});
     finishCam->AddComponent<platform::CameraMount>()->blendTime = 0.4f;
     finishCam->SetActive(false);
 
@@ -150,7 +150,7 @@ FinishController* BuildFinishStage(const Shell& shell, const FinishRig& rig,
     finish->swordsParentObject = rig.swordsParentObject;
     finish->finishMovementPlayer = movement;
     finish->FinishCam = finishCam;
-    finish->distanceCam = -6.0f;
+    finish->distanceCam = -11.0f;
     finish->speedCam = 8.0f;
     finish->finishSword = FinishSword(wallAt + Vector3(0.0f, 7.5f, 0.0f));
     return finish;
