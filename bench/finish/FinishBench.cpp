@@ -19,6 +19,7 @@
 #include "forge/Upgrade.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "shell/InGameUI.h"
 
@@ -33,9 +34,9 @@ struct Finish {
 
     explicit Finish(int blockCount) {
         engine = std::make_unique<platform::Engine>(
-            platform::EngineOptions{.seed = 1, .echoLog = false});
-        engine->EnsureModule<platform::InputModule>();
-        engine->EnsureModule<platform::StoreModule>();
+            platform::EngineSetup({.seed = 1, .echoLog = false}));
+        engine->Module<platform::InputModule>();
+        engine->Module<platform::StoreModule>();
         content::FinishLayout layout;
         for (int i = 0; i < blockCount; ++i)
             layout.rows.push_back(

@@ -13,6 +13,7 @@
 #include "forge/MergeController.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
 namespace {
@@ -25,11 +26,11 @@ struct Forge {
 
     explicit Forge(bool full) {
         engine = std::make_unique<platform::Engine>(
-            platform::EngineOptions{.seed = 1, .echoLog = false});
-        engine->EnsureModule<platform::InputModule>();
-        engine->EnsureModule<platform::StoreModule>();
+            platform::EngineSetup({.seed = 1, .echoLog = false}));
+        engine->Module<platform::InputModule>();
+        engine->Module<platform::StoreModule>();
         content::RegisterScenes(*engine);
-        platform::Store::SetInt("lastPlayedLevel", 1);
+        platform::Store::SetInt("lastPlayedLevel", 2);
         platform::Store::SetInt("Tutorial", 1);
         if (full) {
             for (int grade = 1; grade <= 6; ++grade)
@@ -37,7 +38,7 @@ struct Forge {
             for (int slot = 1; slot <= 5; ++slot)
                 platform::Store::SetInt("UpgradeGem" + std::to_string(slot), slot + 1);
         }
-        engine->LoadSceneNow(1);
+        engine->LoadSceneNow(2);
         for (int i = 0; i < kSettleFrames; ++i)
             engine->HeadlessFrame();
     }

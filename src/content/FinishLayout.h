@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/store/Json.h"
+#include "platform/core/Json.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "content/DataFiles.h"
-#include "platform/store/Json.h"
+#include "platform/core/Json.h"
 #include "platform/tween/Spline.h"
 
 using platform::Json;

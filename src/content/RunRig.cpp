@@ -126,7 +126,7 @@ PlayerRig BuildPlayerRig(const Shell& shell) {
 
     SceneObject& camera = shell.mainCamera->Owner();
     camera.SetParent(player, false);
-    camera.SetLocalPosition({0.0f, 4.3f, -6.4f});
+    camera.SetLocalPosition({0.0f, 5.2f, -7.2f});
     camera.SetLocalEulerAngles({16.0f, 0.0f, 0.0f});
     camera.AddComponent<CameraNoise>();
     camera.AddComponent<CameraController>()->speed = 4.0f;

@@ -26,8 +26,10 @@ RunLayout Fallback() {
 void BuildRunStage(const Shell& shell, int build) {
     RunLayoutResult loaded = LoadRunLayout(RunLayoutFile(build));
     if (!loaded.layout) Log::Error(loaded.error);
-    const RunLayout layout = loaded.layout ? *loaded.layout : Fallback();
+    BuildRunStage(shell, loaded.layout ? *loaded.layout : Fallback());
+}
 
+void BuildRunStage(const Shell& shell, const RunLayout& layout) {
     shell.swordSpline->SetControlPoints(layout.track);
     const Spline& track = shell.swordSpline->Path();
     run::BuildTrack(layout, track);

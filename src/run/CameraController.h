@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Core.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/CameraNoise.h"
 
 // The run camera: bobs while the track moves, lets the sword's trail show during fights, and

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Core.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/CameraNoise.h"
 
 // The finish camera's shake: the run camera's, without the bob.

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/input/Input.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 #include "run/SwordController.h"
 

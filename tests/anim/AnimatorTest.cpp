@@ -2,6 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/tween/Tween.h"
 
 using namespace platform;
@@ -41,7 +42,7 @@ std::shared_ptr<AnimatorController> PunchController(Recorder* recorder) {
 
 class AnimatorTest : public ::testing::Test {
   protected:
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     std::vector<double> impacts;
     SceneObject* enemy = SceneObject::Create("Enemy");
     SceneObject* arm = SceneObject::Create("Arm", enemy);
@@ -103,7 +104,7 @@ TEST_F(AnimatorTest, TheEventFiresOnTheFrameItsTimeIsCrossedAtEveryTimeScaleAndO
         int impactFrame;
     };
     for (const Case c : {Case{1.0f, 15}, Case{0.5f, 30}, Case{3.0f, 5}}) {
-        Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+        Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
         std::vector<double> hits;
         SceneObject* fighter = SceneObject::Create("Enemy");
         SceneObject::Create("Arm", fighter);
@@ -196,7 +197,7 @@ std::shared_ptr<AnimatorController> PopController() {
 }
 
 TEST(AnimatorAnyStateTest, ATriggerFromAnyStateRestartsItsTarget) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     SceneObject* counter = SceneObject::Create("Counter");
     auto* animator = counter->AddComponent<Animator>(PopController());
     animator->SetTrigger("pop");

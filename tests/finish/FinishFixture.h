@@ -14,10 +14,11 @@
 #include "forge/Upgrade.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SkinnedMesh.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "platform/tween/CameraNoise.h"
 #include "platform/ui/Ui.h"
@@ -31,8 +32,8 @@
 class FinishFixture : public ::testing::Test {
   protected:
     FinishFixture() {
-        input = &engine.EnsureModule<platform::InputModule>();
-        engine.EnsureModule<platform::StoreModule>();
+        input = &engine.Module<platform::InputModule>();
+        engine.Module<platform::StoreModule>();
         input->SetScreenSize(1080, 1920);
         // Past the reach of the blade at the switch.
         layout.rows = {{.distance = 40.0f, .blocks = {{.variant = 1}}},
@@ -95,7 +96,7 @@ class FinishFixture : public ::testing::Test {
     int64_t Coins() { return CurrenciesHandler::GetInstance()->GetAmount(CurrencyTypes::Coins); }
 
     content::FinishLayout layout;
-    platform::Engine engine{platform::EngineOptions{.seed = 3, .echoLog = false}};
+    platform::Engine engine{platform::EngineSetup({.seed = 3, .echoLog = false})};
     platform::InputModule* input = nullptr;
     platform::Ref<FinishController> finish;
     platform::Ref<platform::SceneObject> swing;

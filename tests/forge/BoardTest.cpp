@@ -82,8 +82,8 @@ TEST_F(BoardTest, TheFirstOreOfAVisitLandsOnSpawnFourTheSecondOnThirteenThenAnyP
         if (visit == 0) {
             InGameUI::instance->LoadNextLevelpreparation();
             Seconds(0.6);
-            Store::SetInt("lastPlayedLevel", 1);
-            engine.LoadSceneNow(1);
+            Store::SetInt("lastPlayedLevel", 2);
+            engine.LoadSceneNow(2);
             Frames(1);
         }
     }
@@ -149,7 +149,7 @@ TEST_F(BoardTest, OnceLeavingHasBegunNoOreIsSoldAndNoPieceIsPicked) {
     EXPECT_EQ(Count("Gem"), 0);
     EXPECT_EQ(Store::GetInt("Gem2"), saved);
     Seconds(0.6);
-    EXPECT_EQ(Build(), 2);
+    EXPECT_EQ(Build(), 3);
 }
 
 }  // namespace

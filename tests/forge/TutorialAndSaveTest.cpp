@@ -111,11 +111,11 @@ TEST_F(SaveTest, LeavingSavesTheBoardWithoutTheSlotPiecesAndTheSlotsGrades) {
     EXPECT_EQ(Count("Save Gem"), 1);
     EXPECT_EQ(Board().gemList.size(), 3u) << "the slot's piece left the list";
     Seconds(0.6);
-    EXPECT_EQ(Build(), 2);
+    EXPECT_EQ(Build(), 3);
     EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 1) << "leaving the forge is not a new level";
 
-    Store::SetInt("lastPlayedLevel", 3);
-    engine.LoadSceneNow(3);
+    Store::SetInt("lastPlayedLevel", 4);
+    engine.LoadSceneNow(4);
     Frames(2);
     int grade2 = 0;
     for (const auto& piece : Board().gemList)

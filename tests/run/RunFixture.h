@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/store/Store.h"
 #include "run/CameraController.h"
 #include "run/Cut.h"

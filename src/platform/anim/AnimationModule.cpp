@@ -8,7 +8,7 @@
 namespace platform {
 
 AnimationModule& AnimationModule::Get() {
-    return Engine::Current().EnsureModule<AnimationModule>();
+    return Engine::Current().Module<AnimationModule>();
 }
 
 void AnimationModule::Register(Animator* animator) {

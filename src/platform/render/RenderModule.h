@@ -15,9 +15,11 @@ class Renderer;
 class ParticleEffect;
 class TrailRenderer;
 class Volume;
+class Camera;
 
-// The scene's lights and the registry of everything drawn. Collects a RenderFrame each frame and
-// hands it to the device; without a device (sim, tests) it draws nothing.
+// The scene's lights and the registry of everything drawn, cameras included, on the one screen
+// of the input module (Screen). Collects a RenderFrame each frame and hands it to the device;
+// without a device (sim, tests) it draws nothing.
 class RenderModule : public EngineModule {
   public:
     static RenderModule& Get();
@@ -32,9 +34,11 @@ class RenderModule : public EngineModule {
 
     void SetDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
     RenderDevice* Device() const { return device_.get(); }
-    void SetScreenSize(int width, int height);
-    int ScreenWidth() const { return width_; }
-    int ScreenHeight() const { return height_; }
+
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+    // The first enabled camera on an object tagged "MainCamera"; none if none.
+    Camera* MainCamera() const;
 
     // Collects the frame as it would be drawn now.
     const RenderFrame& BuildFrame();
@@ -61,13 +65,12 @@ class RenderModule : public EngineModule {
     void CollectDebugLines();
 
     std::unique_ptr<RenderDevice> device_;
-    int width_ = 540;
-    int height_ = 960;
     RenderFrame frame_;
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<ParticleEffect>> particles_;
     std::vector<Ref<TrailRenderer>> trails_;
     std::vector<Ref<Volume>> volumes_;
+    std::vector<Ref<Camera>> cameras_;
     std::vector<UiDrawItem> uiScratch_;
     uint32_t effectSeeds_ = 0;
 };

@@ -1,7 +1,7 @@
-#include "platform/physics/CameraMount.h"
+#include "platform/render/CameraMount.h"
 
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {
