@@ -83,7 +83,7 @@ TEST_F(TutorialTest, ADropOutsideTheBoardEndsTheTutorialWhateverStepIsShown) {
     Board().AddOre();
     Board().AddOre();
     EXPECT_FALSE(Shown(Board().text2)) << "the tutorial is over";
-    EXPECT_TRUE(Shown(Board().text1)) << "step 1's text stays as the shell left it";
+    EXPECT_FALSE(Shown(Board().text1)) << "its end hid the first hint";
 }
 
 TEST_F(TutorialTest, AFinishedTutorialShowsNothingInTheNextVisit) {
