@@ -86,6 +86,31 @@ TEST_F(TutorialTest, ADropOutsideTheBoardEndsTheTutorialWhateverStepIsShown) {
     EXPECT_FALSE(Shown(Board().text1)) << "its end hid the first hint";
 }
 
+// However early the tutorial ends, none of its hints stays: not the texts, not the hands.
+TEST_F(TutorialTest, TheEndOfTheTutorialAtAnyStepHidesEveryHint) {
+    for (int step = 1; step <= 3; ++step) {
+        Store::DeleteAll();
+        Relaunch();
+        GiveCoins(500);
+        Board().AddOre();
+        if (step >= 2) Board().AddOre();
+        Seconds(1.5);
+        if (step == 3) {
+            Drag(Board().shard1, Ground(Board().shard2));
+            Seconds(0.5);
+        }
+        ASSERT_TRUE(Shown(step == 1   ? Board().text1
+                          : step == 2 ? Board().text2
+                                      : Board().text3))
+            << "step " << step;
+        Drag(Board().gemList.front(), OverSlot(4));
+        EXPECT_EQ(Store::GetInt("Tutorial"), 1);
+        for (SceneObject* hint : {Board().text1.Get(), Board().text2.Get(), Board().text3.Get(),
+                                  Board().ButtonHands.Get(), Hand()})
+            EXPECT_FALSE(hint->ActiveSelf()) << hint->Name() << " after step " << step;
+    }
+}
+
 TEST_F(TutorialTest, AFinishedTutorialShowsNothingInTheNextVisit) {
     Store::SetInt("Tutorial", 1);
     Launch(1);
