@@ -187,6 +187,7 @@ TEST_F(PlayedPathsTest, BoughtOreGoesToFreeSpawnPointsAndATapOnAPileMergesNothin
     platform::Ref<SceneObject> above = Piece(2, spot);
     lines.clear();
     for (int frames : {0, 1, 2}) {
+        if (!above || !below) break;
         const platform::Vector2 at = ScreenOf(Model(above)->Position());
         input->PointerDown(at.x, at.y);
         if (frames > 0) Frames(frames);

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "forge/ForgeFixture.h"
+#include "platform/ui/UiModule.h"
 
 using platform::SceneObject;
 using platform::Store;
@@ -108,6 +111,33 @@ TEST_F(TutorialTest, TheEndOfTheTutorialAtAnyStepHidesEveryHint) {
         for (SceneObject* hint : {Board().text1.Get(), Board().text2.Get(), Board().text3.Get(),
                                   Board().ButtonHands.Get(), Hand()})
             EXPECT_FALSE(hint->ActiveSelf()) << hint->Name() << " after step " << step;
+    }
+}
+
+// Where in the draw order the graphics of an object and its children come: first and last.
+std::pair<int, int> DrawnAt(const std::string& name) {
+    std::vector<platform::UiDrawItem> drawn;
+    platform::UiModule::Ensure().CollectDrawList(drawn);
+    std::pair<int, int> at{-1, -1};
+    for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
+        for (const SceneObject* o = &drawn[static_cast<std::size_t>(i)].graphic->Owner(); o;
+             o = o->Parent()) {
+            if (o->Name() != name) continue;
+            if (at.first < 0) at.first = i;
+            at.second = i;
+        }
+    }
+    return at;
+}
+
+TEST_F(TutorialTest, ThePanelsAreDrawnOverTheHints) {
+    const int hints = std::max(DrawnAt("TutorialText1").second, DrawnAt("ButtonHands").second);
+    ASSERT_GE(hints, 0);
+    for (const char* panel : {"PausePanel", "LevelCompletePanel", "LevelFailPanel"}) {
+        SceneObject* object = engine.ActiveScene().FindObject(panel, true);
+        object->SetActive(true);
+        EXPECT_GT(DrawnAt(panel).first, hints) << panel;
+        object->SetActive(false);
     }
 }
 
