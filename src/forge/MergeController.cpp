@@ -4,6 +4,7 @@
 #include <array>
 
 #include "economy/CurrenciesHandler.h"
+#include "economy/SaveLoadManager.h"
 #include "forge/Gem.h"
 #include "forge/Upgrade.h"
 #include "platform/input/Input.h"
@@ -31,7 +32,7 @@ constexpr int kMostOresBought = 100000000;
 constexpr float kSpawnClearance = 1.0f;
 
 bool TutorialRunning() {
-    return Store::GetInt("Tutorial") == 0;
+    return Store::GetInt(SaveLoadManager::forgeTutorial) == 0;
 }
 
 }  // namespace
@@ -209,7 +210,7 @@ void MergeController::ShowTargetSlot() {
 }
 
 void MergeController::EndTutorial() {
-    Store::SetInt("Tutorial", 1);
+    Store::SetInt(SaveLoadManager::forgeTutorial, 1);
     // Whichever step was showing, none of its hints outlives the tutorial.
     for (SceneObject* hint : {text1.Get(), text2.Get(), text3.Get(), ButtonHands.Get()})
         hint->SetActive(false);

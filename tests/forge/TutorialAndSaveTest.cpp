@@ -117,7 +117,7 @@ TEST_F(TutorialTest, TheEndOfTheTutorialAtAnyStepHidesEveryHint) {
 // Where in the draw order the graphics of an object and its children come: first and last.
 std::pair<int, int> DrawnAt(const std::string& name) {
     std::vector<platform::UiDrawItem> drawn;
-    platform::UiModule::Ensure().CollectDrawList(drawn);
+    platform::UiModule::Get().CollectDrawList(drawn);
     std::pair<int, int> at{-1, -1};
     for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
         for (const SceneObject* o = &drawn[static_cast<std::size_t>(i)].graphic->Owner(); o;
