@@ -100,6 +100,17 @@ void RegisterScenes(Engine& engine) {
     content::RegisterScenes(engine);
 }
 
+// The player is told while progress cannot be saved, and the notice goes once it can.
+void ShowSavingNotice(Engine& engine) {
+    const std::string_view problem = engine.EnsureModule<platform::StoreModule>().SavingProblem();
+    std::string& notice = platform::RenderModule::Get().notice;
+    if (problem.empty()) {
+        notice.clear();
+    } else if (!notice.ends_with(problem)) {
+        notice = "Progress can't be saved: " + std::string(problem);
+    }
+}
+
 void ResizeTo(platform::InputModule& input, int width, int height) {
     input.SetScreenSize(width, height);
     platform::RenderModule::Get().SetScreenSize(width, height);
@@ -127,6 +138,7 @@ int RunWindow(Engine& engine, platform::sdl::Window& window, platform::InputModu
         const uint64_t now = Window::Ticks();
         const double elapsed = static_cast<double>(now - last) / 1000.0;
         last = now;
+        ShowSavingNotice(engine);
         engine.Frame(std::clamp(elapsed, 0.0, kMaxFrameSeconds));
         window.Present();
         const int fps = std::max(1, platform::Time::TargetFrameRate());

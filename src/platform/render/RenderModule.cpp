@@ -94,6 +94,21 @@ void RenderModule::OnRender() {
     device_->Draw(BuildFrame());
 }
 
+void RenderModule::CollectNotice() {
+    if (notice.empty()) return;
+    // Sized by the screen's height, so it reads alike on every phone.
+    const float fontSize = static_cast<float>(height_) / 40.0f;
+    const float margin = fontSize * 0.5f;
+    const float top = static_cast<float>(height_) - margin;
+    const Vector2 min(margin, top - fontSize * 2.0f);
+    const Vector2 max(static_cast<float>(width_) - margin, top);
+    frame_.ui.Add(UiShape::RoundedRect, min, max, Color(0.1f, 0.08f, 0.08f, 0.85f)).cornerRadius =
+        fontSize * 0.5f;
+    UiDraw& text = frame_.ui.Add(UiShape::Text, min, max, Color(1.0f, 0.86f, 0.5f, 1.0f));
+    text.text = notice;
+    text.fontSize = fontSize;
+}
+
 Vignette RenderModule::CurrentVignette() const {
     std::vector<const Volume*> active;
     for (const Ref<Volume>& r : volumes_) {
@@ -129,6 +144,7 @@ const RenderFrame& RenderModule::BuildFrame() {
     CollectDebugLines();
     frame_.ui.Clear();
     if (UiModule* ui = Engine::Current().GetModule<UiModule>()) PaintUi(*ui, uiScratch_, frame_.ui);
+    CollectNotice();
     frame_.vignette = CurrentVignette();
     return frame_;
 }

@@ -241,7 +241,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path) {
                     store->refusal_ = StoreError{StoreError::Kind::Other, check.reason};
                     return store;
                 }
-                Log::Error(what + "; it was moved, unchanged, to " + aside->string() +
+                Log::Error(what + "; it was moved to " + aside->string() + ", unchanged," +
                            " and the game starts with an empty store");
                 store->layout_ = Layout::Create;
                 break;
