@@ -44,7 +44,7 @@ void Currency::Load() {
     amount = SaveLoadManager::GetCurrency(CurrencyTypeName(type));
     if (amount >= 0) return;
     platform::Log::Warning("Currency: the saved balance \"Currency_" +
-                           std::string(CurrencyTypeName(type)) + "\" is " +
-                           std::to_string(amount) + ", below 0; it reads as 0");
+                           std::string(CurrencyTypeName(type)) + "\" is " + std::to_string(amount) +
+                           ", below 0; it reads as 0");
     amount = 0;
 }

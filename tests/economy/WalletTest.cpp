@@ -121,12 +121,8 @@ TEST_F(WalletTest, CreditsAndChargesStopAtTheLimitsWithOneLineEach) {
         bool logged;
     };
     const Case cases[] = {
-        {kMax, 1, kMax, true},
-        {kMax - 5, 10, kMax, true},
-        {kMax - 5, 5, kMax, false},
-        {kMax, kMin, -1, false},
-        {kMin + 5, -10, kMin, true},
-        {kMin, -1, kMin, true},
+        {kMax, 1, kMax, true},   {kMax - 5, 10, kMax, true},  {kMax - 5, 5, kMax, false},
+        {kMax, kMin, -1, false}, {kMin + 5, -10, kMin, true}, {kMin, -1, kMin, true},
         {kMin, kMax, -1, false},
     };
     Open();
