@@ -83,12 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool intact = size > 0 && IntactSaveFile(copy);
 
     {
-        platform::Engine engine{platform::EngineOptions{.seed = 1, .echoLog = false}};
-        auto& store = engine.AddModule<platform::StoreModule>(platform::OpenSaveFile(save));
+        // The store alone, on the file: the fuzzed code reaches no other module.
+        platform::Engine engine{platform::EngineOptions{
+            .seed = 1, .echoLog = false, .createModules = [&save](platform::Engine& e) {
+                e.AddModule<platform::StoreModule>(platform::OpenSaveFile(save));
+            }}};
         platform::Store::SetInt("Gem1", 3);
         engine.HeadlessFrame();
         Require(platform::Store::GetInt("Gem1") == 3);
-        (void)store;
     }
 
     bool movedAside = false;

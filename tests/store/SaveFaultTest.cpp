@@ -13,9 +13,11 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #include "StoreFixtures.h"
 #include "platform/backends/sqlite/SqliteStore.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
 using namespace platform;
@@ -74,11 +76,14 @@ const StoreValues kSaved{{"Currency_Coins", StoreValue(std::string("180"))},
 class SaveFaultTest : public ::testing::Test {
   public:
     struct Launch {
-        explicit Launch(const fs::path& path) {
-            store = &engine.AddModule<StoreModule>(OpenSaveFile(path));
-        }
-        Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
-        LogLines log;
+        explicit Launch(const fs::path& path)
+            : engine(platform::EngineSetup({.seed = 1,
+                                            .echoLog = false,
+                                            .store = [path] { return OpenSaveFile(path); },
+                                            .connect = [this](Engine&) { log.emplace(); }})),
+              store(&engine.Module<StoreModule>()) {}
+        std::optional<LogLines> log;  // listening before the file opens
+        Engine engine;
         StoreModule* store;
     };
 
@@ -258,9 +263,9 @@ TEST_F(SaveFaultTest, EachFaultAtLaunchIsAnsweredAsItDeserves) {
         const std::string before = ReadBytes(save);
         {
             Launch game(save);
-            const std::string said = game.log.errors.empty()
-                                         ? (game.log.infos.empty() ? "" : game.log.infos[0])
-                                         : game.log.errors[0];
+            const std::string said = game.log->errors.empty()
+                                         ? (game.log->infos.empty() ? "" : game.log->infos[0])
+                                         : game.log->errors[0];
             EXPECT_NE(said.find(c.message), std::string::npos) << said;
             if (*c.message) {
                 EXPECT_NE(said.find(save.string()), std::string::npos) << said;
@@ -319,15 +324,15 @@ TEST_F(SaveFaultTest, ASaveOfAnEarlierBuildIsReadAndMarkedAsOurs) {
     {
         Launch game(save);
         EXPECT_EQ(game.store->Values(), kSaved);
-        EXPECT_TRUE(game.log.errors.empty());
-        ASSERT_EQ(game.log.infos.size(), 1u);
-        EXPECT_NE(game.log.infos[0].find("of an earlier build is now marked"), std::string::npos);
+        EXPECT_TRUE(game.log->errors.empty());
+        ASSERT_EQ(game.log->infos.size(), 1u);
+        EXPECT_NE(game.log->infos[0].find("of an earlier build is now marked"), std::string::npos);
     }
     EXPECT_EQ(PragmaOf(save, "PRAGMA application_id"), 0x46534C43);
     EXPECT_EQ(PragmaOf(save, "PRAGMA user_version"), 1);
     Launch again(save);
     EXPECT_EQ(again.store->Values(), kSaved);
-    EXPECT_TRUE(again.log.infos.empty()) << "marked once";
+    EXPECT_TRUE(again.log->infos.empty()) << "marked once";
 }
 
 TEST_F(SaveFaultTest, AnEmptyDatabaseBecomesTheSaveFile) {
@@ -336,7 +341,7 @@ TEST_F(SaveFaultTest, AnEmptyDatabaseBecomesTheSaveFile) {
     {
         Launch game(save);
         EXPECT_TRUE(game.store->Values().empty());
-        EXPECT_TRUE(game.log.errors.empty());
+        EXPECT_TRUE(game.log->errors.empty());
         Store::SetInt("Gem1", 1);
     }
     EXPECT_TRUE(FilesNamed(folder.Path(), "save.db.").empty());

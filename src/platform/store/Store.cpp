@@ -13,19 +13,16 @@ namespace {
 // A refused commit is tried again this long after, so a full disk is not hammered every frame.
 constexpr double kRetrySeconds = 1.0;
 
-StoreModule& Module() {
-    return Engine::Current().EnsureModule<StoreModule>();
-}
-
 template <class T>
-const char* TypeName() {
+const char* StoredTypeName() {
     if constexpr (std::is_same_v<T, int32_t>) return "an int";
     if constexpr (std::is_same_v<T, float>) return "a float";
     return "a text";
 }
 
-const char* TypeName(const StoreValue& value) {
-    return std::visit([](const auto& v) { return TypeName<std::decay_t<decltype(v)>>(); }, value);
+const char* StoredTypeName(const StoreValue& value) {
+    return std::visit([](const auto& v) { return StoredTypeName<std::decay_t<decltype(v)>>(); },
+                      value);
 }
 
 std::string_view Problem(StoreError::Kind kind) {
@@ -44,35 +41,39 @@ std::string_view Problem(StoreError::Kind kind) {
 
 }  // namespace
 
+StoreModule& StoreModule::Get() {
+    return Engine::Current().Module<StoreModule>();
+}
+
 int Store::GetInt(std::string_view key, int defaultValue) {
-    return Module().GetInt(key, defaultValue);
+    return StoreModule::Get().GetInt(key, defaultValue);
 }
 void Store::SetInt(std::string_view key, int value) {
-    Module().SetInt(key, value);
+    StoreModule::Get().SetInt(key, value);
 }
 float Store::GetFloat(std::string_view key, float defaultValue) {
-    return Module().GetFloat(key, defaultValue);
+    return StoreModule::Get().GetFloat(key, defaultValue);
 }
 void Store::SetFloat(std::string_view key, float value) {
-    Module().SetFloat(key, value);
+    StoreModule::Get().SetFloat(key, value);
 }
 std::string Store::GetString(std::string_view key, std::string_view defaultValue) {
-    return Module().GetString(key, defaultValue);
+    return StoreModule::Get().GetString(key, defaultValue);
 }
 void Store::SetString(std::string_view key, std::string_view value) {
-    Module().SetString(key, value);
+    StoreModule::Get().SetString(key, value);
 }
 bool Store::HasKey(std::string_view key) {
-    return Module().HasKey(key);
+    return StoreModule::Get().HasKey(key);
 }
 void Store::DeleteKey(std::string_view key) {
-    Module().DeleteKey(key);
+    StoreModule::Get().DeleteKey(key);
 }
 void Store::DeleteAll() {
-    Module().DeleteAll();
+    StoreModule::Get().DeleteAll();
 }
 void Store::Save() {
-    Module().Commit();
+    StoreModule::Get().Commit();
 }
 
 StoreModule::StoreModule() : StoreModule(std::make_unique<MemoryStoreBackend>()) {}
@@ -90,8 +91,8 @@ const T* StoreModule::Find(std::string_view key) const {
     if (it == values_.end()) return nullptr;
     if (const T* value = std::get_if<T>(&it->second)) return value;
     if (mistypedKeys_.insert(it->first).second) {
-        Log::Warning("Store: \"" + it->first + "\" holds " + TypeName(it->second) +
-                     " but is read as " + TypeName<T>() + "; it reads as the default");
+        Log::Warning("Store: \"" + it->first + "\" holds " + StoredTypeName(it->second) +
+                     " but is read as " + StoredTypeName<T>() + "; it reads as the default");
     }
     return nullptr;
 }

@@ -34,6 +34,8 @@ class Store {
 // most a second later, and each change of that state is logged once.
 class StoreModule : public EngineModule {
   public:
+    static StoreModule& Get();
+
     StoreModule();  // in memory
     explicit StoreModule(std::unique_ptr<StoreBackend> backend);
     ~StoreModule() override;
