@@ -168,10 +168,10 @@ TEST_F(EffectsTest, ANoticeIsDrawnOverTheInterfaceAtTheTopUntilItIsCleared) {
     ASSERT_GE(ui.items.size(), 2u);
     const UiDraw& panel = ui.items[ui.items.size() - 2];
     const UiDraw& text = ui.items.back();
-    EXPECT_EQ(panel.shape, UiShape::RoundedRect);
+    EXPECT_EQ(panel.shape, UiShape::Rect);
     EXPECT_EQ(text.shape, UiShape::Text);
     EXPECT_EQ(text.text, "Progress can't be saved: disk full");
-    EXPECT_GT(text.min.y, 960.0f * 0.8f) << "at the top of the screen";
+    EXPECT_GT(text.min.y, 960.0f * 0.95f) << "along the top edge";
     EXPECT_LE(text.max.y, 960.0f);
     EXPECT_GE(text.min.x, 0.0f);
     EXPECT_LE(text.max.x, 540.0f);

@@ -110,16 +110,13 @@ void RenderModule::OnRender() {
 
 void RenderModule::CollectNotice() {
     if (notice.empty()) return;
-    // Sized by the screen's height, so it reads alike on every phone.
+    // A thin strip along the top edge, sized by the screen's height, above the game's own bar.
     const auto width = static_cast<float>(frame_.width);
     const auto height = static_cast<float>(frame_.height);
-    const float fontSize = height / 40.0f;
-    const float margin = fontSize * 0.5f;
-    const float top = height - margin;
-    const Vector2 min(margin, top - fontSize * 2.0f);
-    const Vector2 max(width - margin, top);
-    frame_.ui.Add(UiShape::RoundedRect, min, max, Color(0.1f, 0.08f, 0.08f, 0.85f)).cornerRadius =
-        fontSize * 0.5f;
+    const float fontSize = height / 56.0f;
+    const Vector2 min(0.0f, height - fontSize * 1.6f);
+    const Vector2 max(width, height);
+    frame_.ui.Add(UiShape::Rect, min, max, Color(0.1f, 0.08f, 0.08f, 0.85f));
     UiDraw& text = frame_.ui.Add(UiShape::Text, min, max, Color(1.0f, 0.86f, 0.5f, 1.0f));
     text.text = notice;
     text.fontSize = fontSize;
