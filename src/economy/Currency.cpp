@@ -47,4 +47,6 @@ void Currency::Load() {
                            std::string(CurrencyTypeName(type)) + "\" is " + std::to_string(amount) +
                            ", below 0; it reads as 0");
     amount = 0;
+    // Written back, so the damaged balance is reported once and not again in every scene.
+    Save();
 }

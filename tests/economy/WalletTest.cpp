@@ -141,7 +141,7 @@ TEST_F(WalletTest, CreditsAndChargesStopAtTheLimitsWithOneLineEach) {
     Log::RemoveObserver(observer);
 }
 
-TEST_F(WalletTest, ASavedBalanceBelowZeroReadsAsZeroWithALine) {
+TEST_F(WalletTest, ASavedBalanceBelowZeroReadsAsZeroWithOneLine) {
     Store::SetString("Currency_Coins", "-20");
     std::vector<std::string> lines;
     const int observer =
@@ -151,7 +151,9 @@ TEST_F(WalletTest, ASavedBalanceBelowZeroReadsAsZeroWithALine) {
     EXPECT_EQ(Counter(), "0");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("\"Currency_Coins\" is -20"), std::string::npos) << lines[0];
-    EXPECT_EQ(Store::GetString("Currency_Coins"), "-20") << "rewritten only by the next change";
+    EXPECT_EQ(Store::GetString("Currency_Coins"), "0") << "written back";
+    Open();
+    EXPECT_EQ(lines.size(), 1u) << "reported once, not in every scene";
     wallet->UpdateCurrency(5, CurrencyTypes::Coins);
     EXPECT_EQ(Store::GetString("Currency_Coins"), "5");
     Log::RemoveObserver(observer);
