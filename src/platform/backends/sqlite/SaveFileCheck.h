@@ -9,12 +9,12 @@ namespace platform::sqlite {
 // What a database at the save path is, found by reading it only.
 struct SaveFileCheck {
     enum class Kind {
-        Ours,        // marked as this game's, current layout, intact
-        Older,       // this game's layout from a build before files were marked, intact
+        Ours,        // marked as a save file, current layout, intact
+        Older,       // the save file's layout from a build before files were marked, intact
         Blank,       // a database with nothing in it
         Damaged,     // SQLite calls it corrupt or no database, or it fails the integrity check
         Foreign,     // another program's database
-        Newer,       // this game's, from a newer build: its layout is not known here
+        Newer,       // a save file of a newer build: its layout is not known here
         Unreadable,  // it could not be read (locked, an I/O error): nothing is known of it
     };
     Kind kind = Kind::Unreadable;

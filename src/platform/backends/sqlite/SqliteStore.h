@@ -14,7 +14,7 @@ class SqliteDb;
 }
 
 // The save database: one table of keys and typed values in an SQLite file (WAL journal), marked
-// as this game's in its header. Every batch is one transaction, so the file always holds a whole
+// as a save file in its header. Every batch is one transaction, so the file always holds a whole
 // frame's state.
 class SqliteStore : public StoreBackend {
   public:
