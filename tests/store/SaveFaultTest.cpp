@@ -196,7 +196,7 @@ TEST_F(SaveFaultTest, EachFaultAtLaunchIsAnsweredAsItDeserves) {
          },
          nullptr, true, "", "save file is in use", true},
         {"a truncated file",
-         [](SaveFaultTest& t, const fs::path& save) -> std::string {
+         [](SaveFaultTest&, const fs::path& save) -> std::string {
              {
                  Launch game(save);
                  for (int i = 0; i < 400; ++i)
@@ -205,7 +205,6 @@ TEST_F(SaveFaultTest, EachFaultAtLaunchIsAnsweredAsItDeserves) {
              std::string bytes = ReadBytes(save);
              bytes.resize(bytes.size() / 2);
              WriteBytes(save, bytes);
-             (void)t;
              return "";
          },
          "corrupt", false, "is damaged", "", false},
