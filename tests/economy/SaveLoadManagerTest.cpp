@@ -275,7 +275,7 @@ TEST_F(SaveLoadManagerTest, DefaultsForMissingKeysOnlyDoNotCoverAKeyOfAnotherTyp
     Store::SetFloat("rateUs", 1.0f);
     EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 0);
     EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 0);
-    EXPECT_EQ(SaveLoadManager::GetSoundVolume(), 0.0f);
+    EXPECT_EQ(SaveLoadManager::GetSoundVolume(), 1.0f) << "no volume at all is repaired";
     EXPECT_FALSE(SaveLoadManager::GetHapticState());
     EXPECT_EQ(SaveLoadManager::GetLastInterstitialTime(), 0.0f);
     EXPECT_FALSE(SaveLoadManager::IsRateUsShowed());
@@ -380,10 +380,12 @@ TEST_F(SaveLoadManagerTest, AStoredTextThatIsNoNumberReadsAsTheDefaultWithOneLog
     }
 }
 
-TEST_F(SaveLoadManagerTest, ACurrencyKeyOfAnotherTypeReadsTheDefaultQuietly) {
+TEST_F(SaveLoadManagerTest, ACurrencyKeyOfAnotherTypeReadsTheDefaultWithOneLineNamingIt) {
     Store::SetInt("Currency_Coins", 50);
     EXPECT_EQ(SaveLoadManager::GetCurrency("Coins"), 0);
-    EXPECT_TRUE(logLines.empty());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("\"Currency_Coins\" holds an int"), std::string::npos)
+        << logLines[0];
 }
 
 TEST_F(SaveLoadManagerTest, TheNextDayIsReadBackAtMidnight) {
