@@ -18,6 +18,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SkinnedMesh.h"
+#include "platform/services/Analytics.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "platform/tween/CameraNoise.h"
@@ -26,6 +27,7 @@
 #include "run/PlayerMovement.h"
 #include "run/SwordController.h"
 #include "run/SwordParentController.h"
+#include "shell/InGameUI.h"
 
 // A level with the shell, the run's sword rig and a finish section whose rows hold the given
 // blocks, headless. The sword is forged from saved slots before the scene opens.

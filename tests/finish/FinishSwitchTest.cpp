@@ -196,4 +196,25 @@ TEST_F(FinishSwitch, NothingMovesAheadBeforeTheLevelStartsOrAfterItEnds) {
     EXPECT_FLOAT_EQ(Player().Position().z, stopped);
 }
 
+TEST_F(FinishSwitch, TheHiltStrikingABlockItCouldNotBreakCompletesTheLevelOnce) {
+    int completed = 0;
+    platform::AnalyticsModule::Get().OnEvent += [&completed](const platform::AnalyticsEvent& e) {
+        completed += e.kind == platform::AnalyticsEvent::Kind::LevelCompleted;
+    };
+    Open();
+    Start();
+    finish->splineObject->SetDistance(295.0f);
+    finish->ChangeFinish();
+    Seconds(12.0);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(InGameUI::instance->levelFinished);
+    EXPECT_FALSE(Movement().Enabled()) << "the finish run stops at the strike";
+    EXPECT_FALSE(sword->GetComponent<platform::Rigidbody>()->IsKinematic()) << "the sword falls";
+    EXPECT_FALSE(Block(0).IsBroken());
+    const float stopped = Player().Position().z;
+    Seconds(3.0);
+    EXPECT_EQ(completed, 1) << "the fallen sword touching more blocks completes nothing more";
+    EXPECT_FLOAT_EQ(Player().Position().z, stopped);
+}
+
 }  // namespace
