@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kSettleFrames = 150;  // five seconds: pieces scale in, fall and come to rest
+constexpr int kSettleFrames = 600;  // twenty seconds: pieces scale in, fall and come to rest
 constexpr int kMeasuredFrames = 300;
 constexpr int kGrades = 5;  // the pieces are spread evenly over grades 1 to 5
 

@@ -48,7 +48,9 @@ btPersistentManifold* TriggerDispatcher::getNewManifold(const btCollisionObject*
 }
 
 void TriggerDispatcher::releaseManifold(btPersistentManifold* manifold) {
-    const auto it = manifolds_.find(manifold);
+    const bool trigger =
+        InfoOf(manifold->getBody0()).trigger || InfoOf(manifold->getBody1()).trigger;
+    const auto it = trigger ? manifolds_.find(manifold) : manifolds_.end();
     if (it != manifolds_.end()) {
         for (uint64_t key : it->second)
             Hold(key, -1);

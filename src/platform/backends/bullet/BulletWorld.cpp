@@ -82,7 +82,7 @@ struct Lone {
     Pose pose;
     int group = kStaticGroup;
     int mask = kStaticMask;
-    bool moved = true;  // since the last step: a trigger moved wakes for a step
+    bool moved = true;  // since the last step: a shape moved wakes for a step
 };
 
 // Keeps the nearest hit that the filter lets through.
@@ -291,9 +291,10 @@ class BulletWorld final : public PhysicsWorld {
     }
 
     void Step(float seconds) override {
-        // A trigger rests with its body: a pair where both sides rest is not tested again.
+        // A shape of its own rests unless moved (or, for a trigger, its body is awake): a pair in
+        // which both sides rest is not tested again.
         for (auto& lone : lones_) {
-            if (!lone || !lone->info.trigger) continue;
+            if (!lone) continue;
             const int body = lone->info.body;
             const bool bodyAwake = body >= 0 && bodies_[body] && bodies_[body]->rigid->isActive();
             lone->object->forceActivationState(lone->moved || bodyAwake ? ACTIVE_TAG
