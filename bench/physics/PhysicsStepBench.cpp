@@ -6,13 +6,18 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <atomic>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
 #include "platform/core/Core.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsModule.h"
 
@@ -152,12 +157,100 @@ void BM_EngineFixedStep(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFixedStep);
 
+// A pile of touching bodies, each carrying a trigger that reaches into its neighbours, stepped
+// until it rests: the cost of one step, awake and at rest, by the pile's size.
+struct Pile {
+    explicit Pile(int count) {
+        auto* ground = SceneObject::Create("Ground");
+        ground->SetPosition(Vector3(0.0f, -0.5f, 0.0f));
+        ground->AddComponent<BoxCollider>()->SetSize(Vector3(200.0f, 1.0f, 200.0f));
+        const int side = static_cast<int>(std::ceil(std::sqrt(count / 3.0)));
+        for (int i = 0; i < count; ++i) {
+            const int layer = i / (side * side);
+            const int cell = i % (side * side);
+            auto* piece = SceneObject::Create("Piece");
+            piece->SetPosition(Vector3(static_cast<float>(cell % side) * 1.01f,
+                                       0.5f + static_cast<float>(layer) * 1.01f,
+                                       static_cast<float>(cell / side) * 1.01f));
+            piece->AddComponent<BoxCollider>();
+            piece->AddComponent<Rigidbody>();
+            auto* sensor = SceneObject::Create("Sensor", piece);
+            auto* box = sensor->AddComponent<BoxCollider>();
+            box->SetSize(Vector3(1.6f));
+            box->SetIsTrigger(true);
+            box->SetTriggerMask(LayerMask::Of(0));
+            sensor->SetLayer(9);
+        }
+    }
+
+    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    PhysicsModule& physics = PhysicsModule::Get();
+};
+
+void BM_PileStepAwake(benchmark::State& state) {
+    Pile pile(static_cast<int>(state.range(0)));
+    pile.physics.Step(kStep);
+    for (auto _ : state)
+        pile.physics.Step(kStep);
+}
+BENCHMARK(BM_PileStepAwake)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_PileStepAtRest(benchmark::State& state) {
+    Pile pile(static_cast<int>(state.range(0)));
+    for (int s = 0; s < 6 * kSettleSteps; ++s)
+        pile.physics.Step(kStep);
+    for (auto _ : state)
+        pile.physics.Step(kStep);
+}
+BENCHMARK(BM_PileStepAtRest)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Prints, after the table, each pile's median step over the repetitions as a ratio to the
+// smallest pile of its kind.
+class PileReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.aggregate_name != "median") continue;
+            const std::string name = run.run_name.function_name;
+            const std::string& size = run.run_name.args;
+            if (size.empty()) continue;
+            medians_[name][std::stoi(size.substr(size.find(':') + 1))] = run.GetAdjustedCPUTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const auto& [name, sizes] : medians_) {
+            const double smallest = sizes.begin()->second;
+            for (const auto& [size, time] : sizes)
+                std::printf("%s %d bodies: %.1f us, x%.2f of %d\n", name.c_str(), size, time,
+                            time / smallest, sizes.begin()->first);
+        }
+    }
+
+  private:
+    std::map<std::string, std::map<int, double>> medians_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     btAlignedAllocSetCustom(CountedMalloc, CountedFree);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    PileReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }
