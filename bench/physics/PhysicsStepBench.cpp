@@ -184,7 +184,7 @@ struct Pile {
         }
     }
 
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     PhysicsModule& physics = PhysicsModule::Get();
 };
 

@@ -2,6 +2,7 @@
 
 #include "PhysicsFixture.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 using Lines = std::vector<std::string>;
@@ -32,7 +33,7 @@ TEST_F(TriggerMaskTest, ATriggerMeetsOnlyTheLayersOfItsMaskAndNeverItsOwnBody) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine fresh(EngineOptions{.seed = 1, .echoLog = false});
+        Engine fresh(platform::EngineSetup({.seed = 1, .echoLog = false}));
         log.clear();
         SceneObject* sensor = Trigger("Sensor", Vector3(0.0f));
         sensor->SetLayer(1);
