@@ -62,6 +62,11 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc) {
     }
 }
 
+bool SameKind(const btCollisionShape& shape, const ShapeDesc& desc) {
+    const bool box = shape.getShapeType() == BOX_SHAPE_PROXYTYPE;
+    return box == (desc.kind == ShapeDesc::Kind::Box);
+}
+
 bool IsPlain(const ShapeDesc& desc) {
     return desc.offset == Vector3(0.0f) && desc.rotation == Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
 }
@@ -169,6 +174,7 @@ class BulletWorld final : public PhysicsWorld {
 
     void SetBodyShapes(int handle, std::span<const ShapeDesc> shapes) override {
         Body& body = *bodies_[handle];
+        if (ReshapeInPlace(body, shapes)) return;
         world_.removeRigidBody(body.rigid.get());
         std::vector<std::unique_ptr<btCollisionShape>> made;
         body.info.colliderIds.clear();
@@ -198,11 +204,11 @@ class BulletWorld final : public PhysicsWorld {
         Enter(body);
     }
 
+    // In place: taking a body out of the world costs a walk over every pair in it.
     void SetBodyMotion(int handle, const BodyMotion& motion) override {
         Body& body = *bodies_[handle];
-        world_.removeRigidBody(body.rigid.get());
         body.motion = motion;
-        Enter(body);
+        ApplyMotion(body);
     }
 
     void SetBodyPose(int handle, const Pose& pose) override {
@@ -275,6 +281,13 @@ class BulletWorld final : public PhysicsWorld {
     void SetLoneShape(int handle, const ShapeDesc& shape) override {
         Lone& lone = *lones_[handle];
         lone.moved = true;
+        // A new size alone keeps the shape's pairs: only a new kind or new layers re-pair it.
+        if (SameKind(*lone.shape, shape) && lone.info.layers == LayerBit(shape.layer) &&
+            lone.info.triggerMask == static_cast<uint32_t>(shape.triggerMask)) {
+            Shape(lone, shape);
+            world_.updateSingleAabb(lone.object.get());
+            return;
+        }
         world_.removeCollisionObject(lone.object.get());
         Shape(lone, shape);
         world_.addCollisionObject(lone.object.get(), lone.group, lone.mask);
@@ -335,8 +348,29 @@ class BulletWorld final : public PhysicsWorld {
         lone.object->setInterpolationWorldTransform(t);
     }
 
-    // Applies the body's motion settings and puts it (back) into the world.
+    // A body of one plain shape that only changes size keeps its place and its pairs.
+    bool ReshapeInPlace(Body& body, std::span<const ShapeDesc> shapes) {
+        if (body.compound || body.shapes.size() != 1 || shapes.size() != 1 || !IsPlain(shapes[0]))
+            return false;
+        const ShapeDesc& desc = shapes[0];
+        if (!SameKind(*body.shapes[0], desc) || body.info.colliderIds[0] != desc.colliderId ||
+            body.info.layerBits[0] != LayerBit(desc.layer))
+            return false;
+        std::unique_ptr<btCollisionShape> made = MakeShape(desc);
+        body.rigid->setCollisionShape(made.get());
+        body.shapes[0] = std::move(made);
+        ApplyMotion(body);
+        world_.updateSingleAabb(body.rigid.get());
+        return true;
+    }
+
+    // Puts the body (back) into the world with its motion settings.
     void Enter(Body& body) {
+        ApplyMotion(body);
+        world_.addRigidBody(body.rigid.get(), kBodyGroup, kBodyMask);
+    }
+
+    void ApplyMotion(Body& body) {
         btRigidBody& rigid = *body.rigid;
         const BodyMotion& m = body.motion;
         int flags = rigid.getCollisionFlags();
@@ -369,7 +403,6 @@ class BulletWorld final : public PhysicsWorld {
                          1.0f - std::exp(-std::max(0.0f, m.angularDrag)));
         rigid.setLinearFactor(ToBt(m.linearFactor));
         rigid.setAngularFactor(ToBt(m.angularFactor));
-        world_.addRigidBody(&rigid, kBodyGroup, kBodyMask);
     }
 
     btDefaultCollisionConfiguration configuration_;
