@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kSettleFrames = 600;  // twenty seconds: pieces scale in, fall and come to rest
+constexpr int kSettleFrames = 1800;  // a minute: even a pile of 200 pieces comes to rest
 constexpr int kMeasuredFrames = 300;
 constexpr int kGrades = 5;  // the pieces are spread evenly over grades 1 to 5
 

@@ -215,7 +215,7 @@ class BulletWorld final : public PhysicsWorld {
         btRigidBody& rigid = *bodies_[handle]->rigid;
         rigid.setWorldTransform(ToBt(pose));
         rigid.setInterpolationWorldTransform(ToBt(pose));
-        if (!rigid.isKinematicObject()) rigid.activate(true);
+        rigid.activate(true);
         world_.updateSingleAabb(&rigid);
     }
 
@@ -381,7 +381,9 @@ class BulletWorld final : public PhysicsWorld {
             rigid.setCollisionFlags(flags);
             rigid.setLinearVelocity(btVector3(0, 0, 0));
             rigid.setAngularVelocity(btVector3(0, 0, 0));
-            rigid.forceActivationState(DISABLE_DEACTIVATION);
+            // Awake while it moves; two seconds after its last move it rests and wakes no one.
+            rigid.forceActivationState(ACTIVE_TAG);
+            rigid.setDeactivationTime(0.0f);
         } else {
             rigid.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
             const float mass = std::max(m.mass, 1e-6f);
