@@ -86,6 +86,7 @@ struct RawBoard {
         groundShape = std::make_unique<btBoxShape>(btVector3(30, 0.5f, 30));
         ground.setCollisionShape(groundShape.get());
         ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
+        ground.forceActivationState(ISLAND_SLEEPING);  // a static shape that does not move rests
         world.addCollisionObject(&ground, kStaticGroup, kBodyGroup);
         bodyShape = std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f));
         btVector3 inertia(0, 0, 0);
@@ -106,8 +107,8 @@ struct RawBoard {
             auto trigger = std::make_unique<btCollisionObject>();
             trigger->setCollisionShape(triggerShape.get());
             trigger->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                                       btCollisionObject::CF_KINEMATIC_OBJECT);
-            trigger->forceActivationState(DISABLE_DEACTIVATION);
+                                       btCollisionObject::CF_STATIC_OBJECT);
+            trigger->forceActivationState(ISLAND_SLEEPING);
             trigger->setWorldTransform(
                 btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z)));
             world.addCollisionObject(trigger.get(), kStaticGroup, kBodyGroup);
@@ -143,7 +144,7 @@ void BM_RawBulletStep(benchmark::State& state) {
     for (auto _ : state)
         board.world.stepSimulation(kStep, 0, kStep);
 }
-BENCHMARK(BM_RawBulletStep);
+BENCHMARK(BM_RawBulletStep)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_EngineFixedStep(benchmark::State& state) {
     EngineBoard board;
@@ -156,7 +157,7 @@ void BM_EngineFixedStep(benchmark::State& state) {
     state.counters["allocs_per_step"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(steps);
 }
-BENCHMARK(BM_EngineFixedStep);
+BENCHMARK(BM_EngineFixedStep)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // A pile of touching bodies, each carrying a trigger that reaches into its neighbours, stepped
 // until it rests: the cost of one step, awake and at rest, by the pile's size.
@@ -217,8 +218,8 @@ BENCHMARK(BM_PileStepAtRest)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 
-// Prints, after the table, each pile's median step over the repetitions as a ratio to the
-// smallest pile of its kind.
+// Prints, after the table, the engine's step over raw Bullet's and each pile's step as a ratio to
+// the smallest pile of its kind, all from the medians of the repetitions.
 class PileReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -226,13 +227,19 @@ class PileReporter : public benchmark::ConsoleReporter {
             if (run.aggregate_name != "median") continue;
             const std::string name = run.run_name.function_name;
             const std::string& size = run.run_name.args;
-            if (size.empty()) continue;
+            if (size.empty()) {
+                steps_[name] = run.GetAdjustedCPUTime();
+                continue;
+            }
             medians_[name][std::stoi(size.substr(size.find(':') + 1))] = run.GetAdjustedCPUTime();
         }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
+        if (steps_.count("BM_EngineFixedStep") && steps_.count("BM_RawBulletStep"))
+            std::printf("engine fixed step / raw Bullet step (medians): %.2f\n",
+                        steps_["BM_EngineFixedStep"] / steps_["BM_RawBulletStep"]);
         for (const auto& [name, sizes] : medians_) {
             const double smallest = sizes.begin()->second;
             for (const auto& [size, time] : sizes)
@@ -243,6 +250,7 @@ class PileReporter : public benchmark::ConsoleReporter {
 
   private:
     std::map<std::string, std::map<int, double>> medians_;
+    std::map<std::string, double> steps_;
 };
 
 }  // namespace
