@@ -20,6 +20,7 @@ namespace app {
 namespace {
 
 constexpr int kBadUse = 2;
+constexpr int kOutputFailed = 1;
 
 // The script's commands, or a message for each bad line; an empty script without --input.
 bool LoadScript(const SimOptions& options, std::istream& in, std::ostream& err,
@@ -118,7 +119,10 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     engine.Quit();
     output.Store(platform::StoreModule::Get().Values());
-    output.Close();
+    if (!output.Close()) {
+        err << "forgeslice sim: the output could not be written\n";
+        return kOutputFailed;
+    }
     return 0;
 }
 
