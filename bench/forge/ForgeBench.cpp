@@ -35,14 +35,14 @@ struct Forge {
         engine->Module<platform::InputModule>();
         engine->Module<platform::StoreModule>();
         content::RegisterScenes(*engine);
-        platform::Store::SetInt("lastPlayedLevel", 1);
+        platform::Store::SetInt("lastPlayedLevel", 2);
         platform::Store::SetInt("Tutorial", 1);
         for (int grade = 1; grade <= kGrades; ++grade)
             platform::Store::SetInt(MergeController::GemKey(grade),
                                     pieces / kGrades + (grade <= pieces % kGrades ? 1 : 0));
         for (int slot = 1; slot <= 5; ++slot)
             platform::Store::SetInt("UpgradeGem" + std::to_string(slot), slot + 1);
-        engine->LoadSceneNow(1);
+        engine->LoadSceneNow(2);
     }
 };
 

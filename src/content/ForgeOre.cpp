@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kPickLayer = 6;
 // Detectors keep to a layer of their own, which no trigger's mask holds, so that two never pair.
-constexpr int kDetectorLayer = 9;
+constexpr int kDetectorLayer = 13;  // "Detector"
 // From a piece held at y 4 its detector reaches 4.3 down, past the pieces lying on the board.
 constexpr float kDetectorDepth = 4.6f;
 
