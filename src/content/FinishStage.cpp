@@ -81,7 +81,8 @@ void Wall(Vector3 at) {
     const Vector3 size{kFinishWidth + 1.0f, 5.0f, 1.0f};
     auto* box = wall->AddComponent<BoxCollider>();
     box->SetCenter({0.0f, size.y * 0.5f, 0.0f});
-    box->SetSize(size);
+    // Past the track's edges, so no swerve lets the hilt slip by.
+    box->SetSize({size.x + 2.0f, size.y, size.z});
     SceneObject* face = SceneObject::Create("Face", wall);
     face->SetLocalPosition({0.0f, size.y * 0.5f, 0.0f});
     face->AddComponent<MeshRenderer>(platform::MakeMesh(Mesh::Box(size)),
@@ -127,7 +128,8 @@ FinishController* BuildFinishStage(const Shell& shell, const FinishRig& rig,
     auto* movement = player->AddComponent<FinishMovement>();
     movement->player = player;
     movement->speed = layout.speed;
-    movement->swerveRange = 2.2f;
+    // Wide enough that the blade, wherever the run's swing left it, can pass both side triggers.
+    movement->swerveRange = 3.0f;
     movement->swerveSpeed = 1.5f;
     movement->rotationSpeed = 0.1f;
     movement->SetEnabled(false);

@@ -135,7 +135,8 @@ PlayerRig BuildPlayerRig(const Shell& shell) {
     defeat->SetLocalEulerAngles({40.0f, 0.0f, 0.0f});
 
     SceneObject* area = SceneObject::Create("SwingArea", player);
-    area->SetLocalPosition({0.0f, 2.2f, 0.6f});
+    // Held in the right hand: at rest the blade points past the enemy, not at it.
+    area->SetLocalPosition({0.45f, 2.2f, 0.6f});
     SceneObject* cube = SceneObject::Create("cube", area);
     SceneObject* orb = SceneObject::Create("orb", area);
     SceneObject* swingObject = SceneObject::Create("SwordParent", orb);

@@ -50,7 +50,7 @@ TEST_F(BoardTest, EveryPriceTheGameCanReachFitsBesideTheCoin) {
         const int width = std::stoi(size.substr(0, size.find('x')));
         const int height = std::stoi(size.substr(size.find('x') + 1));
         input->SetScreenSize(width, height);
-        Open();
+        Open(2);
         Store::SetInt("ShardCount", 2000000000);
         Board().UpdateButton();
         platform::Text& text = *Board().buyText;

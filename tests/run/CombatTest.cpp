@@ -76,6 +76,20 @@ TEST_F(CombatTest, APartOfTwoHundredFiftyTakesThreeHitsWithAWoundFromTheSecond) 
     EXPECT_TRUE(EnemyOf(1).IsDead());
 }
 
+TEST_F(CombatTest, TwoPartsHitInOneFightLeaveADeadEnemysCollidersOffForGood) {
+    Open();
+    ASSERT_TRUE(UntilFighting(1));
+    Cut& torso = Part(1, "Torso");
+    torso.heal = 250.0f;
+    BladeEnters(torso, 0.3f, -0.3f);  // its colliders go off for half a second
+    BladeEnters(Part(1, "Head"), 0.3f, 0.3f);
+    ASSERT_TRUE(EnemyOf(1).IsDead());
+    Seconds(2.0);
+    for (const auto& collider : torso.cuttingBoxCollider)
+        EXPECT_FALSE(collider->Enabled()) << "the end of the short pause does not re-arm them";
+    EXPECT_FALSE(EnemyObject(1)->GetComponent<platform::CapsuleCollider>()->Enabled());
+}
+
 TEST_F(CombatTest, TheFirstWindUpComesAtOnceAndAHitPutsTheNextFiveSecondsAway) {
     Open();
     ASSERT_TRUE(UntilFighting(1));

@@ -128,6 +128,27 @@ TEST_F(MovementTest, TheJoystickMovementOfAThousandEightyPixelScreen) {
     EXPECT_NEAR(player->LocalPosition().x, 1.5f, 0.01f) << "the player stays when lifted";
 }
 
+TEST_F(MovementTest, AFingerAlreadyDownCountsAsPressedWhereItIsWithoutAJump) {
+    input->SetScreenSize(1080, 1920);
+    input->PointerDown(900.0f, 900.0f);
+    Frames(1);  // the press is over before the handler exists
+    SceneObject* parent = SceneObject::Create("Parent");
+    SceneObject* player = SceneObject::Create("Player", parent);
+    SceneObject* cube = SceneObject::Create("cube", parent);
+    auto* handler = SceneObject::Create("Handler")->AddComponent<MovementHandler>();
+    handler->player = player;
+    handler->swerveRange = 1.5f;
+    handler->swerveRangey = 1.0f;
+    handler->swerveSpeed = 1.0f;
+    handler->cube = cube;
+    handler->sword1 = SceneObject::Create("Aim");
+    Frames(1);
+    EXPECT_EQ(cube->LocalPosition(), Vector3(0.0f)) << "held still where it was first seen";
+    input->PointerMove(936.0f, 900.0f);
+    Frames(1);
+    EXPECT_NEAR(cube->LocalPosition().x, 0.1f, 1e-4f) << "36 pixels of 360 per unit";
+}
+
 TEST_F(MovementTest, OverlappingShakesDoNotAddUpAndTheFirstToEndStopsTheNoise) {
     Open();
     CameraController& camera = *CameraController::instance;
