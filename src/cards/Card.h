@@ -15,7 +15,14 @@ enum class CardRarity { Common = 0, Uncommon = 1, Rare = 2, Epic = 3, Legendary 
 inline constexpr int kRarityCount = 5;
 
 // Which stat rows a card shows; several may be combined.
-enum class CardStatType { damage = 1, defence = 2, duration = 4, coolDown = 8, effect = 16, count = 32 };
+enum class CardStatType {
+    damage = 1,
+    defence = 2,
+    duration = 4,
+    coolDown = 8,
+    effect = 16,
+    count = 32
+};
 
 constexpr CardStatType operator|(CardStatType a, CardStatType b) {
     return static_cast<CardStatType>(static_cast<int>(a) | static_cast<int>(b));

@@ -38,7 +38,8 @@ void CardBehaviour::UpdateUI() {
         if (upgradeText)
             upgradeText->text = std::to_string(_card->CardCount()) + "/" + std::to_string(needed);
         if (upgradeSlider)
-            upgradeSlider->SetValue(static_cast<float>(_card->CardCount()) / static_cast<float>(needed));
+            upgradeSlider->SetValue(static_cast<float>(_card->CardCount()) /
+                                    static_cast<float>(needed));
     } else {
         if (upgradeText) upgradeText->text = "";
         if (upgradeSlider) upgradeSlider->SetValue(0.0f);

@@ -99,7 +99,8 @@ Sequence CardsHandler::BuyCardsSequence(int count) {
 
     const int needed = GetNeededCardCount();
     const float newValue =
-        needed == 0 ? 0.0f : static_cast<float>(count + boughtCardCounter) / static_cast<float>(needed);
+        needed == 0 ? 0.0f
+                    : static_cast<float>(count + boughtCardCounter) / static_cast<float>(needed);
     const float oldValue = boughtCardPanelSlider ? boughtCardPanelSlider->Value() : 0.0f;
     const int start = boughtCardCounter;
 
@@ -120,7 +121,8 @@ Sequence CardsHandler::BuyCardsSequence(int count) {
                 std::clamp(static_cast<float>(i) / static_cast<float>(count), 0.0f, 1.0f);
             const float bar = oldValue + share * (newValue - oldValue);
             if (boughtCardPanelSlider) boughtCardPanelSlider->SetValue(bar);
-            const int shown = static_cast<int>(static_cast<float>(start) + share * static_cast<float>(count)) + 1;
+            const int shown =
+                static_cast<int>(static_cast<float>(start) + share * static_cast<float>(count)) + 1;
             if (boughtCardPanelText)
                 boughtCardPanelText->text =
                     std::to_string(shown) + " / " + std::to_string(GetNeededCardCount());
@@ -160,10 +162,12 @@ void CardsHandler::UpdateBoughtCardLevelUI() {
     const int needed = GetNeededCardCount();
     if (levelText) levelText->text = "Level " + std::to_string(boughtCardLevel + 1);
     if (boughtCardCounterText)
-        boughtCardCounterText->text = std::to_string(boughtCardCounter) + "/" + std::to_string(needed);
+        boughtCardCounterText->text =
+            std::to_string(boughtCardCounter) + "/" + std::to_string(needed);
     if (boughtCardCounterSlider)
-        boughtCardCounterSlider->SetValue(
-            needed == 0 ? 0.0f : static_cast<float>(boughtCardCounter) / static_cast<float>(needed));
+        boughtCardCounterSlider->SetValue(needed == 0 ? 0.0f
+                                                      : static_cast<float>(boughtCardCounter) /
+                                                            static_cast<float>(needed));
 }
 
 void CardsHandler::UpdatePurchaseUI() {

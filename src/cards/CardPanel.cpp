@@ -45,12 +45,24 @@ void CardPanel::Stat::Set(const Card& card) {
         return isUsingUnitText ? NumberExtensions::ToUnitString(value) : OneDecimal(value);
     };
     switch (type) {
-        case CardStatType::damage: valueText->text = shown(card.Damage()); break;
-        case CardStatType::defence: valueText->text = shown(card.Defence()); break;
-        case CardStatType::effect: valueText->text = shown(card.Effect()); break;
-        case CardStatType::duration: valueText->text = shown(card.Duration()); break;
-        case CardStatType::coolDown: valueText->text = shown(card.CoolDown()); break;
-        default: valueText->text = ""; break;
+        case CardStatType::damage:
+            valueText->text = shown(card.Damage());
+            break;
+        case CardStatType::defence:
+            valueText->text = shown(card.Defence());
+            break;
+        case CardStatType::effect:
+            valueText->text = shown(card.Effect());
+            break;
+        case CardStatType::duration:
+            valueText->text = shown(card.Duration());
+            break;
+        case CardStatType::coolDown:
+            valueText->text = shown(card.CoolDown());
+            break;
+        default:
+            valueText->text = "";
+            break;
     }
 }
 

@@ -151,7 +151,8 @@ Sequence CardsHandler::EquipSequence() {
     co_await WaitUntil([] { return !IsEquipping; });
     for (EquipSlot& slot : equipSlots)
         slot.Shake(false);
-    equipSlots.at(static_cast<std::size_t>(equippedSlotIndex)).EquipCard(equippedCard, this, false, false);
+    equipSlots.at(static_cast<std::size_t>(equippedSlotIndex))
+        .EquipCard(equippedCard, this, false, false);
     OnCardChanged();
     spawnedCardHolderOnUI->SetActive(true);
     equippingCardHolder->SetActive(false);
@@ -186,7 +187,8 @@ void CardsHandler::Load() {
             tile->Load(std::nullopt);
     }
 
-    const auto [counter, level] = SaveLoadManager::GetCardCounter(name + SaveLoadManager::boughtCards);
+    const auto [counter, level] =
+        SaveLoadManager::GetCardCounter(name + SaveLoadManager::boughtCards);
     boughtCardCounter = counter;
     boughtCardLevel = level;
     boughtCardPosition = PositionOfLevel();

@@ -68,7 +68,8 @@ class CardsHandler : public platform::Component {
     platform::Ref<platform::SceneObject> spawnedCardHolderOnUI;
     platform::Ref<platform::SceneObject> boughtCardHolder;
     float randomRange = 0.1f;
-    platform::AnimationCurve randomCurve = platform::AnimationCurve::Linear(-1.0f, -1.0f, 1.0f, 1.0f);
+    platform::AnimationCurve randomCurve =
+        platform::AnimationCurve::Linear(-1.0f, -1.0f, 1.0f, 1.0f);
     // Triggers "show" and "hide" of the pack panel.
     platform::Ref<platform::Animator> cardBuyAnim;
     platform::Ref<platform::SceneObject> boughtCardPanel;

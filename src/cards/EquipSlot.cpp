@@ -14,7 +14,8 @@ void CardsHandler::EquipSlot::SetLocked() {
     if (lockCover) lockCover->SetActive(isLocked);
 }
 
-void CardsHandler::EquipSlot::EquipCard(CardPtr card, CardsHandler* cardsHandler, bool, bool ignoreAnim) {
+void CardsHandler::EquipSlot::EquipCard(CardPtr card, CardsHandler* cardsHandler, bool,
+                                        bool ignoreAnim) {
     if (!card || isLocked) return;
     if (!isEmpty) UnequipCard();
     _card = std::move(card);
@@ -72,7 +73,7 @@ void CardsHandler::EquipSlot::Shake(bool enable) {
     anim->SetEnabled(false);
     if (CardsHandler* handler = CardsHandler::GetInstance())
         Wexa::Helpers::BehaviourExtensions::SetEnabledDelayed(*anim, true, *handler,
-                                                             Random::Range(0.0f, 0.1f));
+                                                              Random::Range(0.0f, 0.1f));
     anim->SetTrigger("shake");
 }
 

@@ -5,6 +5,7 @@
 namespace content {
 
 // The level scenes: forge scenes at build numbers 1, 3 and 5, run scenes at 2, 4 and 6.
+// The armory after them (Armory.h).
 void RegisterScenes(platform::Engine& engine);
 
 }  // namespace content

@@ -193,7 +193,8 @@ void Engine::Quit() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c && c->awakened_ && c->enabled_ && c->owner_->activeInHierarchy_) c->OnApplicationQuit();
+        if (c && c->awakened_ && c->enabled_ && c->owner_->activeInHierarchy_)
+            c->OnApplicationQuit();
     }
     for (std::size_t i = 0; i < modules_.size(); ++i)
         modules_[i]->OnQuit();
