@@ -395,6 +395,7 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
         if (collection) collection->CloseBoughtCardPanel();
     };
     handler.boughtCardButton = &close->Owner();
+    handler.boughtCardPanel = panel;
     handler.cardBuyAnim = panel->AddComponent<Animator>(ShowHideController("Window"));
 
     SceneObject* fx = SceneObject::Create("PackLevelUpFx");

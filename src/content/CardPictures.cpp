@@ -164,41 +164,64 @@ SpritePtr CardPicture(std::string_view shape, Color color) {
     const Shape emblem = Emblem(shape);
     const Color field(color.r * 0.22f, color.g * 0.22f, color.b * 0.26f, 1.0f);
     const Color glow(color.r * 0.45f, color.g * 0.45f, color.b * 0.5f, 1.0f);
-    std::vector<Layer> layers{
-        {[](Vector2 p) {
-             return Disc(p, {0.5f, 0.5f}, 0.48f);
-         },
-         field},
-        {[](Vector2 p) {
-             return Disc(p, {0.5f, 0.54f}, 0.34f);
-         },
-         glow},
+    const Color light(glm::min(Vector3(color) * 1.35f + Vector3(0.1f), Vector3(1.0f)), 1.0f);
+    const Color outline(0.05f, 0.05f, 0.08f, 1.0f);
+    constexpr int n = 96;
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(n) * n * 4);
+    const float pixel = 1.0f / static_cast<float>(n);
+    auto cover = [pixel](float distance) {
+        return std::clamp(0.5f - distance / pixel, 0.0f, 1.0f);
     };
-    if (emblem) {
-        // A dark outline keeps the emblem readable on a tile a finger wide.
-        layers.push_back(
-            {[emblem](Vector2 p) { return emblem(p) - 0.03f; }, Color(0.05f, 0.05f, 0.08f, 1.0f)});
-        layers.push_back({emblem, color});
-        layers.push_back(
-            {[emblem](Vector2 p) { return std::max(emblem(p) + 0.02f, 0.5f - p.x); },
-             Color(glm::min(Vector3(color) * 1.35f + Vector3(0.1f), Vector3(1.0f)), 1.0f)});
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            const Vector2 p((static_cast<float>(column) + 0.5f) * pixel,
+                            1.0f - (static_cast<float>(row) + 0.5f) * pixel);
+            const float d = emblem ? emblem(p) : 1.0f;
+            // Field, glow, a dark outline that keeps the emblem readable a finger wide, the
+            // emblem, and its lit left half.
+            const std::array<std::pair<float, Color>, 5> layers{{
+                {cover(Disc(p, {0.5f, 0.5f}, 0.48f)), field},
+                {cover(Disc(p, {0.5f, 0.54f}, 0.34f)), glow},
+                {cover(d - 0.03f), outline},
+                {cover(d), color},
+                {cover(std::max(d + 0.02f, 0.5f - p.x)), light},
+            }};
+            Color out(0.0f);
+            for (const auto& [a, c] : layers) {
+                const float keep = out.a * (1.0f - a);
+                const float alpha = a + keep;
+                if (alpha <= 0.0f) continue;
+                out = Color((Vector3(c) * a + Vector3(out) * keep) / alpha, alpha);
+            }
+            uint8_t* px = &rgba[(static_cast<std::size_t>(row) * n + column) * 4];
+            for (int i = 0; i < 4; ++i)
+                px[i] = static_cast<uint8_t>(std::lround(std::clamp(out[i], 0.0f, 1.0f) * 255.0f));
+        }
     }
-    return Raster("Card " + std::string(shape), 128, layers);
+    return Sprite::FromPixels("Card " + std::string(shape), n, n, std::move(rgba));
 }
 
 SpritePtr RarityMark(int rarity) {
-    const int count = std::clamp(rarity, 0, 4) + 1;
-    std::vector<Layer> layers;
-    for (int i = 0; i < count; ++i) {
-        const float x =
-            0.5f + (static_cast<float>(i) - static_cast<float>(count - 1) / 2.0f) * 0.19f;
-        layers.push_back(
-            {[x](Vector2 p) {
-                 return Polygon(p, {{x, 0.92f}, {x + 0.08f, 0.5f}, {x, 0.08f}, {x - 0.08f, 0.5f}});
-             },
-             Color(1.0f)});
-    }
-    return Raster("Rarity " + std::to_string(rarity), 64, layers);
+    // Drawn once: every tile and slot shows the same five marks.
+    static const std::array<SpritePtr, 5> marks = [] {
+        std::array<SpritePtr, 5> made;
+        for (int r = 0; r < 5; ++r) {
+            std::vector<Layer> layers;
+            for (int i = 0; i <= r; ++i) {
+                const float x =
+                    0.5f + (static_cast<float>(i) - static_cast<float>(r) / 2.0f) * 0.19f;
+                layers.push_back(
+                    {[x](Vector2 p) {
+                         return Polygon(
+                             p, {{x, 0.92f}, {x + 0.08f, 0.5f}, {x, 0.08f}, {x - 0.08f, 0.5f}});
+                     },
+                     Color(1.0f)});
+            }
+            made[static_cast<std::size_t>(r)] = Raster("Rarity " + std::to_string(r), 64, layers);
+        }
+        return made;
+    }();
+    return marks[static_cast<std::size_t>(std::clamp(rarity, 0, 4))];
 }
 
 }  // namespace content
