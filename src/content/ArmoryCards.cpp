@@ -484,8 +484,11 @@ void BuildCardsPage(const Armory& armory, SceneObject* page) {
     handler->buyPrice1 = 100;
     handler->buyAmount2 = 20;
     handler->buyPrice2 = 350;
-    handler->randomRange = 0.25f;
-    handler->maxBoughtCardPosition = 0.85f;
+    handler->randomRange = 0.3f;
+    // The window lies ahead of the drop position: a pack holds the cards from there to 30 % of
+    // the list further on, so the first packs hold commons and the last rare to legendary cards.
+    handler->randomCurve = AnimationCurve::Linear(-1.0f, 0.0f, 1.0f, 1.0f);
+    handler->maxBoughtCardPosition = 0.7f;
 
     RectTransform* slots =
         Node("EquipSlots", page, {0.0f, -1130.0f}, {2800.0f, 760.0f}, {0.5f, 1.0f});

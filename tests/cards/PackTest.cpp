@@ -63,7 +63,7 @@ TEST_F(PackTest, APackOfTenFromFortyOfFiftyCountsUpThenLevelsUpOnClose) {
     EXPECT_EQ(Label("PackLevel/Level"), "Level 2");
     EXPECT_EQ(Store::GetInt("ArmoryBoughtCardslevel"), 1);
     EXPECT_EQ(Store::GetInt("ArmoryBoughtCardscount"), 0);
-    EXPECT_NEAR(Cards().BoughtCardPosition(), 0.85f / 11.0f, 1e-6f);
+    EXPECT_NEAR(Cards().BoughtCardPosition(), 0.7f / 11.0f, 1e-6f);
 }
 
 TEST_F(PackTest, TheExcessCarriesOverAndOnePackLevelsUpOnceAtMost) {
@@ -91,7 +91,7 @@ TEST_F(PackTest, AtTheLastLevelPacksStillDealAndCreditWithLevelMax) {
     EXPECT_EQ(Label("PackLevel/Level"), "Level MAX");
     EXPECT_EQ(Label("PackLevel/Counter"), "");
     EXPECT_FLOAT_EQ(Find("PackLevel/Bar")->GetComponent<platform::Slider>()->Value(), 1.0f);
-    EXPECT_NEAR(Cards().BoughtCardPosition(), 0.85f, 1e-6f);
+    EXPECT_NEAR(Cards().BoughtCardPosition(), 0.7f, 1e-6f);
     Cards().BuyCards(5);
     Seconds(1.0);
     EXPECT_EQ(Label("PackPanel/Window/Counter"), "");
@@ -141,7 +141,7 @@ TEST_F(PackTest, WithoutARangeEveryCardIsTheOneAtTheDropPosition) {
     OpenArmory();
     Cards().randomRange = 0.0f;
     const int n = Cards().cards->CardCount();
-    const int expected = static_cast<int>(0.85f * 5.0f / 11.0f * static_cast<float>(n));
+    const int expected = static_cast<int>(0.7f * 5.0f / 11.0f * static_cast<float>(n));
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(Cards().GetRandomCardIndex(), expected);
     Cards().BuyCards(6);
