@@ -189,7 +189,7 @@ Template TileTemplate(Ref<SceneObject> collectionHolder) {
         Label("Text", &lock->Owner(), {0.0f, -300.0f}, {600.0f, 120.0f}, "LOCKED", 80.0f,
               pal::kMuted);
         tile->lockCover = &lock->Owner();
-        tile->hideObjectsWhenItsBought = {&badge->Owner()};
+        tile->hideObjectsWhenItsBought = {&badge->Owner(), &tag->Owner()};
         tile->anim = root->Owner().AddComponent<Animator>(TilePopController());
 
         auto* button = root->Owner().AddComponent<Button>();
@@ -274,7 +274,7 @@ void BuildCardPanel(SceneObject* overlay) {
     SceneObject* frame = &FullScreen("Frame", holder)->Owner();
     AddImage(*FullScreen("Shade", frame), nullptr, pal::kShade, true);
     RectTransform* window = Node("Window", frame, {0.0f, 0.0f}, {2700.0f, 3900.0f});
-    AddImage(*window, Sprite::RoundedRect({2700.0f, 3900.0f}, 120.0f), pal::kPanel, true);
+    AddImage(*window, Sprite::RoundedRect({2700.0f, 3900.0f}, 120.0f), Color(pal::kPanel.r, pal::kPanel.g, pal::kPanel.b, 1.0f), true);
     SceneObject* w = &window->Owner();
     panel->frame = frame;
     panel->anim = frame->AddComponent<Animator>(ShowHideController("Window"));
@@ -306,7 +306,7 @@ void BuildCardPanel(SceneObject* overlay) {
     panel->descriptionText =
         Label("Description", w, {0.0f, 190.0f}, {2400.0f, 200.0f}, "", 85.0f, pal::kMuted);
 
-    RectTransform* list = Node("Stats", w, {0.0f, -220.0f}, {2200.0f, 1000.0f});
+    RectTransform* list = Node("Stats", w, {0.0f, -470.0f}, {2200.0f, 1000.0f});
     auto* grid = list->Owner().AddComponent<GridLayout>();
     grid->cellSize = {2200.0f, 170.0f};
     grid->spacing = {0.0f, 25.0f};
@@ -317,7 +317,7 @@ void BuildCardPanel(SceneObject* overlay) {
     StatRow(*panel, &list->Owner(), CardStatType::duration, "Duration s", false);
     StatRow(*panel, &list->Owner(), CardStatType::coolDown, "Cool-down s", false);
 
-    RectTransform* upgrade = Node("Upgrade", w, {0.0f, -960.0f}, {2200.0f, 200.0f});
+    RectTransform* upgrade = Node("Upgrade", w, {0.0f, -1120.0f}, {2200.0f, 200.0f});
     panel->upgradeHolder = &upgrade->Owner();
     RectTransform* normal = Node("Normal", &upgrade->Owner(), {0.0f, 0.0f}, {2200.0f, 160.0f});
     panel->upgradeNormalHolder = &normal->Owner();
@@ -331,17 +331,17 @@ void BuildCardPanel(SceneObject* overlay) {
         Label("Count", &upgrade->Owner(), {0.0f, 0.0f}, {1000.0f, 140.0f}, "", 95.0f);
 
     Ref<CardPanel> self = panel;
-    panel->enhanceButton = Wire(TextButton("EnhanceButton", w, {-620.0f, -1450.0f},
+    panel->enhanceButton = Wire(TextButton("EnhanceButton", w, {-620.0f, -1560.0f},
                                            {1100.0f, 330.0f}, "ENHANCE", pal::kOrange),
                                 [self] {
                                     if (self) self->Enhance();
                                 });
     panel->equipButton = Wire(
-        TextButton("EquipButton", w, {620.0f, -1450.0f}, {1100.0f, 330.0f}, "EQUIP", pal::kGreen),
+        TextButton("EquipButton", w, {620.0f, -1560.0f}, {1100.0f, 330.0f}, "EQUIP", pal::kGreen),
         [self] {
             if (self) self->Equip();
         });
-    panel->unequipButton = &Wire(TextButton("UnequipButton", w, {620.0f, -1450.0f},
+    panel->unequipButton = &Wire(TextButton("UnequipButton", w, {620.0f, -1560.0f},
                                             {1100.0f, 330.0f}, "UNEQUIP", pal::kRed),
                                  [self] {
                                      if (self) self->Unequip();
@@ -370,7 +370,7 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
     SceneObject* panel = &panelRoot->Owner();
     AddImage(*FullScreen("Shade", panel), nullptr, Color(0.02f, 0.03f, 0.08f, 0.8f), true);
     RectTransform* window = Node("Window", panel, {0.0f, 0.0f}, {2800.0f, 4000.0f});
-    AddImage(*window, Sprite::RoundedRect({2800.0f, 4000.0f}, 120.0f), pal::kPanel, true);
+    AddImage(*window, Sprite::RoundedRect({2800.0f, 4000.0f}, 120.0f), Color(pal::kPanel.r, pal::kPanel.g, pal::kPanel.b, 1.0f), true);
     SceneObject* w = &window->Owner();
     Label("Title", w, {0.0f, 1780.0f}, {2400.0f, 260.0f}, "CARD PACK", 190.0f, pal::kGold);
     handler.boughtCardLevelText = Label("Level", w, {0.0f, 1480.0f}, {1200.0f, 180.0f}, "", 120.0f);
