@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 
@@ -21,8 +23,8 @@ namespace {
 class WalletTest : public ::testing::Test {
   protected:
     WalletTest() {
-        engine.EnsureModule<InputModule>();
-        engine.EnsureModule<StoreModule>();
+        engine.Module<InputModule>();
+        engine.Module<StoreModule>();
         engine.RegisterScene(1, "Wallet", [this](Scene&) { Build(); });
     }
 
@@ -84,7 +86,7 @@ class WalletTest : public ::testing::Test {
         return engine.ActiveScene().FindObject("CoinCounter")->GetComponent<Text>()->text;
     }
 
-    Engine engine{EngineOptions{.seed = 11, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 11, .echoLog = false})};
     Ref<CurrenciesHandler> wallet;
 };
 
@@ -108,6 +110,53 @@ TEST_F(WalletTest, SpendingHasNoFloorAndIsSaved) {
     EXPECT_EQ(Coins(), -20);
     EXPECT_EQ(Counter(), "-20");
     EXPECT_EQ(Store::GetString("Currency_Coins"), "-20");
+}
+
+TEST_F(WalletTest, CreditsAndChargesStopAtTheLimitsWithOneLineEach) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t balance;
+        int64_t change;
+        int64_t result;
+        bool logged;
+    };
+    const Case cases[] = {
+        {kMax, 1, kMax, true},   {kMax - 5, 10, kMax, true},  {kMax - 5, 5, kMax, false},
+        {kMax, kMin, -1, false}, {kMin + 5, -10, kMin, true}, {kMin, -1, kMin, true},
+        {kMin, kMax, -1, false},
+    };
+    Open();
+    std::vector<std::string> lines;
+    const int observer =
+        Log::AddObserver([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    for (const Case& c : cases) {
+        wallet->UpdateCurrency(c.balance - Coins(), CurrencyTypes::Coins);
+        lines.clear();
+        wallet->UpdateCurrency(c.change, CurrencyTypes::Coins);
+        EXPECT_EQ(Coins(), c.result) << c.balance << " + " << c.change;
+        EXPECT_EQ(Store::GetString("Currency_Coins"), std::to_string(c.result)) << "saved as shown";
+        EXPECT_EQ(lines.size(), c.logged ? 1u : 0u) << c.balance << " + " << c.change;
+    }
+    Log::RemoveObserver(observer);
+}
+
+TEST_F(WalletTest, ASavedBalanceBelowZeroReadsAsZeroWithOneLine) {
+    Store::SetString("Currency_Coins", "-20");
+    std::vector<std::string> lines;
+    const int observer =
+        Log::AddObserver([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    Open();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Counter(), "0");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"Currency_Coins\" is -20"), std::string::npos) << lines[0];
+    EXPECT_EQ(Store::GetString("Currency_Coins"), "0") << "written back";
+    Open();
+    EXPECT_EQ(lines.size(), 1u) << "reported once, not in every scene";
+    wallet->UpdateCurrency(5, CurrencyTypes::Coins);
+    EXPECT_EQ(Store::GetString("Currency_Coins"), "5");
+    Log::RemoveObserver(observer);
 }
 
 TEST_F(WalletTest, CanBuyComparesTheBalanceAsAFloat) {

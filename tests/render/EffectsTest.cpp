@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Core.h"
+#include "platform/input/Input.h"
 #include "platform/render/DebugDraw.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/Volume.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 
@@ -13,7 +15,7 @@ namespace {
 
 class EffectsTest : public ::testing::Test {
   protected:
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     RenderModule& render = RenderModule::Get();
 };
 
@@ -90,7 +92,7 @@ TEST_F(EffectsTest, ABurstStandsStillWhileTimeIsStoppedAndStopEndsIt) {
 
 TEST_F(EffectsTest, TheSameSeedAndPlaysGiveTheSameBursts) {
     const auto run = [] {
-        Engine local{EngineOptions{.seed = 1, .echoLog = false}};
+        Engine local{platform::EngineSetup({.seed = 1, .echoLog = false})};
         auto* effect = SceneObject::Create("Spot")->AddComponent<ParticleEffect>();
         local.HeadlessFrame();
         effect->Play();
@@ -151,12 +153,31 @@ TEST_F(EffectsTest, DebugLinesAreDrawnForTheirFrameOrTheirDurationAsThinStrips) 
 namespace {
 
 TEST(ParticleSeedTest, TwoEffectsPlayedTogetherBurstDifferently) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     auto* a = SceneObject::Create("A")->AddComponent<ParticleEffect>();
     auto* b = SceneObject::Create("B")->AddComponent<ParticleEffect>();
     a->Play();
     b->Play();
     EXPECT_NE(a->Particles()[0].velocity, b->Particles()[0].velocity);
+}
+
+TEST_F(EffectsTest, ANoticeIsDrawnOverTheInterfaceAtTheTopUntilItIsCleared) {
+    engine.Module<InputModule>().SetScreenSize(540, 960);
+    render.notice = "Progress can't be saved: disk full";
+    const UiDrawList& ui = render.BuildFrame().ui;
+    ASSERT_GE(ui.items.size(), 2u);
+    const UiDraw& panel = ui.items[ui.items.size() - 2];
+    const UiDraw& text = ui.items.back();
+    EXPECT_EQ(panel.shape, UiShape::Rect);
+    EXPECT_EQ(text.shape, UiShape::Text);
+    EXPECT_EQ(text.text, "Progress can't be saved: disk full");
+    EXPECT_GT(text.min.y, 960.0f * 0.95f) << "along the top edge";
+    EXPECT_LE(text.max.y, 960.0f);
+    EXPECT_GE(text.min.x, 0.0f);
+    EXPECT_LE(text.max.x, 540.0f);
+
+    render.notice.clear();
+    EXPECT_TRUE(render.BuildFrame().ui.items.empty());
 }
 
 }  // namespace

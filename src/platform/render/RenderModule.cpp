@@ -4,7 +4,9 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DebugDraw.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
@@ -40,7 +42,7 @@ void DropDead(std::vector<Ref<T>>& list) {
 }  // namespace
 
 RenderModule& RenderModule::Get() {
-    return Engine::Current().EnsureModule<RenderModule>();
+    return Engine::Current().Module<RenderModule>();
 }
 
 uint32_t RenderModule::NextEffectSeed() {
@@ -49,9 +51,21 @@ uint32_t RenderModule::NextEffectSeed() {
     return effectSeeds_ == 0 ? 1u : effectSeeds_;
 }
 
-void RenderModule::SetScreenSize(int width, int height) {
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
+void RenderModule::AddCamera(Camera& camera) {
+    cameras_.emplace_back(&camera);
+}
+
+void RenderModule::RemoveCamera(Camera& camera) {
+    std::erase_if(cameras_, [&camera](const Ref<Camera>& c) { return !c || c.Get() == &camera; });
+}
+
+Camera* RenderModule::MainCamera() const {
+    for (const Ref<Camera>& ref : cameras_) {
+        Camera* camera = ref.Get();
+        if (camera && camera->IsActiveAndEnabled() && camera->Owner().CompareTag("MainCamera"))
+            return camera;
+    }
+    return nullptr;
 }
 
 void RenderModule::Register(Renderer* renderer) {
@@ -94,6 +108,20 @@ void RenderModule::OnRender() {
     device_->Draw(BuildFrame());
 }
 
+void RenderModule::CollectNotice() {
+    if (notice.empty()) return;
+    // A thin strip along the top edge, sized by the screen's height, above the game's own bar.
+    const auto width = static_cast<float>(frame_.width);
+    const auto height = static_cast<float>(frame_.height);
+    const float fontSize = height / 56.0f;
+    const Vector2 min(0.0f, height - fontSize * 1.6f);
+    const Vector2 max(width, height);
+    frame_.ui.Add(UiShape::Rect, min, max, Color(0.1f, 0.08f, 0.08f, 0.85f));
+    UiDraw& text = frame_.ui.Add(UiShape::Text, min, max, Color(1.0f, 0.86f, 0.5f, 1.0f));
+    text.text = notice;
+    text.fontSize = fontSize;
+}
+
 Vignette RenderModule::CurrentVignette() const {
     std::vector<const Volume*> active;
     for (const Ref<Volume>& r : volumes_) {
@@ -114,8 +142,8 @@ Vignette RenderModule::CurrentVignette() const {
 }
 
 const RenderFrame& RenderModule::BuildFrame() {
-    frame_.width = width_;
-    frame_.height = height_;
+    frame_.width = std::max(1, Screen::Width());
+    frame_.height = std::max(1, Screen::Height());
     frame_.clearColor = backgroundColor;
     frame_.skyColor = skyColor;
     frame_.light = light;
@@ -129,6 +157,7 @@ const RenderFrame& RenderModule::BuildFrame() {
     CollectDebugLines();
     frame_.ui.Clear();
     if (UiModule* ui = Engine::Current().GetModule<UiModule>()) PaintUi(*ui, uiScratch_, frame_.ui);
+    CollectNotice();
     frame_.vignette = CurrentVignette();
     return frame_;
 }
