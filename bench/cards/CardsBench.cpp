@@ -14,6 +14,7 @@
 #include "content/Scenes.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
 namespace {
@@ -23,9 +24,9 @@ constexpr int kMeasuredFrames = 150;
 
 std::unique_ptr<platform::Engine> NewEngine() {
     auto engine =
-        std::make_unique<platform::Engine>(platform::EngineOptions{.seed = 1, .echoLog = false});
-    engine->EnsureModule<platform::InputModule>().SetScreenSize(540, 960);
-    engine->EnsureModule<platform::StoreModule>();
+        std::make_unique<platform::Engine>(platform::EngineSetup({.seed = 1, .echoLog = false}));
+    engine->Module<platform::InputModule>().SetScreenSize(540, 960);
+    engine->Module<platform::StoreModule>();
     content::RegisterScenes(*engine);
     platform::Store::SetInt("Tutorial", 1);
     return engine;

@@ -7,7 +7,7 @@
 
 #include "content/CardPictures.h"
 #include "content/DataFiles.h"
-#include "platform/store/Json.h"
+#include "platform/core/Json.h"
 
 using platform::Json;
 using namespace Wexa::Cards;

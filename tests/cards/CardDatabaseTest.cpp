@@ -7,7 +7,7 @@
 
 #include "content/CardDatabase.h"
 #include "content/DataFiles.h"
-#include "platform/store/Json.h"
+#include "platform/core/Json.h"
 
 using namespace Wexa::Cards;
 using platform::Json;
