@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -50,6 +51,7 @@ TEST_F(PackTest, APackOfTenFromFortyOfFiftyCountsUpThenLevelsUpOnClose) {
     EXPECT_NEAR(PanelBar(), 0.98f, 1e-5f);
     EXPECT_FALSE(Cards().boughtCardPanelLevelUpFx->IsPlaying());
     EXPECT_EQ(Find("PackPanel/Window/Cards")->ChildCount(), 10);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "cardDeal"), 10);  // one per card dealt
     EXPECT_TRUE(IsShown("PackCloseButton"));
     EXPECT_EQ(TotalCopies(), 0);  // credited on close
 
