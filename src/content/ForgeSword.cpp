@@ -69,6 +69,18 @@ void BuildAltar(SceneObject* parent) {
           {3.0f, kAltarTop + 0.6f, 11.2f}, trim);
 }
 
+// A bright disc over a socket, lit while a held piece would drop there.
+SceneObject* Highlight(SceneObject* parent, const Vector3& anchor) {
+    const Color light(1.0f, 0.95f, 0.6f, 1);
+    SceneObject* disc = SceneObject::Create("Highlight", parent);
+    disc->SetPosition({anchor.x, kAltarTop + 0.08f, anchor.z});
+    disc->AddComponent<MeshRenderer>(
+        MakeMesh(Mesh::Cylinder(0.72f, 0.04f, 24)),
+        Material{.name = "SlotHighlight", .color = light, .emission = light * 0.8f});
+    disc->SetActive(false);
+    return disc;
+}
+
 // A glowing ring on the altar where a slot's piece sits.
 void Socket(SceneObject* parent, const Vector3& anchor, bool blendShape) {
     const Color glow = blendShape ? Color(0.25f, 0.8f, 1.0f, 1) : Color(1.0f, 0.62f, 0.2f, 1);
@@ -123,6 +135,7 @@ SwordParts BuildSword(const Shell& shell) {
         upgrade->isBlendShape = blendShape;
         upgrade->blendShapeIndex = k == 2 ? 0 : 1;
         upgrade->isHeight = k == 2;
+        upgrade->highlight = Highlight(slot, anchor->Position());
         SceneObject* ready = BuildOre(nullptr, 1, true);
         ready->SetName("SaveGem" + std::to_string(k));
         ready->SetPosition(anchor->Position());

@@ -42,6 +42,39 @@ TEST_F(BoardTest, ACorruptOreCountIsReportedAndPricesAsTheNearestCountAPlayerCan
     }
 }
 
+// The font's digits are at most 0.7 of its size wide: the dearest ore's price, left-aligned
+// right of the coin, has room on every screen.
+TEST_F(BoardTest, EveryPriceTheGameCanReachFitsBesideTheCoin) {
+    for (const char* screen : {"540x960", "540x1200", "1080x1920"}) {
+        const std::string size(screen);
+        const int width = std::stoi(size.substr(0, size.find('x')));
+        const int height = std::stoi(size.substr(size.find('x') + 1));
+        input->SetScreenSize(width, height);
+        Open(1);
+        Store::SetInt("ShardCount", 2000000000);
+        Board().UpdateButton();
+        platform::Text& text = *Board().buyText;
+        platform::RectTransform& label = *text.Owner().GetComponent<platform::RectTransform>();
+        platform::RectTransform& coin =
+            *text.Owner().Parent()->Find("CoinIcon")->GetComponent<platform::RectTransform>();
+        const platform::Rect shown = label.ScreenRect();
+        const float pixelsPerUnit = shown.width / label.Size().x;
+        const float needed =
+            0.7f * text.fontSize * pixelsPerUnit * static_cast<float>(text.text.size());
+        EXPECT_EQ(text.text, "500000010");
+        EXPECT_EQ(text.alignment, platform::TextAlignment::Left);
+        EXPECT_GE(shown.x, coin.ScreenRect().Max().x) << screen;
+        EXPECT_GE(shown.width, needed) << screen;
+        EXPECT_LE(shown.Max().x, Board()
+                                     .buyButton->Owner()
+                                     .GetComponent<platform::RectTransform>()
+                                     ->ScreenRect()
+                                     .Max()
+                                     .x)
+            << screen;
+    }
+}
+
 TEST_F(BoardTest, TheBuyButtonIsUsableExactlyWhenTheCoinsCoverThePrice) {
     struct Case {
         int coins;

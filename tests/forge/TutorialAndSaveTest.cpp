@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "forge/ForgeFixture.h"
+#include "platform/ui/UiModule.h"
 
 using platform::SceneObject;
 using platform::Store;
@@ -83,7 +86,59 @@ TEST_F(TutorialTest, ADropOutsideTheBoardEndsTheTutorialWhateverStepIsShown) {
     Board().AddOre();
     Board().AddOre();
     EXPECT_FALSE(Shown(Board().text2)) << "the tutorial is over";
-    EXPECT_TRUE(Shown(Board().text1)) << "step 1's text stays as the shell left it";
+    EXPECT_FALSE(Shown(Board().text1)) << "its end hid the first hint";
+}
+
+// However early the tutorial ends, none of its hints stays: not the texts, not the hands.
+TEST_F(TutorialTest, TheEndOfTheTutorialAtAnyStepHidesEveryHint) {
+    for (int step = 1; step <= 3; ++step) {
+        Store::DeleteAll();
+        Relaunch();
+        GiveCoins(500);
+        Board().AddOre();
+        if (step >= 2) Board().AddOre();
+        Seconds(1.5);
+        if (step == 3) {
+            Drag(Board().shard1, Ground(Board().shard2));
+            Seconds(0.5);
+        }
+        ASSERT_TRUE(Shown(step == 1   ? Board().text1
+                          : step == 2 ? Board().text2
+                                      : Board().text3))
+            << "step " << step;
+        Drag(Board().gemList.front(), OverSlot(4));
+        EXPECT_EQ(Store::GetInt("Tutorial"), 1);
+        for (SceneObject* hint : {Board().text1.Get(), Board().text2.Get(), Board().text3.Get(),
+                                  Board().ButtonHands.Get(), Hand()})
+            EXPECT_FALSE(hint->ActiveSelf()) << hint->Name() << " after step " << step;
+    }
+}
+
+// Where in the draw order the graphics of an object and its children come: first and last.
+std::pair<int, int> DrawnAt(const std::string& name) {
+    std::vector<platform::UiDrawItem> drawn;
+    platform::UiModule::Get().CollectDrawList(drawn);
+    std::pair<int, int> at{-1, -1};
+    for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
+        for (const SceneObject* o = &drawn[static_cast<std::size_t>(i)].graphic->Owner(); o;
+             o = o->Parent()) {
+            if (o->Name() != name) continue;
+            if (at.first < 0) at.first = i;
+            at.second = i;
+        }
+    }
+    return at;
+}
+
+TEST_F(TutorialTest, ThePanelsAreDrawnOverTheHints) {
+    const int hints = std::max(DrawnAt("TutorialText1").second, DrawnAt("ButtonHands").second);
+    ASSERT_GE(hints, 0);
+    for (const char* panel : {"PausePanel", "LevelCompletePanel", "LevelFailPanel"}) {
+        SceneObject* object = engine.ActiveScene().FindObject(panel, true);
+        object->SetActive(true);
+        EXPECT_GT(DrawnAt(panel).first, hints) << panel;
+        object->SetActive(false);
+    }
 }
 
 TEST_F(TutorialTest, AFinishedTutorialShowsNothingInTheNextVisit) {
