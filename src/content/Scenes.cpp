@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "content/ArenaStage.h"
 #include "content/ForgeStage.h"
 #include "content/RunStage.h"
 #include "content/Shell.h"
+#include "content/StatsArmory.h"
 
 namespace content {
 
@@ -21,6 +23,8 @@ void RegisterScenes(platform::Engine& engine) {
                                  }
                              });
     }
+    engine.RegisterScene(kArmoryBuild, "Armory", [](platform::Scene&) { BuildStatsArmory(); });
+    engine.RegisterScene(kArenaBuild, "Arena", [](platform::Scene&) { BuildArena(); });
 }
 
 }  // namespace content

@@ -1,0 +1,38 @@
+#include "content/StatsArmory.h"
+
+#include "content/ArenaStage.h"
+#include "content/MetaWallet.h"
+#include "content/StatsTab.h"
+#include "content/UiKit.h"
+
+using namespace platform;
+using namespace content::ui;
+namespace pal = content::ui::palette;
+
+namespace content {
+
+void BuildStatsArmory() {
+    SceneObject* cameraObject = SceneObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->SetPosition({0.0f, 5.0f, -10.0f});
+    Camera* camera = cameraObject->AddComponent<Camera>();
+
+    Canvas* canvas = Canvas::Create("Canvas");
+    canvas->GetComponent<CanvasScaler>()->referenceResolution = {1080.0f, 1920.0f};
+    SceneObject* root = &canvas->Owner();
+    AddImage(*FullScreen("Backdrop", root), nullptr, {0.07f, 0.08f, 0.15f, 1.0f});
+    RectTransform* title = Node("Title", root, {0.0f, -300.0f}, {800.0f, 120.0f}, {0.5f, 1.0f});
+    Text* titleText = title->Owner().AddComponent<Text>();
+    titleText->text = "STATS";
+    titleText->fontSize = 110.0f;
+    titleText->color = pal::kGold;
+
+    BuildStatsTab(root)->SetAnchoredPosition({0.0f, -40.0f});
+    Button* arena =
+        TextButton("ArenaButton", root, {0.0f, 230.0f}, {600.0f, 150.0f}, "ARENA", pal::kOrange);
+    arena->Owner().GetComponent<RectTransform>()->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    arena->onClick += [] { SceneManager::LoadScene(kArenaBuild); };
+    BuildMetaWallet(*canvas, *camera, {CurrencyTypes::Coins, CurrencyTypes::Diamond});
+}
+
+}  // namespace content
