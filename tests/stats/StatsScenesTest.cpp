@@ -1,0 +1,149 @@
+#include "content/ArenaStage.h"
+#include "economy/SaveLoadManager.h"
+#include "shell/ShellFixture.h"
+#include "stats/EnemyBehaviour.h"
+#include "stats/HoldButton.h"
+#include "stats/InfoPanel.h"
+#include "stats/StatsHandler.h"
+
+using platform::SceneObject;
+using Wexa::Stats::StatTypes;
+
+namespace {
+
+// The armory's stats tab and the arena as the player meets them.
+class StatsScenesTest : public ShellFixture {
+  protected:
+    void Open(int build) {
+        engine.GetModule<platform::StoreModule>()->Commit();
+        engine.LoadSceneNow(build);
+        engine.HeadlessFrame();
+    }
+    int64_t Diamonds() {
+        return CurrenciesHandler::GetInstance()->GetAmount(CurrencyTypes::Diamond);
+    }
+    Wexa::Stats::HoldButton& Buy(const std::string& type) {
+        return *Find("Buy" + type)->GetComponent<Wexa::Stats::HoldButton>();
+    }
+    // A tap on the middle of an enemy of the arena.
+    void TapEnemy(const std::string& name) {
+        const platform::Vector3 p =
+            platform::Camera::Main()->WorldToScreenPoint(Find(name)->Position());
+        input->PointerDown(p.x, p.y);
+        engine.HeadlessFrame();
+        input->PointerUp(p.x, p.y);
+        engine.HeadlessFrame();
+    }
+    float Hp(const std::string& name) {
+        return Find(name)->GetComponent<Wexa::Stats::EnemyBehaviour>()->hp;
+    }
+    // A label of a row or panel: "StatRowAttack", "Level".
+    std::string Text(const std::string& holder, const std::string& path) {
+        return engine.ActiveScene()
+            .FindObject(holder, true)
+            ->Find(path)
+            ->GetComponent<platform::Text>()
+            ->text;
+    }
+    void HoldFor(const std::string& name, double seconds) {
+        const platform::Vector2 at =
+            Find(name)->GetComponent<platform::RectTransform>()->ScreenCenter();
+        input->PointerDown(at.x, at.y);
+        engine.RunSeconds(seconds);
+        input->PointerUp(at.x, at.y);
+        engine.HeadlessFrame();
+    }
+};
+
+TEST_F(StatsScenesTest, TheArmoryShowsTheThreeStatsFromTheTableUnusableWithoutDiamonds) {
+    Open(content::kArmoryBuild);
+    struct Row {
+        const char* type;
+        const char* from;
+        const char* to;
+        const char* price;
+    };
+    for (const Row& r :
+         {Row{"Attack", "5.0 dmg", "6.0 dmg", "10"}, Row{"Defence", "0.0%", "5.0%", "20"},
+          Row{"Income", "x1.0", "x1.1", "10"}}) {
+        const std::string row = std::string("StatRow") + r.type;
+        ASSERT_TRUE(IsShown(row)) << row;
+        EXPECT_EQ(Text(row, "Name"), r.type);
+        EXPECT_EQ(Text(row, "Level"), "Level 0");
+        EXPECT_EQ(Text(row, "From"), r.from) << row;
+        EXPECT_EQ(Text(row, "To"), r.to) << row;
+        EXPECT_EQ(Text(row, "Buy" + std::string(r.type) + "/Price"), r.price) << row;
+        EXPECT_FALSE(Buy(r.type).Interactable()) << row;
+    }
+    EXPECT_TRUE(IsShown("ArenaButton"));
+    EXPECT_EQ(Label("DiamondCounter"), "0");
+}
+
+TEST_F(StatsScenesTest, DiamondsWonInTheArenaBuyAttackThatMakesTheNextFightsShorter) {
+    Open(content::kArmoryBuild);
+    Press("ArenaButton");
+    Frames(1);
+    ASSERT_EQ(Build(), content::kArenaBuild);
+    for (int i = 0; i < 5; ++i)
+        TapEnemy("Goblin");
+    EXPECT_FLOAT_EQ(Hp("Goblin"), 5.0f);
+    TapEnemy("Goblin");
+    EXPECT_FLOAT_EQ(Hp("Goblin"), 30.0f) << "beaten and whole again";
+    Seconds(4.0);
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_EQ(Label("DiamondCounter"), "10");
+
+    Press("BackButton");
+    Frames(1);
+    ASSERT_EQ(Build(), content::kArmoryBuild);
+    EXPECT_TRUE(Buy("Attack").Interactable());
+    EXPECT_FALSE(Buy("Defence").Interactable()) << "20 diamonds";
+    HoldFor("BuyAttack", 0.5);
+    EXPECT_EQ(Diamonds(), 0) << "the hold stops after the one purchase it can pay";
+    EXPECT_EQ(SaveLoadManager::GetStat("Attack"), 1);
+    EXPECT_EQ(Text("StatRowAttack", "Level"), "Level 1");
+    EXPECT_EQ(Text("StatRowAttack", "From"), "6.0 dmg");
+
+    Press("ArenaButton");
+    Frames(1);
+    TapEnemy("Goblin");
+    EXPECT_FLOAT_EQ(Hp("Goblin"), 24.0f);
+}
+
+TEST_F(StatsScenesTest, AStatBoughtToItsLimitStaysThereInEveryScene) {
+    SaveLoadManager::SetStat("Attack", 20);
+    SaveLoadManager::SetCurrency("Diamond", 500);
+    Open(content::kArmoryBuild);
+    EXPECT_TRUE(Find("StatRowAttack")->Find("MaxedOut")->ActiveSelf());
+    EXPECT_FALSE(Buy("Attack").Interactable());
+    EXPECT_TRUE(Buy("Income").Interactable());
+    HoldFor("BuyAttack", 0.5);
+    EXPECT_EQ(Diamonds(), 500);
+    EXPECT_EQ(SaveLoadManager::GetStat("Attack"), 20);
+    Open(content::kArenaBuild);
+    TapEnemy("Goblin");
+    EXPECT_FLOAT_EQ(Hp("Goblin"), 5.0f) << "the ceiling: 5 × 5";
+}
+
+TEST_F(StatsScenesTest, TheInfoPanelExplainsARowsNextLevelAndClosesWithItsButton) {
+    SaveLoadManager::SetStat("Defence", 3);
+    Open(content::kArmoryBuild);
+    EXPECT_FALSE(IsShown("Shade"));
+    Press("InfoDefence");
+    ASSERT_TRUE(IsShown("Shade"));
+    EXPECT_EQ(Text("InfoPanel", "Shade/Card/Label"), "Defence");
+    EXPECT_EQ(Text("InfoPanel", "Shade/Card/LevelFrom"), "Level 3");
+    EXPECT_EQ(Text("InfoPanel", "Shade/Card/LevelTo"), "Level 4");
+    Press("InfoClose");
+    EXPECT_FALSE(IsShown("Shade"));
+
+    Wexa::Stats::InfoPanel* info = Wexa::Stats::InfoPanel::GetInstance();
+    ASSERT_NE(info, nullptr);
+    info->ShowPanel(1, 3, 4);
+    EXPECT_EQ(Text("InfoPanel", "Shade/Card/Label"), info->infos[1].label);
+    EXPECT_EQ(Text("InfoPanel", "Shade/Card/Description"), info->infos[1].description);
+    EXPECT_EQ(Text("InfoPanel", "Shade/Card/LevelFrom"), "Level 3");
+    EXPECT_EQ(Text("InfoPanel", "Shade/Card/LevelTo"), "Level 4");
+}
+
+}  // namespace
