@@ -40,7 +40,8 @@ using platform::Engine;
 constexpr int kBadUse = 2;
 constexpr double kMaxFrameSeconds = 0.1;
 constexpr const char* kPlayUsage =
-    "usage: forgeslice play [--window WxH] [--screenshot FILE --at SECONDS [--input SCRIPT]]";
+    "usage: forgeslice play [--window WxH] [--scene N] [--screenshot FILE --at SECONDS [--input "
+    "SCRIPT]]";
 
 struct PlayOptions {
     int width = 540;
@@ -48,6 +49,8 @@ struct PlayOptions {
     std::optional<std::string> screenshot;
     std::optional<double> at;
     std::optional<std::string> input;
+    // The build number opened first, as sim's --scene.
+    int scene = 1;
 };
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -67,7 +70,8 @@ PlayOptions ParseOptions(int argc, char** argv, std::string& error) {
     for (int i = 0; i < argc && error.empty(); ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg != "--window" && arg != "--screenshot" && arg != "--at" && arg != "--input") {
+        if (arg != "--window" && arg != "--screenshot" && arg != "--at" && arg != "--input" &&
+            arg != "--scene") {
             error = "unknown argument '" + arg + "'";
         } else if (!hasValue) {
             error = arg + " needs a value";
@@ -76,6 +80,10 @@ PlayOptions ParseOptions(int argc, char** argv, std::string& error) {
                 error = "--window: '" + value + "' is not a size such as 540x960";
         } else if (arg == "--screenshot") {
             options.screenshot = value;
+        } else if (arg == "--scene") {
+            const auto r = std::from_chars(value.data(), value.data() + value.size(), options.scene);
+            if (r.ec != std::errc() || r.ptr != value.data() + value.size() || options.scene < 0)
+                error = "--scene: '" + value + "' is not a build number";
         } else if (arg == "--at") {
             double seconds = 0.0;
             const auto r = std::from_chars(value.data(), value.data() + value.size(), seconds);
@@ -241,7 +249,12 @@ int RunPlay(int argc, char** argv) {
     }
     ResizeTo(input, window->PixelWidth(), window->PixelHeight());
     RegisterScenes(engine);
-    engine.LoadSceneNow(1);
+    if (!engine.IsSceneRegistered(options.scene)) {
+        std::cerr << "forgeslice play: --scene: no scene has the build number " << options.scene
+                  << "\n";
+        return kBadUse;
+    }
+    engine.LoadSceneNow(options.scene);
     if (screenshot) return RunScreenshot(engine, options, std::move(commands), std::move(device));
     platform::RenderModule::Get().SetDevice(std::move(device));
     return RunWindow(engine, *window, input);

@@ -7,6 +7,7 @@
 #include "content/MetaWallet.h"
 #include "content/StatsData.h"
 #include "content/UiKit.h"
+#include "helpers/NumberExtensions.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Mesh.h"
@@ -32,9 +33,9 @@ struct EnemyLook {
 };
 
 const std::array<EnemyLook, 3> kEnemies{{
-    {"Goblin", -2.6f, 1.5f, 1.6f, 30.0f, {0.35f, 0.72f, 0.32f, 1.0f}},
+    {"Goblin", -2.2f, 1.5f, 1.6f, 30.0f, {0.35f, 0.72f, 0.32f, 1.0f}},
     {"Brute", 0.0f, 3.0f, 2.2f, 60.0f, {0.78f, 0.36f, 0.30f, 1.0f}},
-    {"Golem", 2.6f, 1.5f, 1.9f, 45.0f, {0.50f, 0.52f, 0.66f, 1.0f}},
+    {"Golem", 2.2f, 1.5f, 1.9f, 45.0f, {0.50f, 0.52f, 0.66f, 1.0f}},
 }};
 
 Camera* BuildCamera() {
@@ -49,11 +50,11 @@ void BuildFloor() {
     SceneObject* floor = SceneObject::Create("Floor");
     floor->SetPosition({0.0f, -0.25f, 2.0f});
     floor->AddComponent<MeshRenderer>(
-        MakeMesh(Mesh::Box({14.0f, 0.5f, 12.0f})),
+        MakeMesh(Mesh::Box({24.0f, 0.5f, 28.0f})),
         Material{.name = "Sand", .color = {0.62f, 0.50f, 0.36f, 1.0f}, .smoothness = 0.2f});
     // The coins' bounce: a floor the rewards land on before they fly off.
     floor->AddComponent<BoxCollider>();
-    floor->GetComponent<BoxCollider>()->SetSize({14.0f, 0.5f, 12.0f});
+    floor->GetComponent<BoxCollider>()->SetSize({24.0f, 0.5f, 28.0f});
 }
 
 // A body on the layer "Enemy" with eyes, its health bar on the canvas and its hit look.
@@ -92,7 +93,7 @@ void BuildEnemy(const EnemyLook& look, Canvas& canvas, SceneObject* bars, SceneO
     view->numberLayer = numbers;
 }
 
-void BuildInterface(Canvas& canvas) {
+void BuildInterface(Canvas& canvas, float tapDamage) {
     SceneObject* root = &canvas.Owner();
     Label("Title", root, {0.0f, -300.0f}, {800.0f, 120.0f}, "ARENA", 110.0f, pal::kGold)
         ->Owner()
@@ -100,9 +101,14 @@ void BuildInterface(Canvas& canvas) {
         ->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     RectTransform* hint = Node("Hint", root, {0.0f, 260.0f}, {1000.0f, 100.0f}, {0.5f, 0.0f});
     Text* hintText = hint->Owner().AddComponent<Text>();
-    hintText->text = "Tap the enemies: each one beaten drops 10 diamonds";
+    hintText->text = "Tap the enemies. A win drops 10 diamonds";
     hintText->fontSize = 40.0f;
     hintText->color = pal::kMuted;
+    Label("TapDamage", root, {0.0f, 380.0f}, {800.0f, 90.0f},
+          "Tap damage " + Wexa::Helpers::NumberExtensions::ToOneDecimalString(tapDamage), 56.0f)
+        ->Owner()
+        .GetComponent<RectTransform>()
+        ->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     RectTransform* back =
         Node("BackButton", root, {170.0f, -110.0f}, {280.0f, 120.0f}, {0.0f, 1.0f});
     AddImage(*back, Sprite::RoundedRect({280.0f, 120.0f}, 60.0f), pal::kPanel, true);
@@ -122,15 +128,15 @@ void BuildArena() {
     SceneObject* numbers = &FullScreen("DamageNumbers", &canvas->Owner())->Owner();
     for (const EnemyLook& look : kEnemies)
         BuildEnemy(look, *canvas, bars, numbers);
-    BuildInterface(*canvas);
-    BuildMetaWallet(*canvas, *camera, {CurrencyTypes::Diamond});
 
     // The stats as saved: taps read the attack stat's value through the handler.
     const StatsData data = LoadStatsDB();
     if (!data.db) {
         Log::Error(data.error);
+        BuildInterface(*canvas, 0.0f);
         Label("StatsUnavailable", &canvas->Owner(), {0.0f, 0.0f}, {1000.0f, 300.0f},
               "Stats are unavailable:\n" + data.error, 36.0f, pal::kRed);
+        BuildMetaWallet(*canvas, *camera, {CurrencyTypes::Diamond});
         return;
     }
     for (const auto& stat : data.db->stats)
@@ -138,6 +144,10 @@ void BuildArena() {
     SceneObject::Create("StatsHandler")
         ->AddComponent<Wexa::Stats::StatsHandler>(CurrencyTypes::Diamond)
         ->statsDB = data.db;
+    BuildInterface(*canvas,
+                   kArenaBaseDamage * data.db->GetStat(Wexa::Stats::StatTypes::Attack)->GetEffect());
+    BuildMetaWallet(*canvas, *camera, {CurrencyTypes::Diamond});
+
     auto* player = SceneObject::Create("Player")->AddComponent<Wexa::Stats::PlayerBehaviour>();
     player->baseDamage = kArenaBaseDamage;
     player->cam = camera;

@@ -21,7 +21,7 @@ void BuildStatsArmory() {
     canvas->GetComponent<CanvasScaler>()->referenceResolution = {1080.0f, 1920.0f};
     SceneObject* root = &canvas->Owner();
     AddImage(*FullScreen("Backdrop", root), nullptr, {0.07f, 0.08f, 0.15f, 1.0f});
-    RectTransform* title = Node("Title", root, {0.0f, -300.0f}, {800.0f, 120.0f}, {0.5f, 1.0f});
+    RectTransform* title = Node("Title", root, {260.0f, -120.0f}, {440.0f, 140.0f}, {0.0f, 1.0f});
     Text* titleText = title->Owner().AddComponent<Text>();
     titleText->text = "STATS";
     titleText->fontSize = 110.0f;

@@ -85,9 +85,9 @@ std::shared_ptr<const AnimatorController> PurchaseController() {
 }
 
 struct ButtonLooks {
-    SpritePtr normal = Sprite::RoundedRect({260.0f, 150.0f}, 40.0f, pal::kGreen);
-    SpritePtr pressed = Sprite::RoundedRect({260.0f, 150.0f}, 40.0f, {0.16f, 0.52f, 0.28f, 1.0f});
-    SpritePtr disabled = Sprite::RoundedRect({260.0f, 150.0f}, 40.0f, {0.38f, 0.40f, 0.48f, 1.0f});
+    SpritePtr normal = Sprite::RoundedRect({240.0f, 130.0f}, 40.0f, pal::kGreen);
+    SpritePtr pressed = Sprite::RoundedRect({240.0f, 130.0f}, 40.0f, {0.16f, 0.52f, 0.28f, 1.0f});
+    SpritePtr disabled = Sprite::RoundedRect({240.0f, 130.0f}, 40.0f, {0.38f, 0.40f, 0.48f, 1.0f});
 };
 const ButtonLooks& Looks() {
     static const ButtonLooks looks;
@@ -95,7 +95,7 @@ const ButtonLooks& Looks() {
 }
 
 HoldButton* BuildHoldButton(SceneObject* row, const std::string& name, StatUI& ui) {
-    RectTransform* node = Node(name, row, {330.0f, -45.0f}, {260.0f, 150.0f});
+    RectTransform* node = Node(name, row, {340.0f, -70.0f}, {240.0f, 130.0f});
     Image* image = AddImage(*node, Looks().normal, Color(1.0f), true);
     node->Owner().AddComponent<EventTrigger>();
     HoldButton* hold = node->Owner().AddComponent<HoldButton>();
@@ -169,14 +169,16 @@ StatUI* BuildStatRow(SceneObject* parent, const std::string& rowName, const std:
     ui->nameText->alignment = TextAlignment::Left;
     ui->levelText = Label("Level", row, {150.0f, 95.0f}, {220.0f, 80.0f}, "", 44.0f, pal::kMuted);
     ui->descriptionText =
-        Label("Description", row, {-30.0f, 30.0f}, {480.0f, 60.0f}, "", 30.0f, pal::kMuted);
+        Label("Description", row, {110.0f, 35.0f}, {760.0f, 50.0f}, "", 30.0f, pal::kMuted);
     ui->descriptionText->alignment = TextAlignment::Left;
-    ui->from = Label("From", row, {-170.0f, -60.0f}, {200.0f, 80.0f}, "", 46.0f);
-    Label("Arrow", row, {-45.0f, -60.0f}, {60.0f, 80.0f}, "\u2192", 46.0f, pal::kMuted);
-    ui->to = Label("To", row, {85.0f, -60.0f}, {200.0f, 80.0f}, "", 46.0f, pal::kGreen);
+    ui->from = Label("From", row, {-200.0f, -70.0f}, {220.0f, 80.0f}, "", 46.0f);
+    ui->from->alignment = TextAlignment::Right;
+    Label("Arrow", row, {-60.0f, -70.0f}, {60.0f, 80.0f}, "\u2192", 46.0f, pal::kMuted);
+    ui->to = Label("To", row, {80.0f, -70.0f}, {220.0f, 80.0f}, "", 46.0f, pal::kGreen);
+    ui->to->alignment = TextAlignment::Left;
     ui->holdButton = BuildHoldButton(row, buttonName, *ui);
-    RectTransform* maxed = Node("MaxedOut", row, {330.0f, -45.0f}, {260.0f, 150.0f});
-    AddImage(*maxed, Sprite::RoundedRect({260.0f, 150.0f}, 40.0f), pal::kGold, true);
+    RectTransform* maxed = Node("MaxedOut", row, {340.0f, -70.0f}, {240.0f, 130.0f});
+    AddImage(*maxed, Sprite::RoundedRect({240.0f, 130.0f}, 40.0f), pal::kGold, true);
     Label("Caption", &maxed->Owner(), {0.0f, 0.0f}, {240.0f, 120.0f}, "MAX", 64.0f, pal::kPanel);
     maxed->Owner().SetActive(false);
     ui->levelMaxedOut = &maxed->Owner();
