@@ -81,7 +81,8 @@ PlayOptions ParseOptions(int argc, char** argv, std::string& error) {
         } else if (arg == "--screenshot") {
             options.screenshot = value;
         } else if (arg == "--scene") {
-            const auto r = std::from_chars(value.data(), value.data() + value.size(), options.scene);
+            const auto r =
+                std::from_chars(value.data(), value.data() + value.size(), options.scene);
             if (r.ec != std::errc() || r.ptr != value.data() + value.size() || options.scene < 0)
                 error = "--scene: '" + value + "' is not a build number";
         } else if (arg == "--at") {

@@ -144,8 +144,8 @@ void BuildArena() {
     SceneObject::Create("StatsHandler")
         ->AddComponent<Wexa::Stats::StatsHandler>(CurrencyTypes::Diamond)
         ->statsDB = data.db;
-    BuildInterface(*canvas,
-                   kArenaBaseDamage * data.db->GetStat(Wexa::Stats::StatTypes::Attack)->GetEffect());
+    BuildInterface(
+        *canvas, kArenaBaseDamage * data.db->GetStat(Wexa::Stats::StatTypes::Attack)->GetEffect());
     BuildMetaWallet(*canvas, *camera, {CurrencyTypes::Diamond});
 
     auto* player = SceneObject::Create("Player")->AddComponent<Wexa::Stats::PlayerBehaviour>();
