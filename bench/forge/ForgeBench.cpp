@@ -13,6 +13,7 @@
 #include "forge/MergeController.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
 namespace {
@@ -25,9 +26,9 @@ struct Forge {
 
     explicit Forge(bool full) {
         engine = std::make_unique<platform::Engine>(
-            platform::EngineOptions{.seed = 1, .echoLog = false});
-        engine->EnsureModule<platform::InputModule>();
-        engine->EnsureModule<platform::StoreModule>();
+            platform::EngineSetup({.seed = 1, .echoLog = false}));
+        engine->Module<platform::InputModule>();
+        engine->Module<platform::StoreModule>();
         content::RegisterScenes(*engine);
         platform::Store::SetInt("lastPlayedLevel", 1);
         platform::Store::SetInt("Tutorial", 1);

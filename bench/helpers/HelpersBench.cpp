@@ -15,6 +15,7 @@
 #include "helpers/Pool.h"
 #include "helpers/SerializedList.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 using Wexa::Helpers::NumberExtensions;
@@ -40,7 +41,7 @@ void CountAllocations(benchmark::State& state, long before) {
 
 // One object handed out and given back again.
 void BM_PoolReuse(benchmark::State& state) {
-    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false}));
     Pool<Icon> pool(IconTemplate(), false, 0.0f);
     pool.SetObjectAvailable(pool.GetAvailableObject());
     const long before = AllocationCount();
@@ -55,7 +56,7 @@ BENCHMARK(BM_PoolReuse);
 
 // The baseline: a fresh copy of the template each time, destroyed at once.
 void BM_CopyAndDestroyBaseline(benchmark::State& state) {
-    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false}));
     const Template icon = IconTemplate();
     int copies = 0;
     const long before = AllocationCount();
@@ -77,7 +78,7 @@ BENCHMARK(BM_CopyAndDestroyBaseline);
 // Ten time-based requests a frame with a busy time of 1.5 s: the pool stops growing at the
 // objects asked for within 1.5 s and then only reuses them.
 void BM_PoolTimeBasedSteadyFrame(benchmark::State& state) {
-    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false}));
     Pool<Icon> pool(IconTemplate(), true, 1.5f);
     auto frame = [&] {
         for (int i = 0; i < 10; ++i)
@@ -96,7 +97,7 @@ BENCHMARK(BM_PoolTimeBasedSteadyFrame);
 
 // The baseline: the same frame without the pool requests.
 void BM_EmptyFrameBaseline(benchmark::State& state) {
-    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false}));
     engine.RunFrames(3);
     for (auto _ : state)
         engine.HeadlessFrame();

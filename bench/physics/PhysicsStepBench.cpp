@@ -15,6 +15,7 @@
 #include "platform/core/Core.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsModule.h"
+#include "platform/setup/EngineSetup.h"
 
 namespace {
 void CountedFree(void* p) {
@@ -64,7 +65,7 @@ struct EngineBoard {
             physics.Step(kStep);
     }
 
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     PhysicsModule& physics = PhysicsModule::Get();
 };
 

@@ -15,9 +15,10 @@
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Renderer.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/ui/Ui.h"
 
 using namespace platform;
@@ -78,11 +79,10 @@ struct EngineScene {
     std::vector<MeshRef> shapes = Shapes();
 
     EngineScene() {
-        engine = std::make_unique<Engine>(EngineOptions{.seed = 1, .echoLog = false});
-        engine->AddModule<InputModule>().SetScreenSize(kWidth, kHeight);
-        UiModule::Ensure();
+        engine = std::make_unique<Engine>(platform::EngineSetup({.seed = 1, .echoLog = false}));
+        engine->Module<InputModule>().SetScreenSize(kWidth, kHeight);
+        UiModule::Get();
         RenderModule& render = RenderModule::Get();
-        render.SetScreenSize(kWidth, kHeight);
         SceneObject* cameraObject = SceneObject::Create("Main Camera");
         cameraObject->SetTag("MainCamera");
         cameraObject->AddComponent<Camera>();

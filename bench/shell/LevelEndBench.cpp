@@ -15,6 +15,7 @@
 #include "economy/CurrenciesHandler.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "shell/InGameUI.h"
 
@@ -32,8 +33,8 @@ constexpr int kFullFlightFrames = 27;
 class RunScene {
   public:
     RunScene() {
-        engine.EnsureModule<InputModule>();
-        engine.EnsureModule<StoreModule>();
+        engine.Module<InputModule>();
+        engine.Module<StoreModule>();
         content::RegisterScenes(engine);
         Store::SetInt("fakeLevel", 3);
         Store::SetInt("lastPlayedLevel", 2);
@@ -52,7 +53,7 @@ class RunScene {
         wallet->Spawn3DCurrency(100, CurrencyTypes::Coins, {0.0f, 2.0f, 0.0f});
     }
 
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
 };
 
 void BM_RunSceneFrame(benchmark::State& state) {

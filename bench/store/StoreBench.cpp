@@ -17,6 +17,7 @@
 #include "AllocationCounter.h"
 #include "platform/backends/sqlite/SqliteStore.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
 using namespace platform;
@@ -70,10 +71,14 @@ std::vector<std::string> Keys(int count) {
 // Runs frames that each write `writes` values spread over `keys` keys, then commit.
 void StoreFrames(benchmark::State& state, const char* name, int writes, int keyCount) {
     BenchFile file(name);
-    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
-    auto counting = std::make_unique<CountingBackend>(SqliteStore::Open(file.Path()));
-    CountingBackend& counter = *counting;
-    engine.AddModule<StoreModule>(std::move(counting));
+    CountingBackend* counted = nullptr;
+    Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false, .store = [&] {
+                                             auto counting = std::make_unique<CountingBackend>(
+                                                 SqliteStore::Open(file.Path()));
+                                             counted = counting.get();
+                                             return counting;
+                                         }}));
+    CountingBackend& counter = *counted;
     const std::vector<std::string> keys = Keys(keyCount);
     int value = 0;
     // Every key exists before timing, as in a running game.

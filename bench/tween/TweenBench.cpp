@@ -14,6 +14,7 @@
 
 #include "AllocationCounter.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/tween/Tween.h"
 
 using namespace platform;
@@ -32,7 +33,7 @@ void StartFloatTweens(std::vector<float>& values) {
 }
 
 void BM_TweenFrame10kFloats(benchmark::State& state) {
-    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false}));
     std::vector<float> values(kTweens, 0.0f);
     StartFloatTweens(values);
     engine.HeadlessFrame();
@@ -65,7 +66,7 @@ BENCHMARK(BM_TweenyStep10kFloats);
 
 // Floats, moves, a looping spin, punches, a shake and a sequence all running; none created.
 void BM_RunningFrameAllocations(benchmark::State& state) {
-    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false}));
     std::vector<float> values(kTweens, 0.0f);
     StartFloatTweens(values);
     std::vector<SceneObject*> objects;
@@ -96,7 +97,7 @@ void BM_RunningFrameAllocations(benchmark::State& state) {
 BENCHMARK(BM_RunningFrameAllocations);
 
 void BM_CreateTween(benchmark::State& state) {
-    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false}));
     float value = 0.0f;
     float* v = &value;
     int created = 0;
@@ -113,7 +114,7 @@ void BM_CreateTween(benchmark::State& state) {
 BENCHMARK(BM_CreateTween);
 
 void BM_CreateMoveTween(benchmark::State& state) {
-    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false}));
     SceneObject* object = SceneObject::Create("O");
     int created = 0;
     for (auto _ : state) {

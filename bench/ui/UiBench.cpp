@@ -12,6 +12,7 @@
 #include "AllocationCounter.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/ui/Ui.h"
 
 using namespace platform;
@@ -23,8 +24,8 @@ constexpr int kButtonsPerPanel = 50;
 
 // 20 panels of 50 buttons in grids of 5 columns, on a 1080 x 2400 phone canvas.
 struct Screenful {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
-    InputModule& input = engine.EnsureModule<InputModule>();
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
+    InputModule& input = engine.Module<InputModule>();
     int clicks = 0;
     Canvas* canvas = nullptr;
 
@@ -59,8 +60,8 @@ struct FlatRect {
 };
 
 void BM_EmptyFrame(benchmark::State& state) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
-    engine.EnsureModule<InputModule>();
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
+    engine.Module<InputModule>();
     for (auto _ : state)
         engine.HeadlessFrame();
 }

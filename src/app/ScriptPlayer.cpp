@@ -15,7 +15,7 @@ using platform::Vector2;
 using platform::Vector3;
 
 platform::InputModule& InputState() {
-    return platform::Engine::Current().EnsureModule<platform::InputModule>();
+    return platform::Engine::Current().Module<platform::InputModule>();
 }
 
 int64_t FramesOf(float seconds) {
@@ -169,8 +169,7 @@ bool ScriptPlayer::AfterFrame() {
     for (std::size_t index : afterFrame_) {
         switch (commands_[index].verb) {
             case Verb::Dump:
-                out_.Store(
-                    platform::Engine::Current().EnsureModule<platform::StoreModule>().Values());
+                out_.Store(platform::Engine::Current().Module<platform::StoreModule>().Values());
                 break;
             case Verb::Objects:
                 out_.Objects(platform::Engine::Current().ActiveScene());

@@ -11,7 +11,7 @@
 #include "content/Scenes.h"
 #include "platform/backends/sqlite/SqliteStore.h"
 #include "platform/core/Engine.h"
-#include "platform/input/Input.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
 namespace app {
@@ -86,20 +86,20 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (!LoadScript(options, in, err, commands) || !CheckSavePath(options, err)) return kBadUse;
 
     SimOutput output(out);
-    platform::Engine engine(platform::EngineOptions{.seed = options.seed, .echoLog = false});
-    auto& input = engine.AddModule<platform::InputModule>();
-    input.SetScreenSize(options.screenWidth, options.screenHeight);
-    ConnectSimObservers(engine, output);
+    platform::EngineConfig config{.seed = options.seed,
+                                  .echoLog = false,
+                                  .screenWidth = options.screenWidth,
+                                  .screenHeight = options.screenHeight};
+    // Opened after the observers are connected, so a moved-aside save is reported in the output.
+    config.connect = [&output](platform::Engine& engine) { ConnectSimObservers(engine, output); };
+    if (options.savePath)
+        config.store = [path = *options.savePath] { return platform::OpenSaveFile(path); };
+    platform::Engine engine{platform::EngineSetup(std::move(config))};
     registerScenes(engine);
     if (!engine.IsSceneRegistered(options.scene)) {
         err << "forgeslice sim: --scene: no scene has the build number " << options.scene << "\n";
         return kBadUse;
     }
-    // Opened after the observers are connected, so a moved-aside save is reported in the output.
-    auto& store =
-        options.savePath
-            ? engine.AddModule<platform::StoreModule>(platform::OpenSaveFile(*options.savePath))
-            : engine.AddModule<platform::StoreModule>();
 
     engine.LoadSceneNow(options.scene);
     ScriptPlayer player(std::move(commands), output);
@@ -111,7 +111,7 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
         if (player.AfterFrame()) break;
     }
     engine.Quit();
-    output.Store(store.Values());
+    output.Store(platform::StoreModule::Get().Values());
     output.Close();
     return 0;
 }

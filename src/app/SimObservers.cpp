@@ -32,7 +32,7 @@ void ConnectSimObservers(platform::Engine& engine, SimOutput& out) {
         }
     });
     engine.AddModule<SceneReporter>(out);
-    engine.EnsureModule<platform::AnalyticsModule>().OnEvent +=
+    engine.Module<platform::AnalyticsModule>().OnEvent +=
         [&out](const platform::AnalyticsEvent& event) {
             if (event.kind == platform::AnalyticsEvent::Kind::Custom) {
                 out.CustomEvent(event.name, event.parameter);
@@ -40,10 +40,10 @@ void ConnectSimObservers(platform::Engine& engine, SimOutput& out) {
                 out.LevelEvent(event.KindName(), event.level);
             }
         };
-    engine.EnsureModule<platform::SocialModule>().OnAppActivated += [&out] { out.AppActivated(); };
-    engine.EnsureModule<platform::AudioModule>().OnPlay +=
+    engine.Module<platform::SocialModule>().OnAppActivated += [&out] { out.AppActivated(); };
+    engine.Module<platform::AudioModule>().OnPlay +=
         [&out](const std::string& name) { out.Sound(name); };
-    engine.EnsureModule<platform::HapticsModule>().OnPulse += [&out] { out.Haptic(); };
+    engine.Module<platform::HapticsModule>().OnPulse += [&out] { out.Haptic(); };
 }
 
 }  // namespace app

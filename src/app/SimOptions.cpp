@@ -1,6 +1,7 @@
 #include "app/SimOptions.h"
 
 #include "app/Numbers.h"
+#include "app/Options.h"
 
 namespace app {
 
@@ -9,50 +10,18 @@ namespace {
 constexpr double kMaxSeconds = 24.0 * 3600.0;
 constexpr int kMaxScreenSide = 16384;
 
-// Appended piece by piece: gcc 12 warns falsely (-Wrestrict) on "'" + std::string(...).
-std::string NotAScreen(std::string_view text) {
-    std::string message(1, '\'');
-    message.append(text).append("' is not WIDTHxHEIGHT");
-    return message;
-}
-
-// Empty when good, else what is wrong with the value.
-std::string ParseScreen(std::string_view text, SimOptions& options) {
-    const auto x = text.find('x');
-    if (x == std::string_view::npos) return NotAScreen(text);
-    const auto width = ParseNumber<int>(text.substr(0, x));
-    const auto height = ParseNumber<int>(text.substr(x + 1));
-    if (!width || !height) return NotAScreen(text);
-    if (*width < 1 || *height < 1 || *width > kMaxScreenSide || *height > kMaxScreenSide) {
-        return "each side must be 1 to " + std::to_string(kMaxScreenSide) + " pixels";
-    }
-    options.screenWidth = *width;
-    options.screenHeight = *height;
-    return "";
-}
-
 }  // namespace
 
 SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
     SimOptionsResult result;
     SimOptions& o = result.options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& name = args[i];
-        if (name == "--help" || name == "-h") {
-            result.help = true;
-            return result;
-        }
-        const bool known = name == "--save" || name == "--input" || name == "--seconds" ||
-                           name == "--seed" || name == "--screen" || name == "--scene";
-        if (!known) {
-            result.error = "unknown option '" + name + "'";
-            return result;
-        }
-        if (i + 1 >= args.size()) {
-            result.error = name + " needs a value";
-            return result;
-        }
-        const std::string& value = args[++i];
+    const OptionList list =
+        ReadOptions(args, {"--save", "--input", "--seconds", "--seed", "--screen", "--scene"});
+    result.help = list.help;
+    result.error = list.error;
+    for (const Option& option : list.options) {
+        const std::string& name = option.name;
+        const std::string& value = option.value;
         std::string problem;
         if (name == "--save") {
             if (value.empty()) problem = "the file name is empty";
@@ -61,12 +30,7 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
             if (value.empty()) problem = "the file name is empty";
             o.inputPath = value;
         } else if (name == "--seconds") {
-            const auto seconds = ParseNumber<double>(value);
-            if (!seconds || *seconds < 0.0 || *seconds > kMaxSeconds) {
-                problem = "'" + value + "' is not a number of seconds from 0 to 86400";
-            } else {
-                o.seconds = *seconds;
-            }
+            problem = ReadSeconds(value, kMaxSeconds, o.seconds);
         } else if (name == "--seed") {
             const auto seed = ParseNumber<uint64_t>(value);
             if (!seed) {
@@ -75,7 +39,7 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
                 o.seed = *seed;
             }
         } else if (name == "--screen") {
-            problem = ParseScreen(value, o);
+            problem = ReadSize(value, 1, kMaxScreenSide, o.screenWidth, o.screenHeight);
         } else {
             const auto scene = ParseNumber<int>(value);
             if (!scene || *scene < 0) {

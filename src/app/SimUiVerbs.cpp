@@ -23,7 +23,7 @@ SceneObject* FindActive(const std::string& name, std::string& error) {
 std::optional<platform::Vector2> Reachable(SceneObject& object, platform::RectTransform& rect,
                                            const std::string& name, std::string& error) {
     const platform::Vector2 centre = rect.ScreenCenter();
-    const platform::Graphic* hit = platform::UiModule::Ensure().Raycast(centre);
+    const platform::Graphic* hit = platform::UiModule::Get().Raycast(centre);
     if (!hit) {
         error = "\"" + name + "\" cannot be hit at its centre";
         return std::nullopt;

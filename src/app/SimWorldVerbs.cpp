@@ -1,7 +1,7 @@
 #include <cstdio>
 
 #include "app/SimVerbs.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace app {
 

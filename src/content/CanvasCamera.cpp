@@ -4,7 +4,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace content {
 

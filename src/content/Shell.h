@@ -2,7 +2,7 @@
 
 #include "economy/CurrenciesHandler.h"
 #include "platform/core/Core.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/tween/SplineFollower.h"
 #include "platform/ui/Canvas.h"
 #include "shell/AudioManager.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/Core.h"
-#include "platform/physics/Camera.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
 
 // An on-screen hand that follows the pointer, shows a holding pose while it is pressed and
 // sways a little with its movement.

@@ -4,7 +4,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 
 namespace Wexa::Helpers {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Core.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 
 namespace Wexa::Stats {
 

@@ -5,7 +5,8 @@
 #include "app/ScriptPlayer.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace app;
 using namespace platform;
@@ -51,7 +52,7 @@ class ScriptPlayerTest : public ::testing::Test {
         return seen;
     }
 
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     std::ostringstream printed;
     SimOutput output{printed};
     std::vector<std::string> seen;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/DemoScene.h"
+#include "DemoScene.h"
 #include "app/Sim.h"
 #include "app/SimOutput.h"
 #include "platform/core/Core.h"

@@ -7,6 +7,7 @@
 #include "platform/audio/SoundLibrary.h"
 #include "platform/backends/sdl/SdlAudio.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 
@@ -31,7 +32,7 @@ class AudioSourceTest : public ::testing::TestWithParam<bool> {
         source = SceneObject::Create("Speaker")->AddComponent<AudioSource>(HalfSecond());
     }
 
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     std::vector<std::string> played;
     AudioSource* source = nullptr;
 };
@@ -115,7 +116,7 @@ TEST(AudioClipTest, ARecipeLastsUntilItsLastToneAndIsTheSameEveryTime) {
 }
 
 TEST(AudioClipTest, StockSoundsAreMadeOncePerEngineUnderTheirNames) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     const AudioClipRef coin = SoundLibrary::Coin();
     EXPECT_EQ(coin, SoundLibrary::Coin());
     EXPECT_EQ(coin->Name(), "coin");

@@ -1,7 +1,7 @@
 #include <set>
 
 #include "economy/SaveLoadManager.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 #include "shell/Analytics.h"
 #include "shell/AudioManager.h"
 #include "shell/ShellFixture.h"

@@ -8,6 +8,7 @@
 
 #include "economy/SaveLoadManager.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
 using namespace platform;
@@ -21,9 +22,9 @@ class SaveLoadManagerTest : public ::testing::Test {
         Log::AddObserver([this](LogLevel, const std::string& line) { logLines.push_back(line); });
     }
 
-    const StoreValues& Stored() { return engine.EnsureModule<StoreModule>().Values(); }
+    const StoreValues& Stored() { return engine.Module<StoreModule>().Values(); }
 
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     std::vector<std::string> logLines;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 
@@ -21,8 +22,8 @@ namespace {
 class WalletTest : public ::testing::Test {
   protected:
     WalletTest() {
-        engine.EnsureModule<InputModule>();
-        engine.EnsureModule<StoreModule>();
+        engine.Module<InputModule>();
+        engine.Module<StoreModule>();
         engine.RegisterScene(1, "Wallet", [this](Scene&) { Build(); });
     }
 
@@ -84,7 +85,7 @@ class WalletTest : public ::testing::Test {
         return engine.ActiveScene().FindObject("CoinCounter")->GetComponent<Text>()->text;
     }
 
-    Engine engine{EngineOptions{.seed = 11, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 11, .echoLog = false})};
     Ref<CurrenciesHandler> wallet;
 };
 

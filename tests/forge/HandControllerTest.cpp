@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/input/Input.h"
-#include "platform/physics/Camera.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/setup/EngineSetup.h"
 
 using platform::Quaternion;
 using platform::SceneObject;
@@ -16,7 +17,7 @@ namespace {
 class HandControllerTest : public ::testing::Test {
   protected:
     HandControllerTest() {
-        input = &engine.EnsureModule<platform::InputModule>();
+        input = &engine.Module<platform::InputModule>();
         input->SetScreenSize(1000, 2000);
         engine.RegisterScene(1, "Hand", [this](platform::Scene&) {
             SceneObject* eye = SceneObject::Create("UICamera");
@@ -44,7 +45,7 @@ class HandControllerTest : public ::testing::Test {
     SceneObject& Object() { return hand->Owner(); }
     float Tilt() { return glm::degrees(glm::angle(Object().LocalRotation())); }
 
-    platform::Engine engine{platform::EngineOptions{.seed = 1, .echoLog = false}};
+    platform::Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     platform::InputModule* input = nullptr;
     platform::Ref<HandController> hand;
     bool sway = true;

@@ -72,7 +72,11 @@ void CheckDate(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static platform::Engine engine{platform::EngineOptions{.seed = 1, .echoLog = false}};
+    // The store alone: the fuzzed code reaches no other module.
+    static platform::Engine engine{platform::EngineOptions{
+        .seed = 1, .echoLog = false, .createModules = [](platform::Engine& e) {
+            e.AddModule<platform::StoreModule>();
+        }}};
     static const int observer =
         platform::Log::AddObserver([](platform::LogLevel, const std::string&) { ++logLines; });
     (void)observer;

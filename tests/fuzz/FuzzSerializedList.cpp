@@ -53,7 +53,11 @@ void Check(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static platform::Engine engine{platform::EngineOptions{.seed = 1, .echoLog = false}};
+    // The store alone: the fuzzed code reaches no other module.
+    static platform::Engine engine{platform::EngineOptions{
+        .seed = 1, .echoLog = false, .createModules = [](platform::Engine& e) {
+            e.AddModule<platform::StoreModule>();
+        }}};
     static const int observer =
         platform::Log::AddObserver([](platform::LogLevel, const std::string&) { ++logLines; });
     (void)observer;

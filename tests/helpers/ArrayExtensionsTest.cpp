@@ -7,6 +7,7 @@
 #include "helpers/ArrayExtensions.h"
 #include "helpers/ListExtensions.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 
 using Wexa::Helpers::ArrayExtensions;
 using Wexa::Helpers::ListExtensions;
@@ -81,7 +82,7 @@ TEST(ArrayExtensions, IsNullOrEmpty) {
 
 class RandomElementTest : public ::testing::Test {
   protected:
-    platform::Engine engine{platform::EngineOptions{.seed = 7, .echoLog = false}};
+    platform::Engine engine{platform::EngineSetup({.seed = 7, .echoLog = false})};
 };
 
 TEST_F(RandomElementTest, TheDefaultsDrawFromTheWholeArray) {
@@ -112,7 +113,7 @@ TEST_F(RandomElementTest, AnEmptyArrayOrARangeOutsideItGivesTheDefault) {
 TEST(RandomElement, TheSameSeedDrawsTheSameElements) {
     const std::vector<int> array{1, 2, 3, 4, 5, 6, 7, 8};
     auto draw = [&] {
-        platform::Engine engine{platform::EngineOptions{.seed = 42, .echoLog = false}};
+        platform::Engine engine{platform::EngineSetup({.seed = 42, .echoLog = false})};
         std::vector<int> drawn;
         for (int i = 0; i < 20; ++i)
             drawn.push_back(ArrayExtensions::GetRandomElement(array));

@@ -3,7 +3,8 @@
 #include "helpers/VectorExtensions.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/ui/Canvas.h"
 
 using namespace platform;
@@ -21,7 +22,7 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 class CanvasConversionsTest : public ::testing::Test {
   protected:
     CanvasConversionsTest() {
-        engine.EnsureModule<InputModule>().SetScreenSize(1080, 1920);
+        engine.Module<InputModule>().SetScreenSize(1080, 1920);
         engine.HeadlessFrame();
         size = canvas->Size();
     }
@@ -35,7 +36,7 @@ class CanvasConversionsTest : public ::testing::Test {
         return camera;
     }
 
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     Canvas* canvas = Canvas::Create("Canvas");
     Vector2 size;
 };

@@ -7,6 +7,7 @@
 #include "helpers/ParticleExtensions.h"
 #include "helpers/UIExtensions.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/ui/Image.h"
 
 using namespace platform;
@@ -66,7 +67,7 @@ TEST(MaterialExtensions, ColorLerpFromTheCurrentOrTheGivenColour) {
 }
 
 TEST(UIExtensions, EachSetterChangesOneChannelOfTheGraphic) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     Image* image = SceneObject::Create("Icon")->AddComponent<Image>();
     image->color = kGrey;
     UIExtensions::SetColorR(*image, 0.1f);
@@ -78,7 +79,7 @@ TEST(UIExtensions, EachSetterChangesOneChannelOfTheGraphic) {
 }
 
 TEST(ParticleExtensions, ChangeColorSetsTheStartColour) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     ParticleEffect* effect = SceneObject::Create("Sparks")->AddComponent<ParticleEffect>();
     ParticleExtensions::ChangeColor(*effect, kBlue);
     EXPECT_EQ(effect->startColor, kBlue);

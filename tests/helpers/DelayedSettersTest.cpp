@@ -6,6 +6,7 @@
 #include "helpers/DelayedSetters.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 using Wexa::Helpers::BehaviourExtensions;
@@ -33,7 +34,7 @@ class DelayedSettersTest : public ::testing::Test {
         return -1;
     }
 
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     SceneObject* ownerObject = SceneObject::Create("Owner");
     Owner* owner = ownerObject->AddComponent<Owner>();
     SceneObject* target = SceneObject::Create("Target");

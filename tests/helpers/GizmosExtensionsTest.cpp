@@ -6,6 +6,7 @@
 #include "helpers/GizmosExtensions.h"
 #include "platform/core/Core.h"
 #include "platform/render/DebugDraw.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 using Wexa::Helpers::GizmosExtensions;
@@ -17,7 +18,7 @@ bool Near(Vector3 a, Vector3 b) {
 }
 
 TEST(GizmosExtensions, DrawCubeDrawsTheTwelveEdgesOfTheTurnedBox) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     const Vector3 pos{1, 2, 3};
     const Vector3 scale{2, 4, 6};
     const Quaternion rot = EulerToQuaternion({0, 90, 0});

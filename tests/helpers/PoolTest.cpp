@@ -5,6 +5,7 @@
 
 #include "helpers/Pool.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 using Wexa::Helpers::Pool;
@@ -36,7 +37,7 @@ Template CoinTemplate() {
 
 class PoolTest : public ::testing::Test {
   protected:
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
 };
 
 TEST_F(PoolTest, TwoRequestsInOneFrameGetTwoCopiesAtTheTemplatesPlace) {
@@ -74,7 +75,7 @@ TEST(PoolTiming, AnObjectIsReusedOnlyOnceItsAgeExceedsTheBusyTime) {
     };
     const Case cases[] = {{30, false}, {44, false}, {45, false}, {46, true}, {48, true}};
     for (const Case& c : cases) {
-        Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+        Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
         Pool<SceneObject> pool(CoinTemplate(), true, 1.5f);
         engine.RunFrames(300);
         ASSERT_NEAR(Time::GameClock(), 10.0, 1e-9);

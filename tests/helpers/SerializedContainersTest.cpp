@@ -9,6 +9,7 @@
 #include "helpers/SerializedArray.h"
 #include "helpers/SerializedList.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
 using namespace platform;
@@ -32,7 +33,7 @@ class SerializedListTest : public ::testing::Test {
         Log::AddObserver([this](LogLevel, const std::string& line) { logLines.push_back(line); });
     }
 
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     std::vector<std::string> logLines;
 };
 

@@ -5,6 +5,7 @@
 
 #include "helpers/TransformExtensions.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 using Wexa::Helpers::TransformExtensions;
@@ -13,7 +14,7 @@ namespace {
 
 class TransformExtensionsTest : public ::testing::Test {
   protected:
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     SceneObject* parent = SceneObject::Create("Parent");
     SceneObject* object = SceneObject::Create("Object", parent);
 

@@ -5,6 +5,7 @@
 #include "helpers/ColorExtensions.h"
 #include "helpers/VectorExtensions.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 using Wexa::Helpers::ColorExtensions;
@@ -52,7 +53,7 @@ TEST(VectorExtensions, PlaneDifferenceAndSquaredDistance) {
 }
 
 TEST(VectorExtensions, RandomPointsLieInTheBoxAndDrawXThenYThenZ) {
-    Engine engine{EngineOptions{.seed = 3, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 3, .echoLog = false})};
     const Vector3 v1{2, -1, 10};
     const Vector3 v2{-2, 1, 10};
     for (int i = 0; i < 100; ++i) {

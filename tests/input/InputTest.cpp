@@ -5,6 +5,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 
@@ -42,8 +43,8 @@ class InputTest : public ::testing::Test {
         return frames.back();
     }
 
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
-    InputModule& input = engine.EnsureModule<InputModule>();
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
+    InputModule& input = engine.Module<InputModule>();
     std::vector<Seen> frames;
 };
 

@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 #include "app/SimVerbs.h"
+#include "platform/render/Camera.h"
 
 using namespace platform;
 
@@ -15,7 +16,7 @@ void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance)
 class CameraTest : public PhysicsTest {
   protected:
     void SetUp() override {
-        engine.EnsureModule<InputModule>().SetScreenSize(1080, 1920);
+        engine.Module<InputModule>().SetScreenSize(1080, 1920);
         auto* object = SceneObject::Create("Camera");
         object->SetTag("MainCamera");
         object->SetPosition(Vector3(0.0f, 10.0f, -10.0f));

@@ -8,6 +8,7 @@
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
+#include "platform/setup/EngineSetup.h"
 
 // Writes every trigger hook it receives as "<object> <hook> <other object>" into a shared log.
 class TriggerProbe : public platform::Component {
@@ -61,5 +62,5 @@ class PhysicsTest : public ::testing::Test {
     }
 
     std::vector<std::string> log;  // outlives the engine, whose teardown may still report
-    platform::Engine engine{platform::EngineOptions{.seed = 1, .echoLog = false}};
+    platform::Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
 };

@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 
@@ -107,7 +108,7 @@ TEST_F(RaycastTest, AMissLeavesTheHitUntouched) {
 }
 
 TEST(LayerMaskTest, NamesAndMasks) {
-    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false}));
     std::vector<std::string> errors;
     Log::AddObserver([&errors](LogLevel level, const std::string& text) {
         if (level == LogLevel::Error) errors.push_back(text);

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "PhysicsFixture.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 
@@ -79,7 +80,7 @@ TEST_F(PhysicsTest, NothingMovesWhileTimeStandsStillOrTheStepIsZero) {
     };
     for (const Case c : {Case{0.0f, 0.0f}, Case{0.0f, 0.02f}, Case{1.0f, 0.0f}}) {
         SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " step " << c.fixedStep);
-        Engine fresh(EngineOptions{.seed = 1, .echoLog = false});
+        Engine fresh(platform::EngineSetup({.seed = 1, .echoLog = false}));
         auto* ball = Box("Ball", Vector3(0.0f, 5.0f, 0.0f));
         Rigidbody* body = Body(ball, false);
         body->SetVelocity(Vector3(1.0f, 0.0f, 0.0f));
@@ -217,7 +218,7 @@ TEST_F(PhysicsTest, AFallingSwordStopsBeingATriggerAndLandsOnTheGround) {
 
 TEST(PhysicsDeterminismTest, TheSameSceneFallsTheSameWayEveryTime) {
     auto run = [] {
-        Engine engine(EngineOptions{.seed = 7, .echoLog = false});
+        Engine engine(platform::EngineSetup({.seed = 7, .echoLog = false}));
         auto* ground = SceneObject::Create("Ground");
         ground->SetPosition(Vector3(0.0f, -0.5f, 0.0f));
         ground->AddComponent<BoxCollider>()->SetSize(Vector3(20.0f, 1.0f, 20.0f));

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "PhysicsFixture.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 using Lines = std::vector<std::string>;
@@ -63,7 +64,7 @@ TEST_F(TriggerTest, EveryWayOfEndingAContactCallsExitOnceAndOnlyOnLiveObjects) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Engine fresh(EngineOptions{.seed = 1, .echoLog = false});
+        Engine fresh(platform::EngineSetup({.seed = 1, .echoLog = false}));
         log.clear();
         SetUp();
         fresh.RunFrames(2);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/render/Animator.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 
@@ -34,7 +35,7 @@ std::shared_ptr<AnimatorController> PunchController(std::vector<double>* impacts
 
 class AnimatorTest : public ::testing::Test {
   protected:
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     std::vector<double> impacts;
     SceneObject* enemy = SceneObject::Create("Enemy");
     SceneObject* arm = SceneObject::Create("Arm", enemy);
@@ -134,7 +135,7 @@ std::shared_ptr<AnimatorController> PopController() {
 }
 
 TEST(AnimatorAnyStateTest, ATriggerFromAnyStateRestartsItsTarget) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     SceneObject* counter = SceneObject::Create("Counter");
     auto* animator = counter->AddComponent<Animator>(PopController());
     animator->SetTrigger("pop");

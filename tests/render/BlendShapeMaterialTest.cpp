@@ -4,6 +4,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SkinnedMesh.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 
@@ -39,7 +40,7 @@ float Right(const Mesh& mesh) {
 
 class SkinnedMeshTest : public ::testing::Test {
   protected:
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     SkinnedMesh* skin = SceneObject::Create("Sword")->AddComponent<SkinnedMesh>(MorphingBox());
 };
 
@@ -97,7 +98,7 @@ TEST_F(SkinnedMeshTest, TheDrawnMeshFollowsEveryChangeOnce) {
 
 class MaterialTest : public ::testing::Test {
   protected:
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     const Material red{"Red", {1.0f, 0.0f, 0.0f, 1.0f}};
     const Material steel{"Steel", {0.7f, 0.7f, 0.75f, 1.0f}, {0, 0, 0, 1}, 1.0f, 0.8f};
     const Material grey{"Grey", {0.5f, 0.5f, 0.5f, 1.0f}};

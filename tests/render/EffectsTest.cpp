@@ -6,6 +6,7 @@
 #include "platform/render/RenderModule.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/Volume.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 
@@ -13,7 +14,7 @@ namespace {
 
 class EffectsTest : public ::testing::Test {
   protected:
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     RenderModule& render = RenderModule::Get();
 };
 
@@ -90,7 +91,7 @@ TEST_F(EffectsTest, ABurstStandsStillWhileTimeIsStoppedAndStopEndsIt) {
 
 TEST_F(EffectsTest, TheSameSeedAndPlaysGiveTheSameBursts) {
     const auto run = [] {
-        Engine local{EngineOptions{.seed = 1, .echoLog = false}};
+        Engine local{platform::EngineSetup({.seed = 1, .echoLog = false})};
         auto* effect = SceneObject::Create("Spot")->AddComponent<ParticleEffect>();
         local.HeadlessFrame();
         effect->Play();
@@ -151,7 +152,7 @@ TEST_F(EffectsTest, DebugLinesAreDrawnForTheirFrameOrTheirDurationAsThinStrips) 
 namespace {
 
 TEST(ParticleSeedTest, TwoEffectsPlayedTogetherBurstDifferently) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     auto* a = SceneObject::Create("A")->AddComponent<ParticleEffect>();
     auto* b = SceneObject::Create("B")->AddComponent<ParticleEffect>();
     a->Play();

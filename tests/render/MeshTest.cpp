@@ -5,6 +5,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/render/Mesh.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 
@@ -24,7 +25,7 @@ class ProceduralShapeTest : public ::testing::TestWithParam<ShapeCase> {};
 // Every triangle of a convex shape centred on the origin faces away from the origin, and its
 // vertices carry unit normals: a flipped or missing face would show as a hole or a dark patch.
 TEST_P(ProceduralShapeTest, TrianglesAreValidAndFaceOutwards) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     const Mesh mesh = GetParam().make();
     ASSERT_GT(mesh.indices.size(), 0u);
     ASSERT_EQ(mesh.indices.size() % 3, 0u);
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(MeshTest, AppendMovesThePartAndCanStartANewSubMesh) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     Mesh sword = Mesh::Box(Vector3(0.2f, 2.0f, 0.05f));
     const std::size_t bladeIndices = sword.indices.size();
     const Mesh hilt = Mesh::Cylinder(0.1f, 0.5f, 8);
@@ -75,7 +76,7 @@ TEST(MeshTest, AppendMovesThePartAndCanStartANewSubMesh) {
 }
 
 TEST(MeshTest, ACopyIsADifferentMeshForCaches) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     const Mesh a = Mesh::Box();
     const Mesh b = a;
     EXPECT_NE(a.Id(), b.Id());
@@ -83,7 +84,7 @@ TEST(MeshTest, ACopyIsADifferentMeshForCaches) {
 }
 
 TEST(MeshTest, ABlendShapeOfTheWrongLengthIsRefusedWithALine) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     std::vector<std::string> errors;
     engine.AddLogObserver([&](LogLevel level, const std::string& text) {
         if (level == LogLevel::Error) errors.push_back(text);

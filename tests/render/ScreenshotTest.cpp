@@ -5,11 +5,12 @@
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Volume.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/ui/Ui.h"
 
 using namespace platform;
@@ -26,13 +27,11 @@ class ScreenshotTest : public ::testing::Test {
         std::string error;
         window = sdl::Window::Open({"test", kWidth, kHeight, true}, error);
         if (!window) GTEST_SKIP() << "no OpenGL ES context can be created here: " << error;
-        engine = std::make_unique<Engine>(EngineOptions{.seed = 1, .echoLog = false});
+        engine = std::make_unique<Engine>(platform::EngineSetup({.seed = 1, .echoLog = false}));
         auto device = gles::CreateGlesDevice();
         if (!device) GTEST_SKIP() << "the OpenGL ES context cannot build the shaders";
-        engine->AddModule<InputModule>().SetScreenSize(kWidth, kHeight);
-        UiModule::Ensure();
+        engine->Module<InputModule>().SetScreenSize(kWidth, kHeight);
         render = &RenderModule::Get();
-        render->SetScreenSize(kWidth, kHeight);
         render->SetDevice(std::move(device));
         BuildScene();
     }

@@ -3,6 +3,7 @@
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderModule.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/ui/Ui.h"
 
 using namespace platform;
@@ -13,8 +14,8 @@ namespace {
 class UiPainterTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine.AddModule<InputModule>().SetScreenSize(1080, 1920);
-        UiModule::Ensure();
+        engine.Module<InputModule>().SetScreenSize(1080, 1920);
+        UiModule::Get();
         canvas = Canvas::Create("Canvas");
         canvas->GetComponent<CanvasScaler>()->referenceResolution = {540.0f, 960.0f};
     }
@@ -28,7 +29,7 @@ class UiPainterTest : public ::testing::Test {
 
     const std::vector<UiDraw>& Items() { return RenderModule::Get().BuildFrame().ui.items; }
 
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     Canvas* canvas = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 
@@ -30,8 +31,8 @@ class WindowInputTest : public ::testing::Test {
         std::string error;
         window = sdl::Window::Open({"test", kWidth, kHeight, true}, error);
         if (!window) GTEST_SKIP() << "no offscreen window can be opened here: " << error;
-        engine = std::make_unique<Engine>(EngineOptions{.seed = 1, .echoLog = false});
-        input = &engine->AddModule<InputModule>();
+        engine = std::make_unique<Engine>(platform::EngineSetup({.seed = 1, .echoLog = false}));
+        input = &engine->Module<InputModule>();
         input->SetScreenSize(kWidth, kHeight);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/services/Haptics.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 
@@ -19,10 +20,10 @@ class CountingMotor : public HapticDevice {
 class HapticsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        Haptics::Module().OnPulse += [this] { ++felt; };
+        HapticsModule::Get().OnPulse += [this] { ++felt; };
     }
 
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     int felt = 0;
     std::vector<int> rumbles;
 };
@@ -40,7 +41,7 @@ TEST_F(HapticsTest, APulseIsFeltOnlyWhileEnabled) {
 }
 
 TEST_F(HapticsTest, AMotorGivesAShortRumbleForEachFeltPulse) {
-    Haptics::Module().SetDevice(std::make_unique<CountingMotor>(&rumbles));
+    HapticsModule::Get().SetDevice(std::make_unique<CountingMotor>(&rumbles));
     Haptics::Selection();
     Haptics::SetEnabled(false);
     Haptics::Selection();
@@ -52,7 +53,7 @@ TEST_F(HapticsTest, AMotorGivesAShortRumbleForEachFeltPulse) {
 TEST_F(HapticsTest, EachEngineHasItsOwnSwitch) {
     Haptics::SetEnabled(false);
     {
-        Engine other{EngineOptions{.seed = 1, .echoLog = false}};
+        Engine other{platform::EngineSetup({.seed = 1, .echoLog = false})};
         EXPECT_TRUE(Haptics::IsEnabled());
     }
     EXPECT_FALSE(Haptics::IsEnabled());

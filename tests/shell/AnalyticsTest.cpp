@@ -9,6 +9,7 @@
 #include "platform/core/Core.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/SocialSdk.h"
+#include "platform/setup/EngineSetup.h"
 #include "shell/Analytics.h"
 #include "shell/GameManager.h"
 #include "shell/singleton.h"
@@ -22,14 +23,14 @@ namespace {
 class ServicesTest : public ::testing::Test {
   protected:
     ServicesTest() {
-        SocialSdk::Module().OnAppActivated += [this] { ++activations; };
+        SocialModule::Get().OnAppActivated += [this] { ++activations; };
         engine.RegisterScene(1, "Empty", [](Scene&) {});
         engine.RegisterScene(2, "WithAnalytics", [](Scene&) {
             SceneObject::Create("Analytics")->AddComponent<Analytics>();
         });
     }
     int activations = 0;
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
 };
 
 TEST_F(ServicesTest, TheSocialStartUpReportsAnActivationAtOnceAndOnEveryResume) {
@@ -46,11 +47,11 @@ TEST_F(ServicesTest, AnalyticsEventsAreAppendedAsJsonLinesToTheirFile) {
     const auto path = std::filesystem::temp_directory_path() /
                       ("fs-analytics-" + std::to_string(::getpid()) + ".jsonl");
     std::filesystem::remove(path);
-    AnalyticsService::Module().SetLogFile(path.string());
+    AnalyticsModule::Get().SetLogFile(path.string());
     AnalyticsService::LevelStarted(3);
     AnalyticsService::LevelFailed(3);
     AnalyticsService::CustomEvent("say \"hi\"", 7);
-    AnalyticsService::Module().RecordAppActivation();
+    AnalyticsModule::Get().RecordAppActivation();
     std::ifstream in(path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
@@ -67,8 +68,8 @@ TEST_F(ServicesTest, AnUnwritableAnalyticsFileIsReportedAndEventsStillReachObser
     std::vector<std::string> warnings;
     Log::AddObserver([&](LogLevel, const std::string& text) { warnings.push_back(text); });
     int seen = 0;
-    AnalyticsService::Module().OnEvent += [&](const AnalyticsEvent&) { ++seen; };
-    AnalyticsService::Module().SetLogFile("/nonexistent-folder/analytics.jsonl");
+    AnalyticsModule::Get().OnEvent += [&](const AnalyticsEvent&) { ++seen; };
+    AnalyticsModule::Get().SetLogFile("/nonexistent-folder/analytics.jsonl");
     AnalyticsService::LevelCompleted(1);
     EXPECT_EQ(seen, 1);
     ASSERT_EQ(warnings.size(), 1u);

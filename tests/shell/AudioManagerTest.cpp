@@ -6,6 +6,7 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/audio/SoundLibrary.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "shell/AudioManager.h"
 
@@ -26,7 +27,7 @@ Sound Named(std::string name, float volume, bool loop = false) {
 class AudioManagerTest : public ::testing::Test {
   protected:
     AudioManagerTest() {
-        engine.EnsureModule<StoreModule>();
+        engine.Module<StoreModule>();
         AudioModule::Get().OnPlay += [this](const std::string& name) { played.push_back(name); };
         engine.RegisterScene(1, "Audio", [this](Scene&) {
             SceneObject* object = SceneObject::Create("AudioManager");
@@ -49,7 +50,7 @@ class AudioManagerTest : public ::testing::Test {
     }
 
     std::vector<std::string> played;
-    Engine engine{EngineOptions{.seed = 3, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 3, .echoLog = false})};
     Ref<AudioManager> audio;
 };
 

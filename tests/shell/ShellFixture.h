@@ -13,6 +13,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Haptics.h"
 #include "platform/services/SocialSdk.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 #include "shell/GameManager.h"
@@ -23,19 +24,19 @@
 class ShellFixture : public ::testing::Test {
   protected:
     ShellFixture() {
-        input = &engine.EnsureModule<platform::InputModule>();
-        engine.EnsureModule<platform::StoreModule>();
+        input = &engine.Module<platform::InputModule>();
+        engine.Module<platform::StoreModule>();
         content::RegisterScenes(engine);
-        platform::AnalyticsService::Module().OnEvent += [this](const platform::AnalyticsEvent& e) {
+        platform::AnalyticsModule::Get().OnEvent += [this](const platform::AnalyticsEvent& e) {
             events.push_back(e.kind == platform::AnalyticsEvent::Kind::Custom
                                  ? "custom " + e.name + " " + std::to_string(e.parameter)
                                  : std::string(e.KindName()) + " " + std::to_string(e.level));
         };
-        platform::SocialSdk::Module().OnAppActivated +=
+        platform::SocialModule::Get().OnAppActivated +=
             [this] { events.push_back("app_activated"); };
         platform::AudioModule::Get().OnPlay +=
             [this](const std::string& name) { sounds.push_back(name); };
-        platform::Haptics::Module().OnPulse += [this] { ++pulses; };
+        platform::HapticsModule::Get().OnPulse += [this] { ++pulses; };
     }
 
     // A launch of a player whose saved level is `build`: the scene opens and runs its first
@@ -83,6 +84,6 @@ class ShellFixture : public ::testing::Test {
     std::vector<std::string> events;
     std::vector<std::string> sounds;
     int pulses = 0;
-    platform::Engine engine{platform::EngineOptions{.seed = 7, .echoLog = false}};
+    platform::Engine engine{platform::EngineSetup({.seed = 7, .echoLog = false})};
     platform::InputModule* input = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 #include "stats/EnemyBehaviour.h"
@@ -27,8 +28,8 @@ namespace {
 class ArenaTest : public ::testing::Test {
   protected:
     ArenaTest() {
-        input = &engine.EnsureModule<InputModule>();
-        engine.EnsureModule<StoreModule>();
+        input = &engine.Module<InputModule>();
+        engine.Module<StoreModule>();
         Log::AddObserver([this](LogLevel, const std::string& line) { lines.push_back(line); });
         engine.RegisterScene(1, "Arena", [this](Scene&) { Build(); });
     }
@@ -92,7 +93,7 @@ class ArenaTest : public ::testing::Test {
         return CurrenciesHandler::GetInstance()->GetAmount(CurrencyTypes::Diamond);
     }
 
-    Engine engine{EngineOptions{.seed = 5, .echoLog = false}};
+    Engine engine{EngineSetup({.seed = 5, .echoLog = false})};
     InputModule* input = nullptr;
     std::vector<std::string> lines;
     float attack = 1.0f;

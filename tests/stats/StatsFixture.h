@@ -12,6 +12,7 @@
 #include "economy/CurrenciesHandler.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 #include "stats/StatsHandler.h"
@@ -32,8 +33,8 @@ class StatsFixture : public ::testing::Test {
     };
 
     StatsFixture() {
-        input = &engine.EnsureModule<platform::InputModule>();
-        engine.EnsureModule<platform::StoreModule>();
+        input = &engine.Module<platform::InputModule>();
+        engine.Module<platform::StoreModule>();
         platform::Log::AddObserver(
             [this](platform::LogLevel, const std::string& line) { lines.push_back(line); });
         engine.RegisterScene(1, "Stats", [this](platform::Scene&) { Build(); });
@@ -89,7 +90,7 @@ class StatsFixture : public ::testing::Test {
 
     std::vector<Row> rows;
     std::vector<std::string> lines;
-    platform::Engine engine{platform::EngineOptions{.seed = 3, .echoLog = false}};
+    platform::Engine engine{platform::EngineSetup({.seed = 3, .echoLog = false})};
     platform::InputModule* input = nullptr;
 
   private:

@@ -2,6 +2,7 @@
 
 #include "economy/SaveLoadManager.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "stats/Stat.h"
 #include "stats/StatsDB.h"
@@ -13,9 +14,9 @@ namespace {
 
 class StatModelTest : public ::testing::Test {
   protected:
-    StatModelTest() { engine.EnsureModule<platform::StoreModule>(); }
+    StatModelTest() { engine.Module<platform::StoreModule>(); }
 
-    platform::Engine engine{platform::EngineOptions{.seed = 1, .echoLog = false}};
+    platform::Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
 };
 
 TEST_F(StatModelTest, TheValueRunsInEqualStepsToTheCeilingAndStaysThere) {

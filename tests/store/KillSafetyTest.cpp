@@ -8,6 +8,7 @@
 
 #include "StoreFixtures.h"
 #include "platform/backends/sqlite/SqliteStore.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
 using namespace platform;
@@ -30,8 +31,8 @@ StoreValues StateOfFrame(int f) {
 // The child: continues from the saved frame, one frame of writes after another, until killed.
 [[noreturn]] void WriteFramesForever(const std::filesystem::path& save) {
     {
-        Engine engine(EngineOptions{.seed = 1, .echoLog = false});
-        engine.AddModule<StoreModule>(OpenSaveFile(save));
+        Engine engine(platform::EngineSetup(
+            {.seed = 1, .echoLog = false, .store = [&save] { return OpenSaveFile(save); }}));
         for (int i = 0; i < 1000000; ++i) {
             const int f = Store::GetInt("frame") + 1;
             for (int k = 0; k < kKeys; ++k)
@@ -65,7 +66,7 @@ TEST(KillSafetyTest, AKilledWriterAlwaysLeavesTheStateOfACompletedFrame) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer was still running when killed";
 
-        Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+        Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false}));
         LogLines log;
         auto store = SqliteStore::Open(save);
         ASSERT_TRUE(store);

@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <optional>
 
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +11,7 @@
 
 #include "StoreFixtures.h"
 #include "platform/backends/sqlite/SqliteStore.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
 using namespace platform;
@@ -21,11 +23,14 @@ class SqliteStoreTest : public ::testing::Test {
   protected:
     // One launch of the game on the save file: an engine whose store is the file.
     struct Launch {
-        explicit Launch(const fs::path& path) {
-            store = &engine.AddModule<StoreModule>(OpenSaveFile(path));
-        }
-        Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
-        LogLines log;
+        explicit Launch(const fs::path& path)
+            : engine(platform::EngineSetup({.seed = 1,
+                                            .echoLog = false,
+                                            .store = [path] { return OpenSaveFile(path); },
+                                            .connect = [this](Engine&) { log.emplace(); }})),
+              store(&engine.Module<StoreModule>()) {}
+        std::optional<LogLines> log;  // listening before the file opens
+        Engine engine;
         StoreModule* store;
     };
 
@@ -58,7 +63,7 @@ TEST_F(SqliteStoreTest, EveryTypeReadsBackExactlyAfterReopening) {
         Store::SetInt("replaced", 1);
         Store::SetString("replaced", "now a text");
         first.engine.HeadlessFrame();
-        EXPECT_TRUE(first.log.errors.empty());
+        EXPECT_TRUE(first.log->errors.empty());
     }
     Launch second(save);
     EXPECT_EQ(Store::GetInt("min"), std::numeric_limits<int32_t>::min());
@@ -73,7 +78,7 @@ TEST_F(SqliteStoreTest, EveryTypeReadsBackExactlyAfterReopening) {
     EXPECT_EQ(Store::GetInt("replaced", -1), -1);
     EXPECT_EQ(Store::GetString("replaced"), "now a text");
     EXPECT_EQ(second.store->Values().size(), 9u);
-    EXPECT_TRUE(second.log.errors.empty());
+    EXPECT_TRUE(second.log->errors.empty());
 }
 
 TEST_F(SqliteStoreTest, OnlyCompletedFramesReachTheFile) {
@@ -128,8 +133,8 @@ class DamagedSaveTest : public SqliteStoreTest {
     void ExpectMovedAsideAndFresh(const std::string& originalBytes) {
         Launch game(save);
         EXPECT_TRUE(game.store->Values().empty());
-        ASSERT_EQ(game.log.errors.size(), 1u);
-        const std::string& message = game.log.errors[0];
+        ASSERT_EQ(game.log->errors.size(), 1u);
+        const std::string& message = game.log->errors[0];
         const auto aside = FilesStartingWith("save.db.corrupt-");
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_NE(message.find(save.string()), std::string::npos) << message;
@@ -200,8 +205,8 @@ TEST_F(SqliteStoreTest, ASavePathThatIsAFolderIsLeftAloneAndNothingIsSaved) {
     EXPECT_EQ(Store::GetInt("fakeLevel"), 2) << "the game still runs";
     EXPECT_TRUE(fs::is_directory(save));
     EXPECT_TRUE(FilesStartingWith("save.db.corrupt-").empty());
-    ASSERT_FALSE(game.log.errors.empty());
-    EXPECT_NE(game.log.errors.back().find("nothing will be saved"), std::string::npos);
+    ASSERT_FALSE(game.log->errors.empty());
+    EXPECT_NE(game.log->errors.back().find("nothing will be saved"), std::string::npos);
 }
 
 TEST_F(SqliteStoreTest, AFolderThatCannotHoldTheFileMeansNoSavingAndAClearMessage) {
@@ -212,22 +217,25 @@ TEST_F(SqliteStoreTest, AFolderThatCannotHoldTheFileMeansNoSavingAndAClearMessag
     Store::SetInt("fakeLevel", 2);
     game.engine.HeadlessFrame();
     EXPECT_EQ(Store::GetInt("fakeLevel"), 2) << "the game still runs";
-    ASSERT_FALSE(game.log.errors.empty());
-    EXPECT_NE(game.log.errors.front().find("blocked"), std::string::npos);
-    EXPECT_NE(game.log.errors.back().find("nothing will be saved"), std::string::npos);
+    ASSERT_FALSE(game.log->errors.empty());
+    EXPECT_NE(game.log->errors.front().find("blocked"), std::string::npos);
+    EXPECT_NE(game.log->errors.back().find("nothing will be saved"), std::string::npos);
 
-    game.log.errors.clear();
+    game.log->errors.clear();
     EXPECT_FALSE(SqliteStore::Open(path));
-    ASSERT_EQ(game.log.errors.size(), 1u);
-    EXPECT_NE(game.log.errors[0].find("cannot be created at " + path.string()), std::string::npos);
+    ASSERT_EQ(game.log->errors.size(), 1u);
+    EXPECT_NE(game.log->errors[0].find("cannot be created at " + path.string()), std::string::npos);
 }
 
 // In a child process, so the file size limit touches nothing else: a commit the disk refuses is
 // reported, leaves the file as it was and is written whole once the disk takes it.
 int CommitAgainstAFullDisk(const fs::path& save) {
-    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
-    LogLines log;
-    StoreModule& store = engine.AddModule<StoreModule>(OpenSaveFile(save));
+    std::optional<LogLines> log;
+    Engine engine(platform::EngineSetup({.seed = 1,
+                                         .echoLog = false,
+                                         .store = [&save] { return OpenSaveFile(save); },
+                                         .connect = [&log](Engine&) { log.emplace(); }}));
+    StoreModule& store = engine.Module<StoreModule>();
     Store::SetInt("fakeLevel", 1);
     engine.HeadlessFrame();
     if (store.HasPendingWrites()) return 1;
@@ -243,7 +251,7 @@ int CommitAgainstAFullDisk(const fs::path& save) {
     engine.HeadlessFrame();
     engine.HeadlessFrame();
     if (!store.HasPendingWrites()) return 2;
-    if (log.errors.size() != 1 || log.errors[0].find("could not be written") == std::string::npos)
+    if (log->errors.size() != 1 || log->errors[0].find("could not be written") == std::string::npos)
         return 3;
     if (Store::GetInt("fakeLevel") != 2) return 4;  // the game reads what it wrote
     auto reader = SqliteStore::Open(save);

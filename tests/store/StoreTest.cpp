@@ -5,6 +5,7 @@
 
 #include "StoreFixtures.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
 using namespace platform;
@@ -37,7 +38,7 @@ class RecordingBackend : public StoreBackend {
 
 class StoreTest : public ::testing::Test {
   protected:
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
 };
 
 TEST_F(StoreTest, MissingKeysReadAsTheReadersDefault) {
@@ -108,11 +109,12 @@ TEST_F(StoreTest, ANonFiniteFloatIsRefusedWithAMessageAndTheOldValueStays) {
 
 class StoreCommitTest : public ::testing::Test {
   protected:
-    StoreCommitTest()
-        : store(engine.AddModule<StoreModule>(std::make_unique<RecordingBackend>(&journal))) {}
+    StoreCommitTest() : store(engine.Module<StoreModule>()) {}
 
     RecordingBackend::Journal journal;
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false, .store = [this] {
+                                             return std::make_unique<RecordingBackend>(&journal);
+                                         }})};
     StoreModule& store;
 };
 
@@ -158,8 +160,9 @@ TEST(StoreLoadTest, SavedValuesAreLoadedAndDeletesReachTheBackend) {
     std::string error;
     journal.saved.Commit(earlier, error);
 
-    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
-    engine.AddModule<StoreModule>(std::make_unique<RecordingBackend>(&journal));
+    Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false, .store = [&journal] {
+                                             return std::make_unique<RecordingBackend>(&journal);
+                                         }}));
     EXPECT_EQ(Store::GetInt("old"), 1);
     Store::DeleteKey("gone");
     engine.HeadlessFrame();
@@ -198,8 +201,10 @@ class SavesOnDestroy : public Component {
 TEST(StoreLoadTest, WritesMadeWhileTheEngineShutsDownAreNotLost) {
     RecordingBackend::Journal journal;
     {
-        Engine engine(EngineOptions{.seed = 1, .echoLog = false});
-        engine.AddModule<StoreModule>(std::make_unique<RecordingBackend>(&journal));
+        Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false, .store = [&journal] {
+                                                 return std::make_unique<RecordingBackend>(
+                                                     &journal);
+                                             }}));
         SceneObject::Create("Closer")->AddComponent<SavesOnDestroy>();
         engine.HeadlessFrame();
     }

@@ -1,4 +1,5 @@
 #include "TweenFixture.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/tween/CameraNoise.h"
 
 using namespace platform;
@@ -55,7 +56,7 @@ TEST_F(CameraNoiseTest, AmplitudeGainScalesTheOffset) {
     Frames(10);
     const Vector3 single = object->LocalPosition() - Vector3(0, 3, -8);
 
-    Engine other(EngineOptions{.seed = 7, .echoLog = false});
+    Engine other(platform::EngineSetup({.seed = 7, .echoLog = false}));
     SceneObject* camera = SceneObject::Create("Camera");
     camera->SetLocalPosition({0, 3, -8});
     camera->SetLocalEulerAngles({16, 0, 0});

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "TweenFixture.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 
@@ -44,7 +45,7 @@ TEST_F(PunchTest, ElasticityScalesTheSwingBackPastTheStart) {
 
 // The local positions of a shake of object, frame by frame, in an engine of its own.
 std::vector<Vector3> ShakeTrail(uint64_t seed, float randomness, bool snapping, bool fadeOut) {
-    Engine engine(EngineOptions{.seed = seed, .echoLog = false});
+    Engine engine(platform::EngineSetup({.seed = seed, .echoLog = false}));
     SceneObject* camera = SceneObject::Create("Camera");
     camera->SetLocalPosition({0.5f, 2.0f, -3.0f});
     Tween::ShakePosition(camera, 1.0f, 3.0f, 10, randomness, snapping, fadeOut);

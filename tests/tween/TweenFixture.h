@@ -5,12 +5,13 @@
 #include <cmath>
 
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/tween/Tween.h"
 
 // A headless engine and one object to tween.
 class TweenFixture : public ::testing::Test {
   protected:
-    platform::Engine engine{platform::EngineOptions{.seed = 7, .echoLog = false}};
+    platform::Engine engine{platform::EngineSetup({.seed = 7, .echoLog = false})};
     platform::SceneObject* object = platform::SceneObject::Create("Tweened");
 
     void Frames(int count) { engine.RunFrames(count); }

@@ -2,13 +2,14 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "platform/setup/EngineSetup.h"
 
 using namespace platform;
 
 namespace {
 
 TEST(SpriteTest, IconsArePicturesWithCoverAndClearCorners) {
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     const std::vector<SpritePtr> icons = {Sprite::Coin(64.0f),       Sprite::Hand(64.0f),
                                           Sprite::Arrow(64.0f),      Sprite::SpeakerOn(64.0f),
                                           Sprite::SpeakerOff(64.0f), Sprite::Check(64.0f)};
@@ -30,7 +31,7 @@ TEST(SpriteTest, IconsArePicturesWithCoverAndClearCorners) {
 
 TEST(SpriteTest, PixelsThatDoNotMatchTheSizeGiveAPlainRectAndAnErrorLine) {
     std::vector<std::string> errors;
-    Engine engine{EngineOptions{.seed = 1, .echoLog = false}};
+    Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
     Log::AddObserver([&errors](LogLevel level, const std::string& text) {
         if (level == LogLevel::Error) errors.push_back(text);
     });

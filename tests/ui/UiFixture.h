@@ -6,13 +6,14 @@
 
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/ui/Ui.h"
 
 // An engine with a screen, a canvas and helpers that drive the pointer as a player does.
 class UiFixture : public ::testing::Test {
   protected:
-    platform::Engine engine{platform::EngineOptions{.seed = 1, .echoLog = false}};
-    platform::InputModule& input = engine.EnsureModule<platform::InputModule>();
+    platform::Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
+    platform::InputModule& input = engine.Module<platform::InputModule>();
 
     // A canvas whose units are screen pixels on a 1080 x 1920 screen.
     platform::Canvas* MakeCanvas(int sortingOrder = 0, const std::string& name = "Canvas") {

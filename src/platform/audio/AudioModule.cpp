@@ -3,7 +3,7 @@
 namespace platform {
 
 AudioModule& AudioModule::Get() {
-    return Engine::Current().EnsureModule<AudioModule>();
+    return Engine::Current().Module<AudioModule>();
 }
 
 AudioClipRef AudioModule::CachedClip(const std::string& name,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
@@ -18,6 +19,7 @@ Engine::Engine(EngineOptions options)
     scene_ = std::make_unique<Scene>(-1, "Untitled");
     gStack.push_back(gCurrent);
     gCurrent = this;
+    if (options_.createModules) options_.createModules(*this);
 }
 
 Engine::~Engine() {
@@ -52,6 +54,12 @@ void Engine::Frame(double unscaledSeconds) {
     for (std::size_t i = 0; i < modules_.size(); ++i)
         modules_[i]->OnRender();
     EndOfFrame();
+}
+
+void Engine::MissingModule(const std::string& name) {
+    std::fprintf(stderr, "engine: there is no %s; an engine is made with platform::EngineSetup\n",
+                 name.c_str());
+    std::abort();
 }
 
 void Engine::RunFrames(int count) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,8 +13,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SequenceScheduler.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeName.h"
 
 namespace platform {
+
+class Engine;
 
 // A piece of the engine that plugs into the frame (input, physics, tweens, rendering, the store).
 class EngineModule {
@@ -33,6 +37,9 @@ class EngineModule {
 struct EngineOptions {
     uint64_t seed = 1;
     bool echoLog = true;  // log lines to stderr
+    // Adds the engine's modules in frame order, once, as the engine is made
+    // (platform::EngineSetup fills it; empty: an engine of the core alone).
+    std::function<void(Engine&)> createModules;
 };
 
 // Owns the scenes, the clocks, the sequences and the modules, and runs the frame.
@@ -70,12 +77,14 @@ class Engine {
         modules_.push_back(std::move(module));
         return ref;
     }
-    // The module of type T, created (default-constructed) the first time it is asked for.
+    // The module of type T; every module exists from the engine's setup on, so a missing one
+    // is a program that built its engine without platform::EngineSetup, and stops it.
     template <class T>
-    T& EnsureModule() {
-        if (T* existing = GetModule<T>()) return *existing;
-        return AddModule<T>();
+    T& Module() const {
+        if (T* module = GetModule<T>()) return *module;
+        MissingModule(TypeName<T>());
     }
+    // Null while the module is not there (an engine of the core alone, or during teardown).
     template <class T>
     T* GetModule() const {
         for (auto& m : modules_) {
@@ -120,6 +129,7 @@ class Engine {
         SceneBuilder builder;
     };
 
+    [[noreturn]] static void MissingModule(const std::string& name);
     void RunStarts();
     void RunUpdates();
     void RunLateUpdates();

@@ -6,49 +6,47 @@
 
 namespace platform {
 
-namespace {
-InputModule& Module() {
-    return Engine::Current().EnsureModule<InputModule>();
+InputModule& InputModule::Get() {
+    return Engine::Current().Module<InputModule>();
 }
-}  // namespace
 
 Vector2 Input::MousePosition() {
-    return Module().MousePosition();
+    return InputModule::Get().MousePosition();
 }
 bool Input::GetMouseButtonDown(int button) {
-    return Module().GetMouseButtonDown(button);
+    return InputModule::Get().GetMouseButtonDown(button);
 }
 bool Input::GetMouseButton(int button) {
-    return Module().GetMouseButton(button);
+    return InputModule::Get().GetMouseButton(button);
 }
 bool Input::GetMouseButtonUp(int button) {
-    return Module().GetMouseButtonUp(button);
+    return InputModule::Get().GetMouseButtonUp(button);
 }
 float Input::GetAxis(std::string_view name) {
-    return Module().GetAxis(name);
+    return InputModule::Get().GetAxis(name);
 }
 void Input::SetAxisSensitivity(float sensitivity) {
-    Module().SetAxisSensitivity(sensitivity);
+    InputModule::Get().SetAxisSensitivity(sensitivity);
 }
 bool Input::GetKeyDown(KeyCode key) {
-    return Module().GetKeyDown(key);
+    return InputModule::Get().GetKeyDown(key);
 }
 bool Input::GetKey(KeyCode key) {
-    return Module().GetKey(key);
+    return InputModule::Get().GetKey(key);
 }
 
 void Input::SetCursorVisible(bool visible) {
-    Module().SetCursorVisible(visible);
+    InputModule::Get().SetCursorVisible(visible);
 }
 bool Input::CursorVisible() {
-    return Module().CursorVisible();
+    return InputModule::Get().CursorVisible();
 }
 
 int Screen::Width() {
-    return Module().ScreenWidth();
+    return InputModule::Get().ScreenWidth();
 }
 int Screen::Height() {
-    return Module().ScreenHeight();
+    return InputModule::Get().ScreenHeight();
 }
 
 void InputModule::PointerDown(float x, float y) {

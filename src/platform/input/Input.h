@@ -40,6 +40,8 @@ class Screen {
 // between two frames give a press and a release in the same frame.
 class InputModule : public EngineModule {
   public:
+    static InputModule& Get();
+
     static constexpr float kDefaultAxisSensitivity = 0.1f;
 
     // Fed by backends. Positions are pixels, origin bottom left, y up.

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "platform/physics/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Ray.h"

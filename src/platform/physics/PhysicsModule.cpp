@@ -4,12 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/backends/bullet/BulletWorld.h"
 #include "platform/core/FreeSlots.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/physics/Camera.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Ray.h"
@@ -63,12 +61,13 @@ BodyMotion MotionOf(const Rigidbody& body) {
 
 }  // namespace
 
-PhysicsModule::PhysicsModule() : world_(CreateBulletWorld()) {}
+PhysicsModule::PhysicsModule(PhysicsWorldFactory createWorld)
+    : createWorld_(std::move(createWorld)), world_(createWorld_()) {}
 
 PhysicsModule::~PhysicsModule() = default;
 
 PhysicsModule& PhysicsModule::Get() {
-    return Engine::Current().EnsureModule<PhysicsModule>();
+    return Engine::Current().Module<PhysicsModule>();
 }
 
 void PhysicsModule::OnPhysics() {
@@ -103,11 +102,10 @@ void PhysicsModule::ResetWorld() {
     freeColliders_.clear();
     bodies_.clear();
     freeBodies_.clear();
-    cameras_.clear();
     contacts_.clear();
     events_.clear();
     accumulator_ = 0.0;
-    world_ = CreateBulletWorld();
+    world_ = createWorld_();
 }
 
 void PhysicsModule::Step(float seconds) {
@@ -184,23 +182,6 @@ void PhysicsModule::BodyMotionChanged(Rigidbody& body) {
 
 int PhysicsModule::BodyHandle(const Rigidbody& body) const {
     return bodies_[body.slot_].handle;
-}
-
-void PhysicsModule::AddCamera(Camera& camera) {
-    cameras_.emplace_back(&camera);
-}
-
-void PhysicsModule::RemoveCamera(Camera& camera) {
-    std::erase_if(cameras_, [&camera](const Ref<Camera>& c) { return !c || c.Get() == &camera; });
-}
-
-Camera* PhysicsModule::MainCamera() const {
-    for (const Ref<Camera>& ref : cameras_) {
-        Camera* camera = ref.Get();
-        if (camera && camera->IsActiveAndEnabled() && camera->Owner().CompareTag("MainCamera"))
-            return camera;
-    }
-    return nullptr;
 }
 
 // --- keeping the world in step with the objects ---

@@ -11,7 +11,6 @@
 
 namespace platform {
 
-class Camera;
 class Collider;
 class Rigidbody;
 class SceneObject;
@@ -20,16 +19,15 @@ struct RaycastHit;
 
 // The physics of one engine: keeps the world in step with the scene's objects, runs the fixed
 // steps (in scaled time, of Time::FixedDeltaTime(), none while that is 0) and reports trigger
-// contacts. Colliders, rigid bodies and cameras register themselves while enabled.
+// contacts. Colliders and rigid bodies register themselves while enabled.
 class PhysicsModule final : public EngineModule {
   public:
     // Steps beyond this in one frame are dropped, so a slow frame cannot snowball.
     static constexpr int kMaxStepsPerFrame = 8;
 
-    PhysicsModule();
+    explicit PhysicsModule(PhysicsWorldFactory createWorld);
     ~PhysicsModule() override;
 
-    // The running engine's module, created the first time it is asked for.
     static PhysicsModule& Get();
 
     void OnPhysics() override;
@@ -51,10 +49,6 @@ class PhysicsModule final : public EngineModule {
     // The world's handle of a body in the world.
     int BodyHandle(const Rigidbody& body) const;
     PhysicsWorld& World() { return *world_; }
-
-    void AddCamera(Camera& camera);
-    void RemoveCamera(Camera& camera);
-    Camera* MainCamera() const;
 
   private:
     struct ColliderSlot {
@@ -112,12 +106,12 @@ class PhysicsModule final : public EngineModule {
     void EndContactsWithoutBody(int bodySlot);
     void ResetWorld();
 
+    PhysicsWorldFactory createWorld_;  // a fresh world for each scene
     std::unique_ptr<PhysicsWorld> world_;
     std::vector<ColliderSlot> colliders_;
     std::vector<int> freeColliders_;
     std::vector<BodySlot> bodies_;
     std::vector<int> freeBodies_;
-    std::vector<Ref<Camera>> cameras_;
     bool attachmentsDirty_ = false;
     double accumulator_ = 0.0;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -89,5 +90,8 @@ class PhysicsWorld {
                          const std::function<bool(uint32_t colliderId)>& accept,
                          WorldHit& hit) const = 0;
 };
+
+// Makes a fresh, empty world (the physics module asks for one per scene).
+using PhysicsWorldFactory = std::function<std::unique_ptr<PhysicsWorld>()>;
 
 }  // namespace platform

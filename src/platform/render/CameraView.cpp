@@ -1,5 +1,5 @@
 #include "platform/core/SceneObject.h"
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 #include "platform/render/RenderModule.h"
 
 namespace platform {
@@ -8,13 +8,13 @@ void RenderModule::CollectCamera() {
     if (const Camera* camera = Camera::Main()) {
         frame_.cameraPosition = camera->Owner().Position();
         frame_.view = camera->WorldToCameraMatrix();
-        const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
+        const float aspect = static_cast<float>(frame_.width) / static_cast<float>(frame_.height);
         frame_.projection = glm::perspectiveLH_NO(glm::radians(camera->FieldOfView()), aspect,
                                                   camera->NearClipPlane(), camera->FarClipPlane());
         return;
     }
     // No camera in the scene: a default view from behind and above the origin.
-    const float aspect = static_cast<float>(width_) / static_cast<float>(height_);
+    const float aspect = static_cast<float>(frame_.width) / static_cast<float>(frame_.height);
     const Vector3 eye(0.0f, 5.0f, -8.0f);
     frame_.cameraPosition = eye;
     frame_.view = glm::lookAtLH(eye, Vector3(0.0f), Vector3(0, 1, 0));

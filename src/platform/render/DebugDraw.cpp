@@ -6,18 +6,17 @@
 
 namespace platform {
 
-namespace {
-DebugDrawModule& Module() {
-    return Engine::Current().EnsureModule<DebugDrawModule>();
+DebugDrawModule& DebugDrawModule::Get() {
+    return Engine::Current().Module<DebugDrawModule>();
 }
-}  // namespace
 
 void Debug::DrawLine(const Vector3& start, const Vector3& end, const Color& color, float duration) {
-    Module().lines.push_back({start, end, color, Time::GameClock() + std::max(0.0f, duration)});
+    DebugDrawModule::Get().lines.push_back(
+        {start, end, color, Time::GameClock() + std::max(0.0f, duration)});
 }
 
 const std::vector<DebugLine>& Debug::Lines() {
-    return Module().lines;
+    return DebugDrawModule::Get().lines;
 }
 
 void DebugDrawModule::OnEndOfFrame() {

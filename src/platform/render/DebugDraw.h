@@ -26,6 +26,8 @@ class Debug {
 
 class DebugDrawModule : public EngineModule {
   public:
+    static DebugDrawModule& Get();
+
     std::vector<DebugLine> lines;
     void OnEndOfFrame() override;
 };

@@ -4,7 +4,9 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DebugDraw.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/Renderer.h"
@@ -40,7 +42,7 @@ void DropDead(std::vector<Ref<T>>& list) {
 }  // namespace
 
 RenderModule& RenderModule::Get() {
-    return Engine::Current().EnsureModule<RenderModule>();
+    return Engine::Current().Module<RenderModule>();
 }
 
 uint32_t RenderModule::NextEffectSeed() {
@@ -49,9 +51,21 @@ uint32_t RenderModule::NextEffectSeed() {
     return effectSeeds_ == 0 ? 1u : effectSeeds_;
 }
 
-void RenderModule::SetScreenSize(int width, int height) {
-    width_ = std::max(1, width);
-    height_ = std::max(1, height);
+void RenderModule::AddCamera(Camera& camera) {
+    cameras_.emplace_back(&camera);
+}
+
+void RenderModule::RemoveCamera(Camera& camera) {
+    std::erase_if(cameras_, [&camera](const Ref<Camera>& c) { return !c || c.Get() == &camera; });
+}
+
+Camera* RenderModule::MainCamera() const {
+    for (const Ref<Camera>& ref : cameras_) {
+        Camera* camera = ref.Get();
+        if (camera && camera->IsActiveAndEnabled() && camera->Owner().CompareTag("MainCamera"))
+            return camera;
+    }
+    return nullptr;
 }
 
 void RenderModule::Register(Renderer* renderer) {
@@ -114,8 +128,8 @@ Vignette RenderModule::CurrentVignette() const {
 }
 
 const RenderFrame& RenderModule::BuildFrame() {
-    frame_.width = width_;
-    frame_.height = height_;
+    frame_.width = std::max(1, Screen::Width());
+    frame_.height = std::max(1, Screen::Height());
     frame_.clearColor = backgroundColor;
     frame_.skyColor = skyColor;
     frame_.light = light;

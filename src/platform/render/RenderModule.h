@@ -16,8 +16,10 @@ class ParticleEffect;
 class TrailRenderer;
 class Volume;
 class Animator;
+class Camera;
 
-// The scene's lights and the registry of everything drawn. Collects a RenderFrame each frame and
+// The scene's lights and the registry of everything drawn, cameras included, on the one screen
+// of the input module (Screen). Collects a RenderFrame each frame and
 // hands it to the device; without a device (sim, tests) it draws nothing. Animators are
 // advanced here too, after the sequences.
 class RenderModule : public EngineModule {
@@ -34,9 +36,11 @@ class RenderModule : public EngineModule {
 
     void SetDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
     RenderDevice* Device() const { return device_.get(); }
-    void SetScreenSize(int width, int height);
-    int ScreenWidth() const { return width_; }
-    int ScreenHeight() const { return height_; }
+
+    void AddCamera(Camera& camera);
+    void RemoveCamera(Camera& camera);
+    // The first enabled camera on an object tagged "MainCamera"; none if none.
+    Camera* MainCamera() const;
 
     // Collects the frame as it would be drawn now.
     const RenderFrame& BuildFrame();
@@ -65,8 +69,6 @@ class RenderModule : public EngineModule {
     void CollectDebugLines();
 
     std::unique_ptr<RenderDevice> device_;
-    int width_ = 540;
-    int height_ = 960;
     RenderFrame frame_;
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<ParticleEffect>> particles_;
@@ -74,6 +76,7 @@ class RenderModule : public EngineModule {
     std::vector<Ref<Volume>> volumes_;
     std::vector<Ref<Animator>> animators_;
     std::vector<Ref<Animator>> animatorScratch_;
+    std::vector<Ref<Camera>> cameras_;
     std::vector<UiDrawItem> uiScratch_;
     uint32_t effectSeeds_ = 0;
 };

@@ -51,24 +51,24 @@ void AnalyticsModule::WriteLine(const std::string& line) {
     file_.flush();
 }
 
-AnalyticsModule& AnalyticsService::Module() {
-    return Engine::Current().EnsureModule<AnalyticsModule>();
+AnalyticsModule& AnalyticsModule::Get() {
+    return Engine::Current().Module<AnalyticsModule>();
 }
 
 void AnalyticsService::LevelStarted(int level) {
-    Module().Send({.kind = AnalyticsEvent::Kind::LevelStarted, .level = level});
+    AnalyticsModule::Get().Send({.kind = AnalyticsEvent::Kind::LevelStarted, .level = level});
 }
 
 void AnalyticsService::LevelCompleted(int level) {
-    Module().Send({.kind = AnalyticsEvent::Kind::LevelCompleted, .level = level});
+    AnalyticsModule::Get().Send({.kind = AnalyticsEvent::Kind::LevelCompleted, .level = level});
 }
 
 void AnalyticsService::LevelFailed(int level) {
-    Module().Send({.kind = AnalyticsEvent::Kind::LevelFailed, .level = level});
+    AnalyticsModule::Get().Send({.kind = AnalyticsEvent::Kind::LevelFailed, .level = level});
 }
 
 void AnalyticsService::CustomEvent(std::string_view name, int parameter) {
-    Module().Send(
+    AnalyticsModule::Get().Send(
         {.kind = AnalyticsEvent::Kind::Custom, .name = std::string(name), .parameter = parameter});
 }
 

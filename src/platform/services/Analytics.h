@@ -26,6 +26,8 @@ struct AnalyticsEvent {
 // one JSON line per event appended to it. Nothing leaves the machine.
 class AnalyticsModule : public EngineModule {
   public:
+    static AnalyticsModule& Get();
+
     Event<const AnalyticsEvent&> OnEvent;
 
     // Appends events to this file from now on; a file that cannot be opened logs one line and
@@ -47,7 +49,6 @@ class AnalyticsService {
     static void LevelCompleted(int level);
     static void LevelFailed(int level);
     static void CustomEvent(std::string_view name, int parameter);
-    static AnalyticsModule& Module();
 };
 
 }  // namespace platform

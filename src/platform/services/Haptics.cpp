@@ -8,20 +8,20 @@ void HapticsModule::Selection() {
     OnPulse.Invoke();
 }
 
-HapticsModule& Haptics::Module() {
-    return Engine::Current().EnsureModule<HapticsModule>();
+HapticsModule& HapticsModule::Get() {
+    return Engine::Current().Module<HapticsModule>();
 }
 
 bool Haptics::IsEnabled() {
-    return Module().enabled;
+    return HapticsModule::Get().enabled;
 }
 
 void Haptics::SetEnabled(bool enabled) {
-    Module().enabled = enabled;
+    HapticsModule::Get().enabled = enabled;
 }
 
 void Haptics::Selection() {
-    Module().Selection();
+    HapticsModule::Get().Selection();
 }
 
 }  // namespace platform

@@ -17,6 +17,8 @@ class HapticDevice {
 // Haptics for one engine: the global enable flag, the device and the observers of felt pulses.
 class HapticsModule : public EngineModule {
   public:
+    static HapticsModule& Get();
+
     static constexpr int kSelectionMilliseconds = 15;
 
     bool enabled = true;
@@ -37,7 +39,6 @@ class Haptics {
     static void SetEnabled(bool enabled);
     // One short selection pulse, felt only while enabled.
     static void Selection();
-    static HapticsModule& Module();
 };
 
 }  // namespace platform

@@ -7,20 +7,20 @@ void SocialModule::Init(const std::function<void()>& onInitComplete) {
     if (onInitComplete) onInitComplete();
 }
 
-SocialModule& SocialSdk::Module() {
-    return Engine::Current().EnsureModule<SocialModule>();
+SocialModule& SocialModule::Get() {
+    return Engine::Current().Module<SocialModule>();
 }
 
 void SocialSdk::Init(const std::function<void()>& onInitComplete) {
-    Module().Init(onInitComplete);
+    SocialModule::Get().Init(onInitComplete);
 }
 
 bool SocialSdk::IsInitialized() {
-    return Module().IsInitialized();
+    return SocialModule::Get().IsInitialized();
 }
 
 void SocialSdk::ActivateApp() {
-    Module().ActivateApp();
+    SocialModule::Get().ActivateApp();
 }
 
 }  // namespace platform

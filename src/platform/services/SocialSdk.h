@@ -11,6 +11,8 @@ namespace platform {
 // app activations go to observers only (sim prints them).
 class SocialModule : public EngineModule {
   public:
+    static SocialModule& Get();
+
     Event<> OnAppActivated;
 
     void Init(const std::function<void()>& onInitComplete);
@@ -28,7 +30,6 @@ class SocialSdk {
     static void Init(const std::function<void()>& onInitComplete);
     static bool IsInitialized();
     static void ActivateApp();
-    static SocialModule& Module();
 };
 
 }  // namespace platform

@@ -6,41 +6,39 @@
 
 namespace platform {
 
-namespace {
-StoreModule& Module() {
-    return Engine::Current().EnsureModule<StoreModule>();
+StoreModule& StoreModule::Get() {
+    return Engine::Current().Module<StoreModule>();
 }
-}  // namespace
 
 int Store::GetInt(std::string_view key, int defaultValue) {
-    return Module().GetInt(key, defaultValue);
+    return StoreModule::Get().GetInt(key, defaultValue);
 }
 void Store::SetInt(std::string_view key, int value) {
-    Module().SetInt(key, value);
+    StoreModule::Get().SetInt(key, value);
 }
 float Store::GetFloat(std::string_view key, float defaultValue) {
-    return Module().GetFloat(key, defaultValue);
+    return StoreModule::Get().GetFloat(key, defaultValue);
 }
 void Store::SetFloat(std::string_view key, float value) {
-    Module().SetFloat(key, value);
+    StoreModule::Get().SetFloat(key, value);
 }
 std::string Store::GetString(std::string_view key, std::string_view defaultValue) {
-    return Module().GetString(key, defaultValue);
+    return StoreModule::Get().GetString(key, defaultValue);
 }
 void Store::SetString(std::string_view key, std::string_view value) {
-    Module().SetString(key, value);
+    StoreModule::Get().SetString(key, value);
 }
 bool Store::HasKey(std::string_view key) {
-    return Module().HasKey(key);
+    return StoreModule::Get().HasKey(key);
 }
 void Store::DeleteKey(std::string_view key) {
-    Module().DeleteKey(key);
+    StoreModule::Get().DeleteKey(key);
 }
 void Store::DeleteAll() {
-    Module().DeleteAll();
+    StoreModule::Get().DeleteAll();
 }
 void Store::Save() {
-    Module().Commit();
+    StoreModule::Get().Commit();
 }
 
 StoreModule::StoreModule() : StoreModule(std::make_unique<MemoryStoreBackend>()) {}

@@ -31,6 +31,8 @@ class Store {
 // A batch that fails to commit is logged and kept for the next commit.
 class StoreModule : public EngineModule {
   public:
+    static StoreModule& Get();
+
     StoreModule();  // in memory
     explicit StoreModule(std::unique_ptr<StoreBackend> backend);
     ~StoreModule() override;

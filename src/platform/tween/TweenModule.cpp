@@ -64,7 +64,7 @@ TweenModule* TweenModule::Current() {
     if (!Engine::HasCurrent()) return nullptr;
     Engine* engine = &Engine::Current();
     if (engine != gModuleEngine) {
-        gModule = &engine->EnsureModule<TweenModule>();
+        gModule = &engine->Module<TweenModule>();
         gModuleEngine = engine;
     }
     return gModule;

@@ -29,7 +29,6 @@ Canvas* Canvas::Create(std::string name, int sortingOrder) {
 }
 
 Vector2 Canvas::ScreenSize() const {
-    UiModule::Ensure();
     return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
 }
 
@@ -76,7 +75,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnEnable() {
-    UiModule::Ensure().Register(this);
+    UiModule::Get().Register(this);
 }
 
 void Canvas::OnDisable() {

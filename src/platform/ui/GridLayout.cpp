@@ -44,7 +44,7 @@ void GridLayout::Arrange() {
 }
 
 void GridLayout::OnEnable() {
-    UiModule::Ensure().Register(this);
+    UiModule::Get().Register(this);
 }
 
 void GridLayout::OnDisable() {

@@ -85,11 +85,8 @@ PointerHandler* AsHandler(const Ref<Component>& ref) {
 
 }  // namespace
 
-UiModule& UiModule::Ensure() {
-    Engine& engine = Engine::Current();
-    if (UiModule* existing = engine.GetModule<UiModule>()) return *existing;
-    engine.EnsureModule<InputModule>();
-    return engine.AddModule<UiModule>();
+UiModule& UiModule::Get() {
+    return Engine::Current().Module<UiModule>();
 }
 
 void UiModule::Register(Canvas* canvas) {

@@ -36,8 +36,7 @@ struct UiDrawItem {
 // The game's own reading of the pointer (Input) is never blocked.
 class UiModule : public EngineModule {
   public:
-    // The running engine's module, created (after the input module) when missing.
-    static UiModule& Ensure();
+    static UiModule& Get();
 
     // The graphic the pointer would hit at a screen point, or null.
     Graphic* Raycast(Vector2 screen);

@@ -43,7 +43,6 @@ class Camera final : public Component {
     Vector3 ScreenToViewportPoint(const Vector3& pixel) const;
     Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
 
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 

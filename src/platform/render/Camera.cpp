@@ -1,4 +1,4 @@
-#include "platform/physics/Camera.h"
+#include "platform/render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/input/Input.h"
-#include "platform/physics/PhysicsModule.h"
+#include "platform/render/RenderModule.h"
 
 namespace platform {
 
@@ -19,7 +19,7 @@ constexpr float kMinDepth = 1e-6f;
 }  // namespace
 
 Camera* Camera::Main() {
-    return PhysicsModule::Get().MainCamera();
+    return RenderModule::Get().MainCamera();
 }
 
 // A screen is at least one pixel each way, so that conversions stay finite.
@@ -91,16 +91,12 @@ Ray Camera::ScreenPointToRay(const Vector3& pixel) const {
     return ViewportPointToRay(ScreenToViewportPoint(pixel));
 }
 
-void Camera::Awake() {
-    PhysicsModule::Get();
-}
-
 void Camera::OnEnable() {
-    PhysicsModule::Get().AddCamera(*this);
+    RenderModule::Get().AddCamera(*this);
 }
 
 void Camera::OnDisable() {
-    PhysicsModule::Get().RemoveCamera(*this);
+    RenderModule::Get().RemoveCamera(*this);
 }
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "app/DemoScene.h"
+#include "DemoScene.h"
 
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"

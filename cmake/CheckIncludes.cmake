@@ -1,0 +1,25 @@
+# Run as a build step (cmake -P): fails when a file of a layer includes what its layer may not.
+# In: LAYER (a name for the message), LIST (a file holding the files to check, one a line),
+# FORBIDDEN (regular expressions over the included path, separated by |), STAMP (touched on success).
+file(STRINGS "${LIST}" files)
+set(failures "")
+foreach(path IN LISTS files)
+  file(READ "${path}" text)
+  # Lines as list items: no character of the text may act as a list separator or bracket.
+  string(REGEX REPLACE "[][;\\\\]" "_" text "${text}")
+  string(REPLACE "\n" ";" lines "${text}")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
+      set(included "${CMAKE_MATCH_1}")
+      if(included MATCHES "${FORBIDDEN}")
+        string(APPEND failures "${path}:${number}: error: ${LAYER} code may not include <${included}>\n")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+if(failures)
+  message(FATAL_ERROR "The dependency rule (src/CMakeLists.txt) is broken:\n${failures}")
+endif()
+file(TOUCH "${STAMP}")

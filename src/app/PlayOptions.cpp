@@ -1,0 +1,58 @@
+#include "app/PlayOptions.h"
+
+#include "app/Numbers.h"
+#include "app/Options.h"
+
+namespace app {
+
+namespace {
+
+constexpr double kMaxAtSeconds = 3600.0;
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 8192;
+
+}  // namespace
+
+PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
+    PlayOptionsResult result;
+    PlayOptions& o = result.options;
+    const OptionList list =
+        ReadOptions(args, {"--window", "--scene", "--screenshot", "--at", "--input"});
+    result.help = list.help;
+    result.error = list.error;
+    for (const Option& option : list.options) {
+        std::string problem;
+        if (option.name == "--window") {
+            problem = ReadSize(option.value, kMinWindowSide, kMaxWindowSide, o.width, o.height);
+        } else if (option.name == "--scene") {
+            const auto scene = ParseNumber<int>(option.value);
+            if (!scene || *scene < 0) {
+                problem = "'" + option.value + "' is not a build number";
+            } else {
+                o.scene = *scene;
+            }
+        } else if (option.name == "--screenshot") {
+            if (option.value.empty()) problem = "the file name is empty";
+            o.screenshot = option.value;
+        } else if (option.name == "--at") {
+            double seconds = 0.0;
+            problem = ReadSeconds(option.value, kMaxAtSeconds, seconds);
+            o.at = seconds;
+        } else {
+            if (option.value.empty()) problem = "the file name is empty";
+            o.input = option.value;
+        }
+        if (!problem.empty()) {
+            result.error = option.name + ": " + problem;
+            return result;
+        }
+    }
+    if (!result.error.empty() || result.help) return result;
+    if (o.screenshot.has_value() != o.at.has_value())
+        result.error = "--screenshot and --at go together";
+    else if (o.input && !o.screenshot)
+        result.error = "--input is read only with --screenshot";
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// `forgeslice play [--window WxH] [--scene N] [--screenshot FILE --at SECONDS [--input SCRIPT]]`.
+struct PlayOptions {
+    int width = 540;
+    int height = 960;
+    std::optional<std::string> screenshot;
+    std::optional<double> at;
+    std::optional<std::string> input;
+    // The build number opened first, as sim's --scene.
+    int scene = 1;
+};
+
+struct PlayOptionsResult {
+    PlayOptions options;
+    std::string error;  // empty when the arguments are good
+    bool help = false;
+};
+
+PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args);
+
+inline constexpr const char* kPlayUsage =
+    "usage: forgeslice play [--window WxH] [--scene N] [--screenshot FILE --at SECONDS [--input "
+    "SCRIPT]]";
+
+}  // namespace app

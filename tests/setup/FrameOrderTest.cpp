@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Core.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/RenderModule.h"
+#include "platform/setup/EngineSetup.h"
+#include "platform/store/Store.h"
+#include "platform/tween/Tween.h"
+
+using namespace platform;
+
+namespace {
+
+using Journal = std::vector<std::string>;
+
+class DrawRecorder final : public RenderDevice {
+  public:
+    explicit DrawRecorder(Journal* journal) : journal_(journal) {}
+    void Draw(const RenderFrame&) override { journal_->push_back("render"); }
+    int DrawCalls() const override { return 0; }
+    bool ReadPixels(int, int, std::vector<uint8_t>&) override { return false; }
+
+  private:
+    Journal* journal_;
+};
+
+class CommitRecorder final : public StoreBackend {
+  public:
+    explicit CommitRecorder(Journal* journal) : journal_(journal) {}
+    StoreValues Load() override { return {}; }
+    bool Commit(const StoreBatch&, std::string&) override {
+        journal_->push_back("store commit");
+        return true;
+    }
+
+  private:
+    Journal* journal_;
+};
+
+// Notes each hook it gets, and from its start on a sequence step, a tween step and a save
+// on every frame, so that one frame shows every phase that reaches a component.
+class PhaseProbe final : public Component {
+  public:
+    explicit PhaseProbe(Journal* journal) : journal_(journal) {}
+    void Start() override {
+        Note(Input::GetMouseButtonDown(0) ? "start, the press already read" : "start");
+        StartSequence(EveryFrame());
+        Tween::To(
+            this, [this] { return value_; },
+            [this](float v) {
+                value_ = v;
+                Note("tween");
+            },
+            1.0f, 10.0f);
+    }
+    void OnTriggerEnter(Collider&) override { Note("physics trigger"); }
+    void Update() override {
+        Note("update");
+        Store::SetInt("frames", Time::FrameCount());
+    }
+    void LateUpdate() override { Note("late update"); }
+
+  private:
+    Sequence EveryFrame() {
+        for (;;) {
+            co_await NextFrame();
+            Note("sequence");
+        }
+    }
+    void Note(const char* what) { journal_->push_back(what); }
+
+    Journal* journal_;
+    float value_ = 0.0f;
+};
+
+TEST(FrameOrderTest, TheSetUpEngineRunsEveryPhaseOfAFrameInItsOrder) {
+    Journal journal;
+    Engine engine{EngineSetup(
+        {.seed = 1,
+         .echoLog = false,
+         .store = [&journal] { return std::make_unique<CommitRecorder>(&journal); },
+         .renderDevice = [&journal] { return std::make_unique<DrawRecorder>(&journal); }})};
+    SceneObject* probe = SceneObject::Create("Probe");
+    probe->AddComponent<PhaseProbe>(&journal);
+    probe->AddComponent<BoxCollider>()->SetIsTrigger(true);
+    probe->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    SceneObject::Create("Wall")->AddComponent<BoxCollider>();
+    InputModule::Get().PointerDown(10.0f, 10.0f);
+
+    engine.HeadlessFrame();
+    EXPECT_EQ(journal, (Journal{"start, the press already read", "physics trigger", "update",
+                                "tween", "late update", "render", "store commit"}));
+    journal.clear();
+    engine.HeadlessFrame();
+    EXPECT_EQ(journal,
+              (Journal{"update", "sequence", "tween", "late update", "render", "store commit"}));
+}
+
+}  // namespace
