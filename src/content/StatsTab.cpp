@@ -34,13 +34,14 @@ struct RowLook {
     float multiplier;
     float offset;
     float price;
+    bool unitText;
 };
 
 // Attack reads as the damage of one tap in the arena; the others as their ratings.
 const std::array<RowLook, 3> kRows{{
-    {StatTypes::Attack, "", " dmg", kArenaBaseDamage, 0.0f, 10.0f},
-    {StatTypes::Defence, "", "%", 100.0f, 0.0f, 20.0f},
-    {StatTypes::Income, "x", "", 1.0f, 1.0f, 10.0f},
+    {StatTypes::Attack, "", " dmg", kArenaBaseDamage, 0.0f, 10.0f, true},
+    {StatTypes::Defence, "", "%", 100.0f, 0.0f, 20.0f, false},
+    {StatTypes::Income, "x", "", 1.0f, 1.0f, 10.0f, false},
 }};
 
 // Entry 1 is the bought card's level-up; 2 to 4 explain the stats in type order.
@@ -210,6 +211,7 @@ RectTransform* BuildStatsTab(SceneObject* parent) {
         unit.suffix = look.suffix;
         unit.UITextMultiplier = look.multiplier;
         unit.offset = look.offset;
+        unit.isUsingUnitText = look.unitText;
         unit.statUI = ui;
         unit.price = look.price;
         handler->stats.push_back(std::move(unit));

@@ -44,7 +44,9 @@ void StatsHandler::StatUnit::Buy() {
     wallet->UpdateCurrency(-static_cast<int64_t>(price), handler->BuyCurrencyType(), false, false);
     price += offset;
     handler->UpgradeStat(id);
-    statUI->UpdateUI(price, CanBuy());
+    // The wallet refreshed every row before the charge: the others may now show a price the
+    // balance no longer covers.
+    handler->UpdatePurchaseUI();
 }
 
 void StatsHandler::StatUnit::UpdatePurchaseUI() {

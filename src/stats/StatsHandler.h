@@ -61,6 +61,8 @@ class StatsHandler : public platform::Component {
     float GetStatValue(StatTypes statType) const { return GetStat(statType)->GetEffect(); }
     void UpgradeStat(int i);
     void UpdateStats() { OnStatChanged.Invoke(); }
+    // Every row shows its price and whether it can be bought now.
+    void UpdatePurchaseUI();
 
     void Awake() override;
     void Start() override;
@@ -68,8 +70,6 @@ class StatsHandler : public platform::Component {
   private:
     static inline platform::Ref<StatsHandler> Instance;
     CurrencyTypes buyCurrencyType_;
-
-    void UpdatePurchaseUI();
 };
 
 }  // namespace Wexa::Stats

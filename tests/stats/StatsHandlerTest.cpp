@@ -139,6 +139,19 @@ TEST_F(StatsHandlerTest, ARowThatCannotPayStaysUnusableAndBuyNeverChargesPastThe
     EXPECT_EQ(Unit().level, 1);
 }
 
+TEST_F(StatsHandlerTest, APurchaseLeavesNoOtherRowUsableThatTheNewBalanceCannotPay) {
+    AddStat(StatTypes::Attack);
+    AddStat(StatTypes::Income);
+    rows.push_back({.statType = StatTypes::Attack, .price = 10.0f});
+    rows.push_back({.statType = StatTypes::Income, .price = 10.0f});
+    Open(15);
+    ASSERT_TRUE(Hold(1).Interactable());
+    TapButton(0);
+    EXPECT_EQ(Diamonds(), 5);
+    EXPECT_FALSE(Hold(1).Interactable());
+    EXPECT_EQ(Hold(1).buttonValues.image->sprite, Hold(1).buttonValues.disabledImage);
+}
+
 TEST_F(StatsHandlerTest, ABuyRaisesOnStatChangedOnce) {
     AddStat(StatTypes::Attack);
     rows.push_back({.statType = StatTypes::Attack, .price = 10.0f});

@@ -64,7 +64,7 @@ TEST_F(StatsScenesTest, TheArmoryShowsTheThreeStatsFromTheTableUnusableWithoutDi
         const char* price;
     };
     for (const Row& r :
-         {Row{"Attack", "5.0 dmg", "6.0 dmg", "10"}, Row{"Defence", "0.0%", "5.0%", "20"},
+         {Row{"Attack", "5 dmg", "6 dmg", "10"}, Row{"Defence", "0.0%", "5.0%", "20"},
           Row{"Income", "x1.0", "x1.1", "10"}}) {
         const std::string row = std::string("StatRow") + r.type;
         ASSERT_TRUE(IsShown(row)) << row;
@@ -102,7 +102,7 @@ TEST_F(StatsScenesTest, DiamondsWonInTheArenaBuyAttackThatMakesTheNextFightsShor
     EXPECT_EQ(Diamonds(), 0) << "the hold stops after the one purchase it can pay";
     EXPECT_EQ(SaveLoadManager::GetStat("Attack"), 1);
     EXPECT_EQ(Text("StatRowAttack", "Level"), "Level 1");
-    EXPECT_EQ(Text("StatRowAttack", "From"), "6.0 dmg");
+    EXPECT_EQ(Text("StatRowAttack", "From"), "6 dmg");
 
     Press("ArenaButton");
     Frames(1);
