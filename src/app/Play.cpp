@@ -154,8 +154,6 @@ int RunPlay(const std::vector<std::string>& args) {
         return kBadUse;
     }
     const PlayOptions& options = parsed.options;
-    // Screenshots are compared across machines, so only the window takes the player's separator.
-    if (!options.screenshot) platform::Locale::UseUserDecimalSeparator();
     std::vector<ScriptCommand> commands;
     if (!LoadScript(options, commands)) return kBadUse;
 
@@ -177,6 +175,8 @@ int RunPlay(const std::vector<std::string>& args) {
     }
     Engine engine{platform::EngineSetup(PlayEngine(options, *window))};
     if (!platform::RenderModule::Get().Device()) return 1;
+    // Screenshots are compared across machines, so only the window takes the player's separator.
+    if (!screenshot) platform::Locale::UseUserDecimalSeparator();
     content::RegisterScenes(engine);
     if (!engine.IsSceneRegistered(options.scene)) {
         std::cerr << "forgeslice play: --scene: no scene has the build number " << options.scene

@@ -3,13 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
+
+#include "platform/core/Json.h"
 
 namespace app {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using platform::Json;
 
 // A float as the double whose shortest form is the float's shortest form: 0.1f prints "0.1".
 double Shortest(float value) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/Shell.h"
 #include "content/ShellWidgets.h"
 #include "content/UiKit.h"
 
@@ -253,7 +254,7 @@ ShellInterface BuildShellInterface(bool stage1) {
 
     InGameUI* ui = root->AddComponent<InGameUI>();
     face.inGameUI = ui;
-    ui->levelCountOfGame = 6;
+    ui->levelCountOfGame = kLevelCountOfGame;
     ui->Stage1 = stage1;
     ui->soundOnSprite = ShellPictures().soundOn;
     ui->soundOffSprite = ShellPictures().soundOff;

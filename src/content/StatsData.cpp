@@ -9,7 +9,7 @@
 
 #include "content/DataFiles.h"
 #include "content/StatIcons.h"
-#include "platform/store/Json.h"
+#include "platform/core/Json.h"
 
 using platform::Json;
 using Wexa::Stats::Stat;

@@ -23,6 +23,8 @@ class SaveLoadManager : public platform::Component {
     static inline const std::string equippedCards = "EquippedCards";
     static inline const std::string boughtCards = "BoughtCards";
     static inline const std::string watchedRewardedForCards = "WatchedRewardedForCards";
+    // The forge tutorial's key: 0 until the player has finished it, then 1.
+    static inline const std::string forgeTutorial = "Tutorial";
 
     static void SetLastPlayedLevel(int i);
     static int GetLastPlayedLevel();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "economy/CurrenciesHandler.h"
+#include "economy/SaveLoadManager.h"
 #include "forge/Gem.h"
 #include "forge/Upgrade.h"
 #include "platform/input/Input.h"
@@ -27,7 +28,7 @@ constexpr int kMostPiecesOfAGrade = 200;
 constexpr int kMostOresBought = 100000000;
 
 bool TutorialRunning() {
-    return Store::GetInt("Tutorial") == 0;
+    return Store::GetInt(SaveLoadManager::forgeTutorial) == 0;
 }
 
 }  // namespace
@@ -146,7 +147,7 @@ void MergeController::Release() {
         if (p.x > 6.5f || p.x < -1.0f || p.z > 13.5f || p.z < 0.4f) {
             g->MoveField();
             if (TutorialRunning()) {
-                Store::SetInt("Tutorial", 1);
+                Store::SetInt(SaveLoadManager::forgeTutorial, 1);
                 text3->SetActive(false);
             }
         } else if (g->isMerge) {

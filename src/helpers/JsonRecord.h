@@ -6,7 +6,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/store/Json.h"
+#include "platform/core/Json.h"
 
 namespace Wexa::Helpers {
 

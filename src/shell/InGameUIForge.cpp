@@ -1,3 +1,4 @@
+#include "economy/SaveLoadManager.h"
 #include "forge/MergeController.h"
 #include "platform/services/Haptics.h"
 #include "platform/store/Store.h"
@@ -6,7 +7,7 @@
 
 // The forge's first tutorial hint, until the tutorial has been done once.
 void InGameUI::ShowForgeTutorial() {
-    if (Stage1 && platform::Store::GetInt("Tutorial", 0) == 0) {
+    if (Stage1 && platform::Store::GetInt(SaveLoadManager::forgeTutorial, 0) == 0) {
         MergeController::instance->text1->SetActive(true);
         MergeController::instance->ButtonHands->SetActive(true);
     }

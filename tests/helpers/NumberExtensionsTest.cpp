@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "helpers/NumberExtensions.h"
 #include "platform/core/Locale.h"
+#include "platform/setup/EngineSetup.h"
 
 using Wexa::Helpers::NumberExtensions;
 
@@ -134,13 +136,21 @@ class DecimalCommaLocale : public ::testing::Test {
             GTEST_SKIP() << "no de_DE.UTF-8 locale here (LOCPATH not set up)";
         std::setlocale(LC_NUMERIC, "C");
         setenv("LC_ALL", "de_DE.UTF-8", 1);
+        engine.emplace(platform::EngineSetup({.seed = 1, .echoLog = false}));
         platform::Locale::UseUserDecimalSeparator();
     }
-    void TearDown() override {
-        unsetenv("LC_ALL");
-        platform::Locale::SetDecimalSeparator(".");
-    }
+    void TearDown() override { unsetenv("LC_ALL"); }
+    std::optional<platform::Engine> engine;
 };
+
+// The separator belongs to the engine that took it: the next engine starts from the point.
+TEST_F(DecimalCommaLocale, TheNextEngineShowsThePointAgain) {
+    ASSERT_EQ(NumberExtensions::ToUnitString(int32_t{1500}), "1,5K");
+    engine.reset();
+    EXPECT_EQ(NumberExtensions::ToUnitString(int32_t{1500}), "1.5K");
+    platform::Engine next{platform::EngineSetup({.seed = 1, .echoLog = false})};
+    EXPECT_EQ(NumberExtensions::ToUnitString(int32_t{1500}), "1.5K");
+}
 
 TEST_F(DecimalCommaLocale, TheCommaIsUsedAndStrippedLikeThePoint) {
     EXPECT_EQ(NumberExtensions::ToUnitString(int32_t{2000}), "2K");

@@ -109,6 +109,10 @@ class Engine {
     void RemoveLogObserver(int id);
     void SetLogEcho(bool echo) { echoLog_ = echo; }
 
+    // The player's decimal separator (Locale), one per engine so no run leaks it into the next.
+    const std::string& DecimalSeparator() const { return decimalSeparator_; }
+    void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+
     // Object lifecycle, used by SceneObject and Component.
     void OnComponentAttached(Component* component);
     void OnActivated(SceneObject* object);
@@ -173,6 +177,7 @@ class Engine {
     std::vector<LogObserver> logObservers_;
     int nextLogObserver_ = 1;
     bool echoLog_ = true;
+    std::string decimalSeparator_ = ".";
 };
 
 }  // namespace platform

@@ -2,21 +2,17 @@
 
 #include <clocale>
 
+#include "platform/core/Engine.h"
+
 namespace platform {
 
-namespace {
-std::string& Separator() {
-    static std::string separator = ".";
-    return separator;
-}
-}  // namespace
-
 const std::string& Locale::DecimalSeparator() {
-    return Separator();
+    static const std::string point = ".";
+    return Engine::HasCurrent() ? Engine::Current().DecimalSeparator() : point;
 }
 
 void Locale::SetDecimalSeparator(std::string separator) {
-    Separator() = separator.empty() ? "." : std::move(separator);
+    Engine::Current().SetDecimalSeparator(separator.empty() ? "." : std::move(separator));
 }
 
 void Locale::UseUserDecimalSeparator() {

@@ -5,7 +5,8 @@
 namespace platform {
 
 // The one thing the player's locale changes: the decimal separator of numbers shown on screen.
-// Everything else (logs, saves, sim) is written the same way everywhere. "." until set.
+// Everything else (logs, saves, sim) is written the same way everywhere. "." until set; each
+// engine has its own (and without an engine it is ".").
 class Locale {
   public:
     static const std::string& DecimalSeparator();

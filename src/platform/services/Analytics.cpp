@@ -1,7 +1,6 @@
 #include "platform/services/Analytics.h"
 
-#include <nlohmann/json.hpp>
-
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -30,7 +29,7 @@ void AnalyticsModule::SetLogFile(const std::string& path) {
 void AnalyticsModule::Send(const AnalyticsEvent& event) {
     OnEvent.Invoke(event);
     if (!file_.is_open()) return;
-    nlohmann::ordered_json line;
+    Json line;
     line["name"] = event.KindName();
     if (event.kind == AnalyticsEvent::Kind::Custom) {
         line["event"] = event.name;
@@ -39,7 +38,7 @@ void AnalyticsModule::Send(const AnalyticsEvent& event) {
         line["level"] = event.level;
     }
     // Replaced rather than thrown on: an event name is never allowed to stop the game.
-    WriteLine(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    WriteLine(line.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void AnalyticsModule::RecordAppActivation() {

@@ -4,7 +4,8 @@
 
 namespace platform {
 
-// The JSON reader and writer for saved records; members keep the order they were written in.
+// The one JSON reader and writer (saved records, analytics lines, sim output); members keep the
+// order they were written in.
 using Json = nlohmann::ordered_json;
 
 }  // namespace platform
