@@ -27,8 +27,10 @@ void ArenaEnemyView::LateUpdate() {
     const Vector3 above = Owner().Position() + Vector3(0.0f, 2.1f, 0.0f);
     const Vector3 at = VectorExtensions::WorldToCanvasPoint(above, *canvas);
     healthBar->SetAnchoredPosition({at.x, at.y});
-    const float share = std::clamp(enemy->hp / enemy->maxHp, 0.0f, 1.0f);
-    healthFill->fillAmount = share;
+    // The text is written again only when the health changed: no new text each frame.
+    if (enemy->hp == shownHp_) return;
+    shownHp_ = enemy->hp;
+    healthFill->fillAmount = std::clamp(enemy->hp / enemy->maxHp, 0.0f, 1.0f);
     healthText->text = NumberExtensions::ToUnitString(std::max(enemy->hp, 0.0f)) + " / " +
                        NumberExtensions::ToUnitString(enemy->maxHp);
 }

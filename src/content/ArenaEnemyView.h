@@ -29,6 +29,7 @@ class ArenaEnemyView : public platform::Component {
     platform::Sequence RiseAndGo(platform::Ref<platform::Text> number);
 
     platform::Color bodyColor_{1.0f};
+    float shownHp_ = -1.0f;  // the health the text shows; none shown yet
 };
 
 }  // namespace content
