@@ -27,12 +27,13 @@ void BuildStatsArmory() {
     titleText->fontSize = 110.0f;
     titleText->color = pal::kGold;
 
-    BuildStatsTab(root)->SetAnchoredPosition({0.0f, -40.0f});
+    SceneObject* page = &FullScreen("StatsPage", root)->Owner();
     Button* arena =
         TextButton("ArenaButton", root, {0.0f, 230.0f}, {600.0f, 150.0f}, "ARENA", pal::kOrange);
     arena->Owner().GetComponent<RectTransform>()->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
     arena->onClick += [] { SceneManager::LoadScene(kArenaBuild); };
     BuildMetaWallet(*canvas, *camera, {CurrencyTypes::Coins, CurrencyTypes::Diamond});
+    BuildStatsTab(page, &FullScreen("Overlay", root)->Owner())->SetAnchoredPosition({0.0f, -40.0f});
 }
 
 }  // namespace content

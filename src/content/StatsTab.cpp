@@ -44,14 +44,17 @@ const std::array<RowLook, 3> kRows{{
     {StatTypes::Income, "x", "", 1.0f, 1.0f, 10.0f, false},
 }};
 
+// The info card hides the rows under it.
+const Color kOpaquePanel{0.11f, 0.13f, 0.22f, 1.0f};
+
 // Entry 1 is the bought card's level-up; 2 to 4 explain the stats in type order.
 std::vector<InfoPanel::Info> Infos() {
     return {
         {"Level up", "The next level is one purchase away."},
         {"Card level up", "Your card reached a new level."},
-        {"Attack", "Each level adds 1 damage to every tap in the arena."},
-        {"Defence", "Each level adds 5% to the defence rating. No fight uses it yet."},
-        {"Income", "Each level adds 0.1 to the income rating. No reward uses it yet."},
+        {"Attack", "Each level adds 1 damage\nto every tap in the arena."},
+        {"Defence", "Each level adds 5% to the defence rating.\nNo fight uses it yet."},
+        {"Income", "Each level adds 0.1 to the income rating.\nNo reward uses it yet."},
     };
 }
 
@@ -121,11 +124,11 @@ SceneObject* BuildInfoPanel(SceneObject* parent) {
     RectTransform* shade = FullScreen("Shade", holder);
     AddImage(*shade, nullptr, pal::kShade, true);
     SceneObject* card =
-        &Panel("Card", &shade->Owner(), {0.0f, 0.0f}, {860.0f, 640.0f}, pal::kPanel, 60.0f)
+        &Panel("Card", &shade->Owner(), {0.0f, 0.0f}, {960.0f, 660.0f}, kOpaquePanel, 60.0f)
              ->Owner();
     info->labelText = Label("Label", card, {0.0f, 220.0f}, {760.0f, 100.0f}, "", 72.0f, pal::kGold);
     info->descriptionText =
-        Label("Description", card, {0.0f, 90.0f}, {800.0f, 120.0f}, "", 38.0f, pal::kMuted);
+        Label("Description", card, {0.0f, 90.0f}, {900.0f, 130.0f}, "", 36.0f, pal::kMuted);
     info->levelFromText = Label("LevelFrom", card, {-220.0f, -40.0f}, {300.0f, 90.0f}, "", 56.0f);
     Label("Arrow", card, {0.0f, -40.0f}, {100.0f, 90.0f}, "\u2192", 64.0f, pal::kMuted);
     info->levelToText =
@@ -187,7 +190,7 @@ StatUI* BuildStatRow(SceneObject* parent, const std::string& rowName, const std:
     return ui;
 }
 
-RectTransform* BuildStatsTab(SceneObject* parent) {
+RectTransform* BuildStatsTab(SceneObject* parent, SceneObject* overlay) {
     RectTransform* tab = Node("StatsTab", parent, {0.0f, 0.0f}, {1000.0f, 1500.0f});
     const StatsData data = LoadStatsDB();
     if (!data.db) {
@@ -217,7 +220,7 @@ RectTransform* BuildStatsTab(SceneObject* parent) {
         handler->stats.push_back(std::move(unit));
         y -= 340.0f;
     }
-    BuildInfoPanel(parent);
+    BuildInfoPanel(overlay);
     return tab;
 }
 

@@ -18,7 +18,9 @@ Wexa::Stats::StatUI* BuildStatRow(platform::SceneObject* parent, const std::stri
 
 // The armory's stats tab under parent (1000 × 1500 canvas units, centred): the stats handler with
 // the rows StatRowAttack, StatRowDefence and StatRowIncome over the stats table, paid in diamonds,
-// and the info panel, closed by InfoClose. A bad table is shown on the tab instead of the rows.
-platform::RectTransform* BuildStatsTab(platform::SceneObject* parent);
+// and under overlay (a full-screen object above the rest) the info panel, closed by InfoClose. A
+// bad table is shown on the tab instead of the rows.
+platform::RectTransform* BuildStatsTab(platform::SceneObject* parent,
+                                       platform::SceneObject* overlay);
 
 }  // namespace content
