@@ -191,7 +191,7 @@ StatUI* BuildStatRow(SceneObject* parent, const std::string& rowName, const std:
 }
 
 RectTransform* BuildStatsTab(SceneObject* parent, SceneObject* overlay) {
-    RectTransform* tab = Node("StatsTab", parent, {0.0f, 0.0f}, {1000.0f, 1500.0f});
+    RectTransform* tab = Node("StatsRows", parent, {0.0f, 0.0f}, {1000.0f, 1500.0f});
     const StatsData data = LoadStatsDB();
     if (!data.db) {
         Log::Error(data.error);
@@ -199,8 +199,9 @@ RectTransform* BuildStatsTab(SceneObject* parent, SceneObject* overlay) {
               "Stats are unavailable:\n" + data.error, 36.0f, pal::kRed);
         return tab;
     }
-    StatsHandler* handler = SceneObject::Create("StatsHandler", &tab->Owner())
-                                ->AddComponent<StatsHandler>(CurrencyTypes::Diamond);
+    // Outside the tab, so the rows are set up even while the tab is hidden.
+    StatsHandler* handler =
+        SceneObject::Create("StatsHandler")->AddComponent<StatsHandler>(CurrencyTypes::Diamond);
     handler->statsDB = data.db;
     float y = 420.0f;
     for (const RowLook& look : kRows) {
