@@ -49,7 +49,7 @@ class CountingBackend : public StoreBackend {
   public:
     explicit CountingBackend(std::unique_ptr<StoreBackend> inner) : inner_(std::move(inner)) {}
     StoreValues Load() override { return inner_->Load(); }
-    bool Commit(const StoreBatch& batch, std::string& error) override {
+    bool Commit(const StoreBatch& batch, StoreError& error) override {
         ++commits;
         changes += static_cast<long>(batch.changes.size());
         return inner_->Commit(batch, error);

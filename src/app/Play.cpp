@@ -27,6 +27,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/SocialSdk.h"
 #include "platform/setup/EngineSetup.h"
+#include "platform/store/Store.h"
 
 namespace app {
 
@@ -36,6 +37,17 @@ using platform::Engine;
 
 constexpr int kBadUse = 2;
 constexpr double kMaxFrameSeconds = 0.1;
+
+// The player is told while progress cannot be saved, and the notice goes once it can.
+void ShowSavingNotice() {
+    const std::string_view problem = platform::StoreModule::Get().SavingProblem();
+    std::string& notice = platform::RenderModule::Get().notice;
+    if (problem.empty()) {
+        notice.clear();
+    } else if (!notice.ends_with(problem)) {
+        notice = "Progress can't be saved: " + std::string(problem);
+    }
+}
 
 int RunWindow(Engine& engine, platform::sdl::Window& window, platform::InputModule& input) {
     using platform::sdl::Window;
@@ -59,6 +71,7 @@ int RunWindow(Engine& engine, platform::sdl::Window& window, platform::InputModu
         const uint64_t now = Window::Ticks();
         const double elapsed = static_cast<double>(now - last) / 1000.0;
         last = now;
+        ShowSavingNotice();
         engine.Frame(std::clamp(elapsed, 0.0, kMaxFrameSeconds));
         window.Present();
         const int fps = std::max(1, platform::Time::TargetFrameRate());

@@ -19,6 +19,7 @@ namespace app {
 namespace {
 
 constexpr int kBadUse = 2;
+constexpr int kOutputFailed = 1;
 
 // The script's commands, or a message for each bad line; an empty script without --input.
 bool LoadScript(const SimOptions& options, std::istream& in, std::ostream& err,
@@ -112,7 +113,10 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     engine.Quit();
     output.Store(platform::StoreModule::Get().Values());
-    output.Close();
+    if (!output.Close()) {
+        err << "forgeslice sim: the output could not be written\n";
+        return kOutputFailed;
+    }
     return 0;
 }
 

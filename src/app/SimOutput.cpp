@@ -96,7 +96,8 @@ void SimOutput::Haptic() {
 }
 
 void SimOutput::Store(const platform::StoreValues& values) {
-    Json entries = Json::object();
+    // Written member by member: an ordered object searches its keys at every insertion.
+    std::string members;
     for (const auto& [key, value] : values) {
         Json entry;
         if (const auto* i = std::get_if<int32_t>(&value)) {
@@ -106,11 +107,17 @@ void SimOutput::Store(const platform::StoreValues& values) {
         } else {
             entry = Json{{"type", "text"}, {"value", std::get<std::string>(value)}};
         }
-        entries[key] = std::move(entry);
+        if (!members.empty()) members += ',';
+        members += Dump(Json(key));
+        members += ':';
+        members += Dump(entry);
     }
-    Json line = Line("store", seconds_);
-    line["values"] = std::move(entries);
-    Print(Dump(line));
+    std::string line = Dump(Line("store", seconds_));
+    line.pop_back();
+    line += ",\"values\":{";
+    line += members;
+    line += "}}";
+    Print(line);
 }
 
 void SimOutput::Objects(const platform::Scene& scene) {

@@ -32,9 +32,11 @@ class SimOutput {
     void Objects(const platform::Scene& scene);
 
     // Ends the output: lines reported while the engine is torn down are not part of the run.
-    void Close() {
+    // False when some of it could not be written.
+    bool Close() {
         out_.flush();
         closed_ = true;
+        return out_.good();
     }
 
   private:

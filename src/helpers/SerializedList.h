@@ -57,7 +57,8 @@ void SerializedList<T>::Load(std::string_view keyword) {
         list = std::make_shared<std::vector<T>>();
         return;
     }
-    if (auto parsed = FromJson(platform::Store::GetString(keyword))) {
+    // A key of another type is reported by the store and loads as an empty list.
+    if (auto parsed = FromJson(platform::Store::GetString(keyword, R"({"list":[]})"))) {
         list = std::move(parsed->list);
         return;
     }

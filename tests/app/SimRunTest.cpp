@@ -213,4 +213,33 @@ TEST(SimOutputTest, FloatsPrintAsTheirShortestRoundTripForm) {
               "\n");
 }
 
+// A stream whose every write fails, as a full disk or a closed pipe would.
+class RefusingBuffer : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST_F(SimRunTest, AnOutputThatCannotBeWrittenEndsTheRunWithAnError) {
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::istringstream in;
+    std::ostringstream err;
+    const int code = RunSim({"--seconds", "1"}, in, out, err, RegisterDemoScene);
+    EXPECT_NE(code, 0);
+    EXPECT_NE(code, 2) << "not a bad argument";
+    EXPECT_NE(err.str().find("the output could not be written"), std::string::npos) << err.str();
+}
+
+TEST_F(SimRunTest, TheStoreLineListsEveryKeyInOrderWithItsType) {
+    std::ostringstream text;
+    SimOutput output(text);
+    output.Store({{"a\"b", platform::StoreValue(std::string("x\ny"))},
+                  {"f", platform::StoreValue(0.1f)},
+                  {"i", platform::StoreValue(-3)}});
+    EXPECT_EQ(text.str(),
+              R"({"t":0.0,"kind":"store","values":{"a\"b":{"type":"text","value":"x\ny"},)"
+              R"("f":{"type":"float","value":0.1},"i":{"type":"int","value":-3}}})"
+              "\n");
+}
+
 }  // namespace

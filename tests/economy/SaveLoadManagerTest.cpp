@@ -380,10 +380,12 @@ TEST_F(SaveLoadManagerTest, AStoredTextThatIsNoNumberReadsAsTheDefaultWithOneLog
     }
 }
 
-TEST_F(SaveLoadManagerTest, ACurrencyKeyOfAnotherTypeReadsTheDefaultQuietly) {
+TEST_F(SaveLoadManagerTest, ACurrencyKeyOfAnotherTypeReadsTheDefaultWithOneLineNamingIt) {
     Store::SetInt("Currency_Coins", 50);
     EXPECT_EQ(SaveLoadManager::GetCurrency("Coins"), 0);
-    EXPECT_TRUE(logLines.empty());
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("\"Currency_Coins\" holds an int"), std::string::npos)
+        << logLines[0];
 }
 
 TEST_F(SaveLoadManagerTest, TheNextDayIsReadBackAtMidnight) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,53 @@ TEST_F(WalletTest, SpendingHasNoFloorAndIsSaved) {
     EXPECT_EQ(Coins(), -20);
     EXPECT_EQ(Counter(), "-20");
     EXPECT_EQ(Store::GetString("Currency_Coins"), "-20");
+}
+
+TEST_F(WalletTest, CreditsAndChargesStopAtTheLimitsWithOneLineEach) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t balance;
+        int64_t change;
+        int64_t result;
+        bool logged;
+    };
+    const Case cases[] = {
+        {kMax, 1, kMax, true},   {kMax - 5, 10, kMax, true},  {kMax - 5, 5, kMax, false},
+        {kMax, kMin, -1, false}, {kMin + 5, -10, kMin, true}, {kMin, -1, kMin, true},
+        {kMin, kMax, -1, false},
+    };
+    Open();
+    std::vector<std::string> lines;
+    const int observer =
+        Log::AddObserver([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    for (const Case& c : cases) {
+        wallet->UpdateCurrency(c.balance - Coins(), CurrencyTypes::Coins);
+        lines.clear();
+        wallet->UpdateCurrency(c.change, CurrencyTypes::Coins);
+        EXPECT_EQ(Coins(), c.result) << c.balance << " + " << c.change;
+        EXPECT_EQ(Store::GetString("Currency_Coins"), std::to_string(c.result)) << "saved as shown";
+        EXPECT_EQ(lines.size(), c.logged ? 1u : 0u) << c.balance << " + " << c.change;
+    }
+    Log::RemoveObserver(observer);
+}
+
+TEST_F(WalletTest, ASavedBalanceBelowZeroReadsAsZeroWithOneLine) {
+    Store::SetString("Currency_Coins", "-20");
+    std::vector<std::string> lines;
+    const int observer =
+        Log::AddObserver([&](LogLevel, const std::string& line) { lines.push_back(line); });
+    Open();
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_EQ(Counter(), "0");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("\"Currency_Coins\" is -20"), std::string::npos) << lines[0];
+    EXPECT_EQ(Store::GetString("Currency_Coins"), "0") << "written back";
+    Open();
+    EXPECT_EQ(lines.size(), 1u) << "reported once, not in every scene";
+    wallet->UpdateCurrency(5, CurrencyTypes::Coins);
+    EXPECT_EQ(Store::GetString("Currency_Coins"), "5");
+    Log::RemoveObserver(observer);
 }
 
 TEST_F(WalletTest, CanBuyComparesTheBalanceAsAFloat) {

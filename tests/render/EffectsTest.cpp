@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Core.h"
+#include "platform/input/Input.h"
 #include "platform/render/DebugDraw.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderModule.h"
@@ -158,6 +159,25 @@ TEST(ParticleSeedTest, TwoEffectsPlayedTogetherBurstDifferently) {
     a->Play();
     b->Play();
     EXPECT_NE(a->Particles()[0].velocity, b->Particles()[0].velocity);
+}
+
+TEST_F(EffectsTest, ANoticeIsDrawnOverTheInterfaceAtTheTopUntilItIsCleared) {
+    engine.Module<InputModule>().SetScreenSize(540, 960);
+    render.notice = "Progress can't be saved: disk full";
+    const UiDrawList& ui = render.BuildFrame().ui;
+    ASSERT_GE(ui.items.size(), 2u);
+    const UiDraw& panel = ui.items[ui.items.size() - 2];
+    const UiDraw& text = ui.items.back();
+    EXPECT_EQ(panel.shape, UiShape::Rect);
+    EXPECT_EQ(text.shape, UiShape::Text);
+    EXPECT_EQ(text.text, "Progress can't be saved: disk full");
+    EXPECT_GT(text.min.y, 960.0f * 0.95f) << "along the top edge";
+    EXPECT_LE(text.max.y, 960.0f);
+    EXPECT_GE(text.min.x, 0.0f);
+    EXPECT_LE(text.max.x, 540.0f);
+
+    render.notice.clear();
+    EXPECT_TRUE(render.BuildFrame().ui.items.empty());
 }
 
 }  // namespace

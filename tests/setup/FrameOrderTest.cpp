@@ -33,7 +33,7 @@ class CommitRecorder final : public StoreBackend {
   public:
     explicit CommitRecorder(Journal* journal) : journal_(journal) {}
     StoreValues Load() override { return {}; }
-    bool Commit(const StoreBatch&, std::string&) override {
+    bool Commit(const StoreBatch&, StoreError&) override {
         journal_->push_back("store commit");
         return true;
     }

@@ -127,6 +127,11 @@ TEST_F(SqliteStoreTest, AMissingFolderIsCreated) {
     EXPECT_EQ(Store::GetInt("fakeLevel"), 3);
 }
 
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
 // A save that is not a usable database is kept aside, untouched, and the game starts fresh.
 class DamagedSaveTest : public SqliteStoreTest {
   protected:
@@ -209,7 +214,7 @@ TEST_F(SqliteStoreTest, ASavePathThatIsAFolderIsLeftAloneAndNothingIsSaved) {
     EXPECT_NE(game.log->errors.back().find("nothing will be saved"), std::string::npos);
 }
 
-TEST_F(SqliteStoreTest, AFolderThatCannotHoldTheFileMeansNoSavingAndAClearMessage) {
+TEST_F(SqliteStoreTest, AFolderThatCannotHoldTheFileMeansPlayInMemoryAndAClearMessage) {
     // A plain file where the save's folder should be: the database cannot be created under it.
     std::ofstream(folder / "blocked") << "x";
     const fs::path path = folder / "blocked" / "save.db";
@@ -217,14 +222,12 @@ TEST_F(SqliteStoreTest, AFolderThatCannotHoldTheFileMeansNoSavingAndAClearMessag
     Store::SetInt("fakeLevel", 2);
     game.engine.HeadlessFrame();
     EXPECT_EQ(Store::GetInt("fakeLevel"), 2) << "the game still runs";
+    EXPECT_NE(game.store->SavingProblem(), "") << "the player is told";
     ASSERT_FALSE(game.log->errors.empty());
-    EXPECT_NE(game.log->errors.front().find("blocked"), std::string::npos);
-    EXPECT_NE(game.log->errors.back().find("nothing will be saved"), std::string::npos);
-
-    game.log->errors.clear();
-    EXPECT_FALSE(SqliteStore::Open(path));
-    ASSERT_EQ(game.log->errors.size(), 1u);
-    EXPECT_NE(game.log->errors[0].find("cannot be created at " + path.string()), std::string::npos);
+    EXPECT_NE(game.log->errors.front().find(path.string()), std::string::npos);
+    ASSERT_FALSE(game.log->infos.empty());
+    EXPECT_NE(game.log->infos.back().find("progress can't be saved"), std::string::npos);
+    EXPECT_EQ(ReadFile(folder / "blocked"), "x") << "nothing is overwritten";
 }
 
 // In a child process, so the file size limit touches nothing else: a commit the disk refuses is
@@ -251,7 +254,7 @@ int CommitAgainstAFullDisk(const fs::path& save) {
     engine.HeadlessFrame();
     engine.HeadlessFrame();
     if (!store.HasPendingWrites()) return 2;
-    if (log->errors.size() != 1 || log->errors[0].find("could not be written") == std::string::npos)
+    if (log->infos.size() != 1 || log->infos[0].find("can't be saved") == std::string::npos)
         return 3;
     if (Store::GetInt("fakeLevel") != 2) return 4;  // the game reads what it wrote
     auto reader = SqliteStore::Open(save);
@@ -259,7 +262,7 @@ int CommitAgainstAFullDisk(const fs::path& save) {
 
     limit.rlim_cur = unlimited;
     setrlimit(RLIMIT_FSIZE, &limit);
-    engine.HeadlessFrame();
+    engine.RunSeconds(1.0);
     if (store.HasPendingWrites()) return 6;
     const StoreValues saved = reader->Load();
     if (saved.size() != 2 || saved.at("fakeLevel") != StoreValue(2)) return 7;

@@ -17,15 +17,17 @@ class RecordingBackend : public StoreBackend {
   public:
     struct Journal {
         std::vector<StoreBatch> commits;
-        bool fail = false;
+        int tries = 0;
+        std::optional<StoreError::Kind> fail;  // refuse every batch for this reason
         MemoryStoreBackend saved;
         StoreValues Saved() { return saved.Load(); }
     };
     explicit RecordingBackend(Journal* journal) : journal_(journal) {}
     StoreValues Load() override { return journal_->saved.Load(); }
-    bool Commit(const StoreBatch& batch, std::string& error) override {
+    bool Commit(const StoreBatch& batch, StoreError& error) override {
+        ++journal_->tries;
         if (journal_->fail) {
-            error = "disk full";
+            error = StoreError{*journal_->fail, "the storage says no"};
             return false;
         }
         journal_->commits.push_back(batch);
@@ -157,7 +159,7 @@ TEST(StoreLoadTest, SavedValuesAreLoadedAndDeletesReachTheBackend) {
     RecordingBackend::Journal journal;
     StoreBatch earlier;
     earlier.changes = {{"old", StoreValue(1)}, {"gone", StoreValue(2)}};
-    std::string error;
+    StoreError error;
     journal.saved.Commit(earlier, error);
 
     Engine engine(platform::EngineSetup({.seed = 1, .echoLog = false, .store = [&journal] {
@@ -174,23 +176,91 @@ TEST(StoreLoadTest, SavedValuesAreLoadedAndDeletesReachTheBackend) {
     EXPECT_EQ(journal.Saved(), (StoreValues{{"after", StoreValue(2)}}));
 }
 
-TEST_F(StoreCommitTest, AFailedCommitIsReportedOnceAndKeptForTheNextOne) {
+TEST_F(StoreCommitTest, WhileTheDiskRefusesTheGamePlaysOnAndEveryFrameIsSavedOnceItTakesThem) {
     LogLines log;
-    journal.fail = true;
-    Store::SetInt("Gem3", 4);
+    Store::SetInt("Gem1", 3);
     engine.HeadlessFrame();
+    journal.fail = StoreError::Kind::DiskFull;
+    int coins = 0;
+    // Four seconds of play: a purchase every frame, and a key deleted on the way.
+    for (int frame = 1; frame <= 120; ++frame) {
+        coins += 5;
+        Store::SetString("Currency_Coins", std::to_string(coins));
+        Store::SetInt("ShardCount", frame);
+        if (frame == 60) Store::DeleteKey("Gem1");
+        engine.HeadlessFrame();
+        EXPECT_EQ(store.SavingProblem(), "disk full");
+    }
+    EXPECT_LE(journal.tries, 6) << "tried about once a second, not every frame";
+    EXPECT_GE(journal.tries, 4);
     EXPECT_FALSE(store.Commit()) << "never reported as saved";
-    Store::SetInt("Gem4", 1);
-    engine.HeadlessFrame();
-    ASSERT_EQ(log.errors.size(), 1u);
-    EXPECT_NE(log.errors[0].find("disk full"), std::string::npos);
-    EXPECT_TRUE(store.HasPendingWrites());
+    ASSERT_EQ(log.infos.size(), 1u) << "one line for the whole time the disk is full";
+    EXPECT_NE(log.infos[0].find("progress can't be saved: disk full"), std::string::npos);
+    EXPECT_NE(log.infos[0].find("the storage says no"), std::string::npos);
 
-    journal.fail = false;
-    engine.HeadlessFrame();
+    journal.fail = StoreError::Kind::ReadOnly;
+    engine.RunSeconds(1.1);
+    EXPECT_EQ(store.SavingProblem(), "save file is read-only");
+    ASSERT_EQ(log.infos.size(), 2u) << "a change of reason is a change of state";
+    EXPECT_NE(log.infos[1].find("save file is read-only"), std::string::npos);
+
+    journal.fail.reset();
+    engine.RunSeconds(1.1);
+    EXPECT_EQ(store.SavingProblem(), "");
     EXPECT_FALSE(store.HasPendingWrites());
-    EXPECT_EQ(journal.Saved(), (StoreValues{{"Gem3", StoreValue(4)}, {"Gem4", StoreValue(1)}}));
-    EXPECT_EQ(log.infos.size(), 1u) << "recovery is reported";
+    EXPECT_EQ(journal.Saved(), (StoreValues{{"Currency_Coins", StoreValue(std::string("600"))},
+                                            {"ShardCount", StoreValue(120)}}));
+    ASSERT_EQ(log.infos.size(), 3u);
+    EXPECT_EQ(log.infos[2], "Store: progress is saved again");
+    EXPECT_TRUE(log.errors.empty());
+
+    // Saving works again at once, frame by frame.
+    const int tries = journal.tries;
+    Store::SetInt("ShardCount", 121);
+    engine.HeadlessFrame();
+    EXPECT_EQ(journal.tries, tries + 1);
+    EXPECT_EQ(journal.Saved().at("ShardCount"), StoreValue(121));
+}
+
+TEST_F(StoreCommitTest, PauseAndQuitTryAtOnceAndAQuitThatCannotSaveSaysSo) {
+    LogLines log;
+    journal.fail = StoreError::Kind::Locked;
+    Store::SetInt("fakeLevel", 2);
+    engine.HeadlessFrame();
+    const int tries = journal.tries;
+    engine.SetApplicationPaused(true);
+    EXPECT_EQ(journal.tries, tries + 1) << "going to the background does not wait for the retry";
+    engine.SetApplicationPaused(false);
+    EXPECT_EQ(store.SavingProblem(), "save file is in use");
+    engine.Quit();
+    ASSERT_EQ(log.infos.size(), 2u);
+    EXPECT_NE(log.infos[1].find("quits with progress that could not be saved"), std::string::npos);
+}
+
+TEST_F(StoreCommitTest, AQuitThatSavesSaysNothing) {
+    LogLines log;
+    Store::SetInt("fakeLevel", 2);
+    engine.Quit();
+    EXPECT_EQ(journal.Saved().at("fakeLevel"), StoreValue(2));
+    EXPECT_TRUE(log.infos.empty());
+}
+
+TEST_F(StoreTest, AValueReadAsAnotherTypeIsReportedOnceByKey) {
+    LogLines log;
+    Store::SetInt("Currency_Coins", 120);
+    Store::SetString("ShardCount", "7");
+    EXPECT_EQ(Store::GetString("Currency_Coins", "0"), "0");
+    EXPECT_EQ(Store::GetString("Currency_Coins", "0"), "0");
+    EXPECT_EQ(Store::GetInt("ShardCount", 0), 0);
+    EXPECT_EQ(Store::GetInt("ShardCount", 0), 0);
+    ASSERT_EQ(log.infos.size(), 2u);
+    EXPECT_EQ(log.infos[0],
+              "Store: \"Currency_Coins\" holds an int but is read as a text; it reads as the "
+              "default");
+    EXPECT_EQ(log.infos[1],
+              "Store: \"ShardCount\" holds a text but is read as an int; it reads as the default");
+    EXPECT_EQ(Store::GetInt("missing", 4), 4);
+    EXPECT_EQ(log.infos.size(), 2u) << "a missing key is no fault";
 }
 
 class SavesOnDestroy : public Component {

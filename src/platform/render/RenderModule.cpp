@@ -108,6 +108,20 @@ void RenderModule::OnRender() {
     device_->Draw(BuildFrame());
 }
 
+void RenderModule::CollectNotice() {
+    if (notice.empty()) return;
+    // A thin strip along the top edge, sized by the screen's height, above the game's own bar.
+    const auto width = static_cast<float>(frame_.width);
+    const auto height = static_cast<float>(frame_.height);
+    const float fontSize = height / 56.0f;
+    const Vector2 min(0.0f, height - fontSize * 1.6f);
+    const Vector2 max(width, height);
+    frame_.ui.Add(UiShape::Rect, min, max, Color(0.1f, 0.08f, 0.08f, 0.85f));
+    UiDraw& text = frame_.ui.Add(UiShape::Text, min, max, Color(1.0f, 0.86f, 0.5f, 1.0f));
+    text.text = notice;
+    text.fontSize = fontSize;
+}
+
 Vignette RenderModule::CurrentVignette() const {
     std::vector<const Volume*> active;
     for (const Ref<Volume>& r : volumes_) {
@@ -143,6 +157,7 @@ const RenderFrame& RenderModule::BuildFrame() {
     CollectDebugLines();
     frame_.ui.Clear();
     if (UiModule* ui = Engine::Current().GetModule<UiModule>()) PaintUi(*ui, uiScratch_, frame_.ui);
+    CollectNotice();
     frame_.vignette = CurrentVignette();
     return frame_;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -33,6 +34,8 @@ class RenderModule : public EngineModule {
     Color skyColor{0.27f, 0.5f, 0.86f, 1.0f};
     // Per world unit: at 1 / fogDensity units a surface is about two thirds sky.
     float fogDensity = 0.012f;
+    // One line of the system over everything at the top of the screen; empty: none.
+    std::string notice;
 
     void SetDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
     RenderDevice* Device() const { return device_.get(); }
@@ -67,6 +70,7 @@ class RenderModule : public EngineModule {
     void CollectTrails();
     // Debug lines as thin camera-facing strips among the ribbons.
     void CollectDebugLines();
+    void CollectNotice();
 
     std::unique_ptr<RenderDevice> device_;
     RenderFrame frame_;

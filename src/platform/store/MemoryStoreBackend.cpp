@@ -2,7 +2,7 @@
 
 namespace platform {
 
-bool MemoryStoreBackend::Commit(const StoreBatch& batch, std::string&) {
+bool MemoryStoreBackend::Commit(const StoreBatch& batch, StoreError&) {
     if (batch.deleteAll) values_.clear();
     for (const auto& [key, value] : batch.changes) {
         if (value) {

@@ -1,10 +1,45 @@
 #include "platform/store/Store.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace platform {
+
+namespace {
+
+// A refused commit is tried again this long after, so a full disk is not hammered every frame.
+constexpr double kRetrySeconds = 1.0;
+
+template <class T>
+const char* StoredTypeName() {
+    if constexpr (std::is_same_v<T, int32_t>) return "an int";
+    if constexpr (std::is_same_v<T, float>) return "a float";
+    return "a text";
+}
+
+const char* StoredTypeName(const StoreValue& value) {
+    return std::visit([](const auto& v) { return StoredTypeName<std::decay_t<decltype(v)>>(); },
+                      value);
+}
+
+std::string_view Problem(StoreError::Kind kind) {
+    switch (kind) {
+        case StoreError::Kind::DiskFull:
+            return "disk full";
+        case StoreError::Kind::ReadOnly:
+            return "save file is read-only";
+        case StoreError::Kind::Locked:
+            return "save file is in use";
+        case StoreError::Kind::Other:
+            break;
+    }
+    return "save file unusable";
+}
+
+}  // namespace
 
 StoreModule& StoreModule::Get() {
     return Engine::Current().Module<StoreModule>();
@@ -51,24 +86,28 @@ StoreModule::~StoreModule() {
 }
 
 template <class T>
-T StoreModule::Read(std::string_view key, T defaultValue) const {
+const T* StoreModule::Find(std::string_view key) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return defaultValue;
-    if (const T* value = std::get_if<T>(&it->second)) return *value;
-    return defaultValue;
+    if (it == values_.end()) return nullptr;
+    if (const T* value = std::get_if<T>(&it->second)) return value;
+    if (mistypedKeys_.insert(it->first).second) {
+        Log::Warning("Store: \"" + it->first + "\" holds " + StoredTypeName(it->second) +
+                     " but is read as " + StoredTypeName<T>() + "; it reads as the default");
+    }
+    return nullptr;
 }
 
 int StoreModule::GetInt(std::string_view key, int defaultValue) const {
-    return Read<int32_t>(key, defaultValue);
+    const int32_t* value = Find<int32_t>(key);
+    return value ? *value : defaultValue;
 }
 float StoreModule::GetFloat(std::string_view key, float defaultValue) const {
-    return Read<float>(key, defaultValue);
+    const float* value = Find<float>(key);
+    return value ? *value : defaultValue;
 }
 std::string StoreModule::GetString(std::string_view key, std::string_view defaultValue) const {
-    auto it = values_.find(key);
-    if (it == values_.end()) return std::string(defaultValue);
-    if (const auto* value = std::get_if<std::string>(&it->second)) return *value;
-    return std::string(defaultValue);
+    const std::string* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
 }
 bool StoreModule::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
@@ -131,25 +170,42 @@ void StoreModule::DeleteAll() {
 
 bool StoreModule::Commit() {
     if (pending_.Empty()) return true;
-    std::string error;
+    StoreError error;
     if (!backend_->Commit(pending_, error)) {
-        if (!failing_) {
-            Log::Error("Store: the saved state could not be written (" + error +
-                       "); the changes are kept and written again at the next commit");
+        if (!fault_ || fault_->kind != error.kind) {
+            Log::Warning("Store: progress can't be saved: " + std::string(Problem(error.kind)) +
+                         " (" + error.text +
+                         "); it is kept in memory and written once the save file takes it");
         }
-        failing_ = true;
+        fault_ = std::move(error);
         return false;
     }
-    if (failing_) Log::Info("Store: the saved state is written again");
-    failing_ = false;
+    if (fault_) Log::Info("Store: progress is saved again");
+    fault_.reset();
     while (!pending_.changes.empty())
         spareChanges_.push_back(pending_.changes.extract(pending_.changes.begin()));
     pending_.deleteAll = false;
     return true;
 }
 
+std::string_view StoreModule::SavingProblem() const {
+    return fault_ ? Problem(fault_->kind) : std::string_view();
+}
+
+void StoreModule::OnEndOfFrame() {
+    const double now = Time::RealClock();
+    if (fault_ && now < retryAt_) return;
+    if (!Commit()) retryAt_ = now + kRetrySeconds;
+}
+
 void StoreModule::OnApplicationPause(bool paused) {
     if (paused) Commit();
+}
+
+void StoreModule::OnQuit() {
+    if (Commit()) return;
+    Log::Warning("Store: the game quits with progress that could not be saved (" + fault_->text +
+                 ")");
 }
 
 }  // namespace platform

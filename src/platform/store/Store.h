@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +30,8 @@ class Store {
 
 // Holds the values and collects a frame's writes; commits them in one batch at the end of the
 // frame, and at once when the application is paused or quits. Reads see the pending writes.
-// A batch that fails to commit is logged and kept for the next commit.
+// While the backend refuses batches, every write is kept in memory, a commit is tried again at
+// most a second later, and each change of that state is logged once.
 class StoreModule : public EngineModule {
   public:
     static StoreModule& Get();
@@ -52,14 +55,16 @@ class StoreModule : public EngineModule {
     bool HasPendingWrites() const { return !pending_.Empty(); }
     // Every value, pending writes included, in key order.
     const StoreValues& Values() const { return values_; }
+    // Why progress cannot be saved now, for the player ("disk full"); empty while it can.
+    std::string_view SavingProblem() const;
 
-    void OnEndOfFrame() override { Commit(); }
+    void OnEndOfFrame() override;
     void OnApplicationPause(bool paused) override;
-    void OnQuit() override { Commit(); }
+    void OnQuit() override;
 
   private:
     template <class T>
-    T Read(std::string_view key, T defaultValue) const;
+    const T* Find(std::string_view key) const;
     void Write(std::string_view key, StoreValue value);
 
     std::unique_ptr<StoreBackend> backend_;
@@ -67,7 +72,10 @@ class StoreModule : public EngineModule {
     StoreBatch pending_;
     // Entries of committed batches, reused by later writes so a saving frame allocates nothing.
     std::vector<decltype(StoreBatch::changes)::node_type> spareChanges_;
-    bool failing_ = false;  // the last commit failed; its error was logged
+    std::optional<StoreError> fault_;  // why the last commit failed
+    double retryAt_ = 0.0;             // real clock of the next try while it fails
+    // Keys already reported for holding another type than they were read as.
+    mutable std::set<std::string, std::less<>> mistypedKeys_;
 };
 
 }  // namespace platform

@@ -21,6 +21,13 @@ struct StoreBatch {
     bool Empty() const { return !deleteAll && changes.empty(); }
 };
 
+// Why a batch did not reach permanent storage.
+struct StoreError {
+    enum class Kind { DiskFull, ReadOnly, Locked, Other };
+    Kind kind = Kind::Other;
+    std::string text;  // the storage's own words
+};
+
 // Where the store's values live between launches.
 class StoreBackend {
   public:
@@ -28,14 +35,14 @@ class StoreBackend {
     // Every value saved so far.
     virtual StoreValues Load() = 0;
     // Applies the whole batch or nothing; on failure fills `error` and returns false.
-    virtual bool Commit(const StoreBatch& batch, std::string& error) = 0;
+    virtual bool Commit(const StoreBatch& batch, StoreError& error) = 0;
 };
 
 // Keeps the values in memory only: tests, and runs that save nothing.
 class MemoryStoreBackend : public StoreBackend {
   public:
     StoreValues Load() override { return values_; }
-    bool Commit(const StoreBatch& batch, std::string& error) override;
+    bool Commit(const StoreBatch& batch, StoreError& error) override;
 
   private:
     StoreValues values_;

@@ -1,76 +1,26 @@
 #include "platform/backends/sqlite/SqliteStore.h"
 
-#include <sqlite3.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <system_error>
 
+#include "platform/backends/sqlite/SaveFileCheck.h"
+#include "platform/backends/sqlite/SqliteDb.h"
 #include "platform/core/Log.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
+using sqlite::SaveFileCheck;
+using sqlite::SqlError;
+using sqlite::SqliteDb;
+using sqlite::Statement;
 
 namespace {
 
-struct StatementDeleter {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-// Why opening failed, for the one log line.
-struct OpenFailure {
-    std::string reason;
-};
-
-std::string Message(sqlite3* db) {
-    return db ? sqlite3_errmsg(db) : "out of memory";
-}
-
-// Runs a statement that returns no rows, or only rows to ignore (journal_mode returns one).
-bool Execute(sqlite3* db, const char* sql, std::string& error) {
-    char* message = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    error = message ? message : Message(db);
-    sqlite3_free(message);
-    return false;
-}
-
-Statement Prepare(sqlite3* db, const char* sql, std::string& error) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) !=
-        SQLITE_OK) {
-        error = Message(db);
-        return nullptr;
-    }
-    return Statement(statement);
-}
-
-bool Run(sqlite3* db, sqlite3_stmt* statement, std::string& error) {
-    const int rc = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
-    if (rc == SQLITE_DONE) return true;
-    error = Message(db);
-    return false;
-}
-
-// "ok", or what the check found first.
-std::string IntegrityCheck(sqlite3* db) {
-    std::string error;
-    Statement check = Prepare(db, "PRAGMA integrity_check", error);
-    if (!check) return error;
-    std::string result;
-    const int rc = sqlite3_step(check.get());
-    if (rc == SQLITE_ROW) {
-        const auto* text = sqlite3_column_text(check.get(), 0);
-        result = text ? reinterpret_cast<const char*>(text) : "no result";
-    } else {
-        result = Message(db);
-    }
-    return result;
+StoreError ToStoreError(const SqlError& error) {
+    return StoreError{error.Kind(), error.text};
 }
 
 std::string Timestamp() {
@@ -86,9 +36,16 @@ fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
     return fs::path(path.native() + suffix);
 }
 
+bool HasContent(const fs::path& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    return !ec && size > 0;
+}
+
 // Renames the file and its journal files aside; the new name, or empty when it could not be done.
-std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
-    const std::string stamp = ".corrupt-" + Timestamp();
+std::optional<fs::path> MoveAside(const fs::path& path, const std::string& why,
+                                  std::string& error) {
+    const std::string stamp = "." + why + "-" + Timestamp();
     fs::path aside = WithSuffix(path, stamp);
     for (int n = 1; fs::exists(aside) && n < 1000; ++n)
         aside = WithSuffix(path, stamp + "-" + std::to_string(n));
@@ -98,113 +55,245 @@ std::optional<fs::path> MoveAside(const fs::path& path, std::string& error) {
         error = ec.message();
         return std::nullopt;
     }
-    // A stale journal must not be replayed into the fresh database.
-    for (const char* side : {"-wal", "-shm", "-journal"}) {
+    // A stale journal must not be replayed into the fresh database; one with pages in it goes
+    // with its file. The shared-memory index holds nothing of its own.
+    for (const char* side : {"-wal", "-journal", "-shm"}) {
         const fs::path from = WithSuffix(path, side);
         if (!fs::exists(from, ec)) continue;
-        fs::rename(from, WithSuffix(aside, side), ec);
-        if (ec) fs::remove(from, ec);
+        const bool index = std::string_view(side) == "-shm";
+        if (!index && HasContent(from)) fs::rename(from, WithSuffix(aside, side), ec);
+        if (fs::exists(from, ec)) fs::remove(from, ec);
     }
     return aside;
 }
 
+// Reads what the file is without writing to it. A file whose lock file cannot be made (a full
+// disk, a read-only folder) is read as it stands, when no journal waits to be replayed into it.
+SaveFileCheck ReadAndCheck(const fs::path& path, std::unique_ptr<SqliteDb>& db) {
+    SqlError error;
+    db = std::make_unique<SqliteDb>();
+    if (!db->Open(path, SqliteDb::Mode::Read, error))
+        return {error.Damaged() ? SaveFileCheck::Kind::Damaged : SaveFileCheck::Kind::Unreadable,
+                error.text, error.code};
+    SaveFileCheck check = sqlite::CheckSaveFile(*db);
+    // A lock held by another program is respected: a file read past it could be half-written.
+    const StoreError::Kind refusal = SqlError{check.code, check.reason}.Kind();
+    if (check.kind != SaveFileCheck::Kind::Unreadable || refusal == StoreError::Kind::Locked ||
+        HasContent(WithSuffix(path, "-wal"))) {
+        return check;
+    }
+    auto immutable = std::make_unique<SqliteDb>();
+    if (!immutable->Open(path, SqliteDb::Mode::ReadImmutable, error)) return check;
+    SaveFileCheck again = sqlite::CheckSaveFile(*immutable);
+    if (again.kind == SaveFileCheck::Kind::Unreadable) return check;
+    db = std::move(immutable);
+    return again;
+}
+
+// Whether a database holds nothing yet, so laying out the save file in it loses nothing.
+bool IsBlank(SqliteDb& db, SqlError& error) {
+    int64_t applicationId = 0, objects = 0;
+    if (!db.QueryInt("PRAGMA application_id", applicationId, error) ||
+        !db.QueryInt("SELECT count(*) FROM sqlite_schema", objects, error)) {
+        return false;
+    }
+    if (applicationId == 0 && objects == 0) return true;
+    error = SqlError{SQLITE_ERROR, "another file took the save file's place"};
+    return false;
+}
+
+bool SwitchToWal(SqliteDb& db, SqlError& error) {
+    Statement mode = db.Prepare("PRAGMA journal_mode=WAL", error);
+    if (!mode) return false;
+    if (sqlite3_step(mode.get()) != SQLITE_ROW) {
+        error = db.LastError();
+        return false;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
+    if (text && std::string(text) == "wal") return db.Execute("PRAGMA synchronous=NORMAL", error);
+    error = SqlError{SQLITE_READONLY, "the journal cannot be kept beside the file"};
+    return false;
+}
+
 }  // namespace
 
-struct SqliteStore::Connection {
-    sqlite3* db = nullptr;
+struct SqliteStore::Writer {
+    SqliteDb db;
     Statement begin, commit, rollback, upsert, remove, removeAll, selectAll;
 
-    ~Connection() {
-        begin.reset();
-        commit.reset();
-        rollback.reset();
-        upsert.reset();
-        remove.reset();
-        removeAll.reset();
-        selectAll.reset();
-        sqlite3_close(db);
+    bool Open(const fs::path& path, Layout layout, SqlError& error) {
+        const bool create = layout == Layout::Create;
+        if (!db.Open(path, create ? SqliteDb::Mode::Create : SqliteDb::Mode::Write, error))
+            return false;
+        if (db.ReadOnly()) {
+            error = SqlError{SQLITE_READONLY, "the file is read-only"};
+            return false;
+        }
+        if (create && !IsBlank(db, error)) return false;
+        if (!SwitchToWal(db, error)) return false;
+        if (layout != Layout::Ready && !LayOut(layout, error)) return false;
+        // A frame does not wait for another program's lock: the commit is tried again later.
+        sqlite3_busy_timeout(db.Handle(), 0);
+        return Prepare(error);
     }
 
-    // Empty on success, else why the file is unusable.
-    std::optional<OpenFailure> Open(const fs::path& path) {
-        const int rc =
-            sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        if (rc != SQLITE_OK) return OpenFailure{Message(db)};
-        std::string error;
-        if (!Execute(db, "PRAGMA journal_mode=WAL", error)) return OpenFailure{error};
-        if (!Execute(db, "PRAGMA synchronous=NORMAL", error)) return OpenFailure{error};
-        if (const std::string check = IntegrityCheck(db); check != "ok") {
-            return OpenFailure{"integrity check: " + check};
+    bool Prepare(SqlError& error) {
+        begin = db.Prepare("BEGIN IMMEDIATE", error);
+        commit = db.Prepare("COMMIT", error);
+        rollback = db.Prepare("ROLLBACK", error);
+        upsert = db.Prepare(
+            "INSERT INTO store(key, value) VALUES(?1, ?2) "
+            "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+            error);
+        remove = db.Prepare("DELETE FROM store WHERE key = ?1", error);
+        removeAll = db.Prepare("DELETE FROM store", error);
+        selectAll = db.Prepare("SELECT key, value FROM store ORDER BY key", error);
+        return begin && commit && rollback && upsert && remove && removeAll && selectAll;
+    }
+
+    // Writes the marks of the save file, and its table into a blank database, in one go.
+    bool LayOut(Layout layout, SqlError& error) {
+        const std::string marks =
+            "PRAGMA application_id=" + std::to_string(sqlite::kApplicationId) +
+            "; PRAGMA user_version=" + std::to_string(sqlite::kSchemaVersion) + ";";
+        const std::string table =
+            layout == Layout::Create ? std::string(sqlite::kStoreTableSql) + ";" : "";
+        if (db.Execute(("BEGIN IMMEDIATE; " + table + marks + " COMMIT;").c_str(), error))
+            return true;
+        SqlError ignored;
+        if (!sqlite3_get_autocommit(db.Handle())) db.Execute("ROLLBACK", ignored);
+        return false;
+    }
+
+    bool Apply(const StoreBatch& batch, SqlError& error) {
+        if (!db.Run(begin.get(), error)) return false;
+        bool ok = !batch.deleteAll || db.Run(removeAll.get(), error);
+        for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
+            const std::string& key = it->first;
+            const std::optional<StoreValue>& value = it->second;
+            sqlite3_stmt* statement = value ? upsert.get() : remove.get();
+            sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()),
+                              SQLITE_STATIC);
+            if (value) {
+                if (const auto* i = std::get_if<int32_t>(&*value)) {
+                    sqlite3_bind_int(statement, 2, *i);
+                } else if (const auto* f = std::get_if<float>(&*value)) {
+                    sqlite3_bind_double(statement, 2, static_cast<double>(*f));
+                } else {
+                    const std::string& text = std::get<std::string>(*value);
+                    sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()),
+                                      SQLITE_STATIC);
+                }
+            }
+            ok = db.Run(statement, error);
         }
-        // No declared type for value: each row keeps the type it was written with.
-        if (!Execute(db,
-                     "CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY NOT NULL, value) "
-                     "WITHOUT ROWID",
-                     error)) {
-            return OpenFailure{error};
-        }
-        begin = Prepare(db, "BEGIN IMMEDIATE", error);
-        commit = Prepare(db, "COMMIT", error);
-        rollback = Prepare(db, "ROLLBACK", error);
-        upsert = Prepare(db,
-                         "INSERT INTO store(key, value) VALUES(?1, ?2) "
-                         "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                         error);
-        remove = Prepare(db, "DELETE FROM store WHERE key = ?1", error);
-        removeAll = Prepare(db, "DELETE FROM store", error);
-        selectAll = Prepare(db, "SELECT key, value FROM store ORDER BY key", error);
-        if (!begin || !commit || !rollback || !upsert || !remove || !removeAll || !selectAll) {
-            return OpenFailure{"not a save file of this game (" + error + ")"};
-        }
-        return std::nullopt;
+        if (ok && db.Run(commit.get(), error)) return true;
+        SqlError ignored;
+        if (!sqlite3_get_autocommit(db.Handle())) db.Run(rollback.get(), ignored);
+        // The journal keeps the space the failed batch took until it is checkpointed.
+        sqlite3_wal_checkpoint_v2(db.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                  nullptr);
+        return false;
     }
 };
 
-SqliteStore::SqliteStore(fs::path path, std::unique_ptr<Connection> connection)
-    : path_(std::move(path)), connection_(std::move(connection)) {}
+SqliteStore::SqliteStore(fs::path path) : path_(std::move(path)) {}
 
 SqliteStore::~SqliteStore() = default;
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path) {
-    auto connection = std::make_unique<Connection>();
-    std::optional<OpenFailure> failure = connection->Open(path);
-    if (!failure) {
-        return std::unique_ptr<SqliteStore>(new SqliteStore(path, std::move(connection)));
-    }
-    connection.reset();
     std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        Log::Error("Store: a save file cannot be created at " + path.string() + " (" +
-                   failure->reason + ")");
+    if (fs::exists(path, ec) && !fs::is_regular_file(path, ec)) {
+        Log::Error("Store: the save path " + path.string() + " is not a file; it is left as it is");
         return nullptr;
     }
-    if (!fs::is_regular_file(path, ec)) {
-        Log::Error("Store: the save path " + path.string() + " is not a file (" + failure->reason +
-                   "); it is left as it is");
-        return nullptr;
+    std::unique_ptr<SqliteStore> store(new SqliteStore(path));
+    const std::string where = "Store: the save file " + path.string();
+    if (!HasContent(path)) {
+        store->layout_ = Layout::Create;
+    } else {
+        std::unique_ptr<SqliteDb> reader;
+        const SaveFileCheck check = ReadAndCheck(path, reader);
+        using Kind = SaveFileCheck::Kind;
+        switch (check.kind) {
+            case Kind::Ours:
+                store->reader_ = std::move(reader);
+                break;
+            case Kind::Older:
+                store->layout_ = Layout::Mark;
+                store->reader_ = std::move(reader);
+                break;
+            case Kind::Blank:
+                store->layout_ = Layout::Create;
+                break;
+            case Kind::Damaged:
+            case Kind::Foreign: {
+                reader.reset();
+                const bool damaged = check.kind == Kind::Damaged;
+                const std::string what =
+                    where + (damaged ? " is damaged (" : " is another program's database (") +
+                    check.reason + ")";
+                std::string error;
+                const auto aside = MoveAside(path, damaged ? "corrupt" : "foreign", error);
+                if (!aside) {
+                    Log::Error(what + " and cannot be moved aside (" + error +
+                               "); it is left as it is and nothing is saved this run");
+                    store->refusal_ = StoreError{StoreError::Kind::Other, check.reason};
+                    return store;
+                }
+                Log::Error(what + "; it was moved to " + aside->string() + ", unchanged," +
+                           " and the game starts with an empty store");
+                store->layout_ = Layout::Create;
+                break;
+            }
+            case Kind::Newer:
+            case Kind::Unreadable: {
+                const bool newer = check.kind == Kind::Newer;
+                Log::Error(where + (newer ? " comes from a newer build (" : " cannot be read (") +
+                           check.reason + "); it is left as it is, and nothing is saved this run");
+                store->refusal_ =
+                    StoreError{SqlError{check.code, check.reason}.Kind(), check.reason};
+                return store;
+            }
+        }
     }
-    std::string error;
-    const std::optional<fs::path> aside = MoveAside(path, error);
-    if (!aside) {
-        Log::Error("Store: the save file " + path.string() + " cannot be used (" + failure->reason +
-                   ") nor moved aside (" + error + ")");
-        return nullptr;
+    StoreError error;
+    if (!store->OpenWriter(error)) {
+        Log::Warning(where + " cannot be written now (" + error.text +
+                     "); progress is kept in memory and saved once it can be");
     }
-    Log::Error("Store: the save file " + path.string() + " cannot be used (" + failure->reason +
-               "); it was moved to " + aside->string() +
-               " and the game starts with an empty store");
-    connection = std::make_unique<Connection>();
-    if (std::optional<OpenFailure> again = connection->Open(path)) {
-        Log::Error("Store: a new save file cannot be created at " + path.string() + " (" +
-                   again->reason + ")");
-        return nullptr;
+    return store;
+}
+
+bool SqliteStore::OpenWriter(StoreError& error) {
+    auto writer = std::make_unique<Writer>();
+    if (SqlError sqlError; !writer->Open(path_, layout_, sqlError)) {
+        error = ToStoreError(sqlError);
+        return false;
     }
-    return std::unique_ptr<SqliteStore>(new SqliteStore(path, std::move(connection)));
+    if (layout_ == Layout::Mark)
+        Log::Info("Store: the save file " + path_.string() + " of an earlier build is now marked");
+    layout_ = Layout::Ready;
+    writer_ = std::move(writer);
+    reader_.reset();
+    return true;
 }
 
 StoreValues SqliteStore::Load() {
     StoreValues values;
-    sqlite3_stmt* select = connection_->selectAll.get();
+    SqlError error;
+    Statement readerSelect;
+    sqlite3_stmt* select = nullptr;
+    SqliteDb* db = nullptr;
+    if (writer_) {
+        db = &writer_->db;
+        select = writer_->selectAll.get();
+    } else if (reader_) {
+        db = reader_.get();
+        readerSelect = db->Prepare("SELECT key, value FROM store ORDER BY key", error);
+        select = readerSelect.get();
+    }
+    if (!select) return values;
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
@@ -239,37 +328,21 @@ StoreValues SqliteStore::Load() {
     }
     if (rc != SQLITE_DONE) {
         Log::Error("Store: reading the save file " + path_.string() +
-                   " stopped early: " + Message(connection_->db));
+                   " stopped early: " + db->LastError().text);
     }
     sqlite3_reset(select);
     return values;
 }
 
-bool SqliteStore::Commit(const StoreBatch& batch, std::string& error) {
-    Connection& c = *connection_;
-    if (!Run(c.db, c.begin.get(), error)) return false;
-    bool ok = !batch.deleteAll || Run(c.db, c.removeAll.get(), error);
-    for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
-        const std::string& key = it->first;
-        const std::optional<StoreValue>& value = it->second;
-        sqlite3_stmt* statement = value ? c.upsert.get() : c.remove.get();
-        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        if (value) {
-            if (const auto* i = std::get_if<int32_t>(&*value)) {
-                sqlite3_bind_int(statement, 2, *i);
-            } else if (const auto* f = std::get_if<float>(&*value)) {
-                sqlite3_bind_double(statement, 2, static_cast<double>(*f));
-            } else {
-                const std::string& text = std::get<std::string>(*value);
-                sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()),
-                                  SQLITE_STATIC);
-            }
-        }
-        ok = Run(c.db, statement, error);
+bool SqliteStore::Commit(const StoreBatch& batch, StoreError& error) {
+    if (refusal_) {
+        error = *refusal_;
+        return false;
     }
-    if (ok && Run(c.db, c.commit.get(), error)) return true;
-    std::string ignored;
-    if (!sqlite3_get_autocommit(c.db)) Run(c.db, c.rollback.get(), ignored);
+    if (!writer_ && !OpenWriter(error)) return false;
+    SqlError sqlError;
+    if (writer_->Apply(batch, sqlError)) return true;
+    error = ToStoreError(sqlError);
     return false;
 }
 
@@ -291,8 +364,7 @@ std::unique_ptr<StoreBackend> OpenSaveFile(const fs::path& path) {
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     if (ec) {
         Log::Error("Store: the folder of the save file " + path.string() + " cannot be created (" +
-                   ec.message() + "); nothing will be saved this run");
-        return std::make_unique<MemoryStoreBackend>();
+                   ec.message() + ")");
     }
     if (auto store = SqliteStore::Open(path)) return store;
     Log::Error("Store: nothing will be saved this run");

@@ -9,27 +9,41 @@
 
 namespace platform {
 
-// The save database: one table of keys and typed values in an SQLite file (WAL journal).
-// Every batch is one transaction, so the file always holds a whole frame's state.
+namespace sqlite {
+class SqliteDb;
+}
+
+// The save database: one table of keys and typed values in an SQLite file (WAL journal), marked
+// as a save file in its header. Every batch is one transaction, so the file always holds a whole
+// frame's state.
 class SqliteStore : public StoreBackend {
   public:
-    // Opens the file (created when missing). A file that cannot be opened, is not a database or
-    // fails its integrity check is renamed aside with a timestamp, one log line says where, and
-    // an empty database takes its place. Empty when even that fails (logged).
+    // Opens the file, created when missing. Only a damaged file or another program's database is
+    // renamed aside (one log line says where) and replaced by an empty one. A file that cannot
+    // be written yet is read and written once it can; one that cannot even be read, or comes from
+    // a newer build, is left as it is and never written this run. Empty when the path is no file.
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& path);
     ~SqliteStore() override;
 
     StoreValues Load() override;
-    bool Commit(const StoreBatch& batch, std::string& error) override;
+    // A failed batch is rolled back and the journal checkpointed, so it gives back its space.
+    bool Commit(const StoreBatch& batch, StoreError& error) override;
 
     const std::filesystem::path& Path() const { return path_; }
 
   private:
-    struct Connection;
-    SqliteStore(std::filesystem::path path, std::unique_ptr<Connection> connection);
+    struct Writer;
+    // What the writer must do to the file before the first batch.
+    enum class Layout { Ready, Mark, Create };
+
+    explicit SqliteStore(std::filesystem::path path);
+    bool OpenWriter(StoreError& error);
 
     std::filesystem::path path_;
-    std::unique_ptr<Connection> connection_;
+    Layout layout_ = Layout::Ready;
+    std::unique_ptr<sqlite::SqliteDb> reader_;  // a save read but not writable yet
+    std::unique_ptr<Writer> writer_;
+    std::optional<StoreError> refusal_;  // the file is never written this run
 };
 
 // $XDG_DATA_HOME/forgeslice/save.db, else ~/.local/share/forgeslice/save.db; empty when neither
