@@ -119,6 +119,8 @@ void BuildInterface(Canvas& canvas, float tapDamage) {
 }  // namespace
 
 void BuildArena() {
+    // A scene change ends a fast-forward: taps, holds and hit looks run at the normal pace.
+    Time::SetTimeScaleAndFixedStep(1.0f);
     Camera* camera = BuildCamera();
     BuildFloor();
 

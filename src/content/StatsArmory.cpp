@@ -12,6 +12,8 @@ namespace pal = content::ui::palette;
 namespace content {
 
 void BuildStatsArmory() {
+    // A scene change ends a fast-forward: a held buy button repeats at its normal pace.
+    Time::SetTimeScaleAndFixedStep(1.0f);
     SceneObject* cameraObject = SceneObject::Create("Main Camera");
     cameraObject->SetTag("MainCamera");
     cameraObject->SetPosition({0.0f, 5.0f, -10.0f});

@@ -110,6 +110,15 @@ TEST_F(StatsScenesTest, DiamondsWonInTheArenaBuyAttackThatMakesTheNextFightsShor
     EXPECT_FLOAT_EQ(Hp("Goblin"), 24.0f);
 }
 
+TEST_F(StatsScenesTest, ArmoryAndArenaOpenAtTheNormalPaceAfterAFastForward) {
+    for (int build : {content::kArmoryBuild, content::kArenaBuild}) {
+        platform::Time::SetTimeScaleAndFixedStep(3.0f);
+        Open(build);
+        EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f) << build;
+        EXPECT_FLOAT_EQ(platform::Time::FixedDeltaTime(), 0.02f) << build;
+    }
+}
+
 TEST_F(StatsScenesTest, AStatBoughtToItsLimitStaysThereInEveryScene) {
     SaveLoadManager::SetStat("Attack", 20);
     SaveLoadManager::SetCurrency("Diamond", 500);
