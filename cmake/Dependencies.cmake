@@ -24,15 +24,26 @@ if(FS_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 
-# fs_add_test(NAME SOURCES... LIBS ...): one GoogleTest executable registered with CTest.
+# fs_add_test(NAME SOURCES... LIBS ... [SHARDS n]): one GoogleTest executable registered with
+# CTest; with SHARDS, as n tests NAME_0 ... that each run a share of its cases side by side.
 function(fs_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} fs_platform_setup GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+  set(environment
     "ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}_${shard} COMMAND ${name})
+    set_tests_properties(${name}_${shard} PROPERTIES ENVIRONMENT
+      "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # fs_add_bench(NAME SOURCES... LIBS ...): one Google Benchmark executable, with the replaced

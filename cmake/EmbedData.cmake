@@ -1,6 +1,6 @@
 # Writes OUTPUT: a C++ source holding every .json file under DATA_DIR as bytes, by its path there.
-# Run as `cmake -DDATA_DIR=... -DOUTPUT=... -P EmbedData.cmake` at build time. The files are found
-# here, not passed in: a list on the command line would be split at its semicolons by the shell.
+# Run as `cmake -DDATA_DIR=... -DOUTPUT=... -P EmbedData.cmake` at build time. The files are
+# found here rather than passed in: a list of several would reach the command split apart.
 file(GLOB_RECURSE DATA_FILES ${DATA_DIR}/*.json)
 list(SORT DATA_FILES)
 set(body "")

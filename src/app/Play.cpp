@@ -11,6 +11,7 @@
 #include "app/PlayOptions.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimOutput.h"
+#include "content/RunLayout.h"
 #include "content/Scenes.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/backends/gles/GlesDevice.h"
@@ -169,6 +170,14 @@ int RunPlay(const std::vector<std::string>& args) {
     const PlayOptions& options = parsed.options;
     std::vector<ScriptCommand> commands;
     if (!LoadScript(options, commands)) return kBadUse;
+    if (const std::vector<std::string> bad = content::RunLayoutErrors(); !bad.empty()) {
+        std::string message;
+        for (const std::string& line : bad)
+            message += line + "\n";
+        std::cerr << "forgeslice play: a level file is broken:\n" << message;
+        if (!options.screenshot) platform::sdl::Window::ShowError("Forge & Slice", message);
+        return kBadUse;
+    }
 
     const bool screenshot = options.screenshot.has_value();
     platform::sdl::WindowOptions windowOptions;

@@ -6,7 +6,7 @@
 #include "content/UiKit.h"
 #include "forge/HandController.h"
 #include "forge/LevelUpText.h"
-#include "platform/render/Animator.h"
+#include "platform/anim/Animator.h"
 
 using namespace platform;
 using namespace content::ui;
@@ -109,9 +109,11 @@ ForgeInterface BuildForgeInterface(const Shell& shell) {
     SceneObject* buyObject = &buy->Owner();
     buyObject->Find("Caption")->SetActive(false);
     Label("Title", buyObject, {0.0f, 95.0f}, {1100.0f, 180.0f}, "BUY ORE", 150.0f);
-    RectTransform* coin = Node("CoinIcon", buyObject, {-130.0f, -95.0f}, {150.0f, 150.0f});
+    // The price starts right of the coin and has room for the nine digits of the dearest ore.
+    RectTransform* coin = Node("CoinIcon", buyObject, {-420.0f, -95.0f}, {150.0f, 150.0f});
     AddImage(*coin, Sprite::Coin(150.0f), Color(1.0f));
-    face.buyText = Label("BuyText", buyObject, {110.0f, -95.0f}, {420.0f, 180.0f}, "10", 150.0f);
+    face.buyText = Label("BuyText", buyObject, {107.5f, -95.0f}, {875.0f, 180.0f}, "10", 130.0f);
+    face.buyText->alignment = TextAlignment::Left;
     face.buyButton = buy;
     AnchorAt(*buyObject, {0.5f, 0.0f}, {0.0f, 480.0f});
 

@@ -3,9 +3,9 @@
 
 #include "content/ForgeMeshes.h"
 #include "content/ForgeParts.h"
+#include "content/SwordModels.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SkinnedMesh.h"
 
 using namespace platform;
 
@@ -69,6 +69,18 @@ void BuildAltar(SceneObject* parent) {
           {3.0f, kAltarTop + 0.6f, 11.2f}, trim);
 }
 
+// A bright disc over a socket, lit while a held piece would drop there.
+SceneObject* Highlight(SceneObject* parent, const Vector3& anchor) {
+    const Color light(1.0f, 0.95f, 0.6f, 1);
+    SceneObject* disc = SceneObject::Create("Highlight", parent);
+    disc->SetPosition({anchor.x, kAltarTop + 0.08f, anchor.z});
+    disc->AddComponent<MeshRenderer>(
+        MakeMesh(Mesh::Cylinder(0.72f, 0.04f, 24)),
+        Material{.name = "SlotHighlight", .color = light, .emission = light * 0.8f});
+    disc->SetActive(false);
+    return disc;
+}
+
 // A glowing ring on the altar where a slot's piece sits.
 void Socket(SceneObject* parent, const Vector3& anchor, bool blendShape) {
     const Color glow = blendShape ? Color(0.25f, 0.8f, 1.0f, 1) : Color(1.0f, 0.62f, 0.2f, 1);
@@ -94,14 +106,8 @@ SwordParts BuildSword(const Shell& shell) {
     SceneObject* holder = SceneObject::Create("SwordHolder", shell.player.Get());
     holder->SetPosition({kSwordX, kHolderY, kGuardZ});
     holder->SetEulerAngles({90.0f, 0.0f, 0.0f});
-    for (int band = 0; band < 9; ++band) {
-        const SwordLook look = SwordLookOf(band);
-        SceneObject* sword = SceneObject::Create("Sword" + std::to_string(band), holder);
-        auto* mesh = sword->AddComponent<SkinnedMesh>(look.mesh);
-        mesh->materials = look.materials;
-        sword->SetActive(band == 0);
-        parts.swords.push_back(sword);
-    }
+    parts.swords = BuildSwordModels(holder);
+    parts.swords[0]->SetActive(true);
     shell.gameManager->sword = parts.swords[0];
 
     SceneObject* slots = SceneObject::Create("Slots");
@@ -123,6 +129,7 @@ SwordParts BuildSword(const Shell& shell) {
         upgrade->isBlendShape = blendShape;
         upgrade->blendShapeIndex = k == 2 ? 0 : 1;
         upgrade->isHeight = k == 2;
+        upgrade->highlight = Highlight(slot, anchor->Position());
         SceneObject* ready = BuildOre(nullptr, 1, true);
         ready->SetName("SaveGem" + std::to_string(k));
         ready->SetPosition(anchor->Position());

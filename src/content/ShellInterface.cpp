@@ -177,7 +177,6 @@ void BuildCompletePanel(SceneObject* root, InGameUI& ui, const SpritePtr& coinSp
     Button* next = TextButton("NextLevelButton", card, {0.0f, -950.0f}, {1400.0f, 340.0f}, "NEXT",
                               pal::kGreen);
     Bind(*next, ui, &InGameUI::LoadNextLevel);
-    ui.nextLevelButton = next;
 }
 
 void BuildFailPanel(SceneObject* root, InGameUI& ui) {

@@ -80,7 +80,7 @@ void CurrenciesHandler::Spawn3DCurrency(int64_t amount, CurrencyTypes type, Vect
         const float r2 = Random::Range(1.0f, 1.5f);
         const float r3 = Random::Range(1.0f, 2.5f);
         coin->AddForce(Vector3(300.0f * r1, 300.0f * r2, 300.0f * r3));
-        StartSequence(CurrencyMovement(type, TargetOf(curr), share, Ref<Rigidbody>(coin), {}));
+        StartFlight(type, TargetOf(curr), share, Ref<Rigidbody>(coin), {});
     }
 }
 
@@ -93,16 +93,49 @@ SequenceHandle CurrenciesHandler::Spawn2DCurrency(int64_t amount, CurrencyTypes 
         const Vector3 startPos =
             VectorExtensions::WorldToCanvasPoint(pos, *canvas, isUI ? canvasCam.Get() : cam.Get());
         const int64_t carried = i == 0 && !isFake ? amount : 0;
-        SequenceHandle flight =
-            StartSequence(CurrencyMovement(type, targetPos, carried, nullptr, startPos));
+        SequenceHandle flight = StartFlight(type, targetPos, carried, nullptr, startPos);
         if (i == 0) crediting = flight;
     }
     return crediting;
 }
 
+void CurrenciesHandler::LandNow(const std::vector<SequenceHandle>& flights) {
+    std::vector<std::pair<CurrencyTypes, int64_t>> landed;
+    std::erase_if(flying, [&](const Flight& flight) {
+        if (std::find(flights.begin(), flights.end(), flight.sequence) == flights.end())
+            return false;
+        flight.sequence.Stop();
+        if (flight.icon) flight.icon->Owner().SetActive(false);
+        auto it = std::find_if(landed.begin(), landed.end(),
+                               [&](const auto& sum) { return sum.first == flight.type; });
+        if (it == landed.end()) it = landed.insert(landed.end(), {flight.type, 0});
+        it->second += flight.amount;
+        return true;
+    });
+    for (const auto& [type, amount] : landed)
+        UpdateCurrency(amount, type, false, false);
+}
+
+SequenceHandle CurrenciesHandler::StartFlight(CurrencyTypes type, Vector3 targetPos, int64_t amount,
+                                              Ref<Rigidbody> curr3D,
+                                              std::optional<Vector3> startPos) {
+    const uint64_t id = ++lastFlight;
+    flying.push_back({id, {}, type, amount, {}});
+    const SequenceHandle sequence =
+        StartSequence(CurrencyMovement(id, type, targetPos, amount, curr3D, startPos));
+    if (Flight* flight = FlightOf(id)) flight->sequence = sequence;
+    return sequence;
+}
+
+CurrenciesHandler::Flight* CurrenciesHandler::FlightOf(uint64_t id) {
+    auto it = std::find_if(flying.begin(), flying.end(),
+                           [id](const Flight& flight) { return flight.id == id; });
+    return it == flying.end() ? nullptr : &*it;
+}
+
 // All in real time: rewards keep flying during pause and at any time scale.
-Sequence CurrenciesHandler::CurrencyMovement(CurrencyTypes type, Vector3 targetPos, int64_t amount,
-                                             Ref<Rigidbody> curr3D,
+Sequence CurrenciesHandler::CurrencyMovement(uint64_t flight, CurrencyTypes type, Vector3 targetPos,
+                                             int64_t amount, Ref<Rigidbody> curr3D,
                                              std::optional<Vector3> startPos) {
     if (curr3D) {
         co_await platform::WaitRealSeconds(0.85f + Random::Range(0.25f, 0.75f));
@@ -115,6 +148,7 @@ Sequence CurrenciesHandler::CurrencyMovement(CurrencyTypes type, Vector3 targetP
     icon->Owner().SetActive(true);
     icon->Owner().SetParent(floatingIconLayer.Get(), false);
     icon->Owner().SetLocalScale(curr.iconScale);
+    FlightOf(flight)->icon = icon;
     icon->Owner().SetLocalPosition(curr3D ? VectorExtensions::WorldToCanvasPoint(
                                                 curr3D->Owner().Position(), *canvas, cam.Get())
                                           : startPos.value_or(Vector3(0.0f)));
@@ -140,5 +174,6 @@ Sequence CurrenciesHandler::CurrencyMovement(CurrencyTypes type, Vector3 targetP
         co_await platform::NextFrame();
     }
     icon->Owner().SetActive(false);
+    std::erase_if(flying, [flight](const Flight& f) { return f.id == flight; });
     UpdateCurrency(amount, type, false, false);
 }

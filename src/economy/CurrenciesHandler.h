@@ -9,7 +9,7 @@
 #include "helpers/Pool.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/Animator.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -85,15 +85,34 @@ class CurrenciesHandler : public platform::Component {
     // Returns the flight that carries the amount, so a caller can tell when it has landed.
     platform::SequenceHandle Spawn2DCurrency(int64_t amount, CurrencyTypes type,
                                              platform::Vector3 pos, bool isUI, bool isFake = false);
+    // Ends the listed flights still under way at once: their icons hide and what they carry is
+    // credited now, saved in this frame.
+    void LandNow(const std::vector<platform::SequenceHandle>& flights);
 
     void Awake() override;
 
   private:
+    // A flight under way: what it carries, and its icon once it has one.
+    struct Flight {
+        uint64_t id;
+        platform::SequenceHandle sequence;
+        CurrencyTypes type;
+        int64_t amount;
+        platform::Ref<platform::Image> icon;
+    };
+
     static inline platform::Ref<CurrenciesHandler> Instance;
+    std::vector<Flight> flying;
+    uint64_t lastFlight = 0;
 
     Currency& GetCurrency(CurrencyTypes type);
     platform::Vector3 TargetOf(const Currency& curr) const;
-    platform::Sequence CurrencyMovement(CurrencyTypes type, platform::Vector3 targetPos,
-                                        int64_t amount, platform::Ref<platform::Rigidbody> curr3D,
+    platform::SequenceHandle StartFlight(CurrencyTypes type, platform::Vector3 targetPos,
+                                         int64_t amount, platform::Ref<platform::Rigidbody> curr3D,
+                                         std::optional<platform::Vector3> startPos);
+    Flight* FlightOf(uint64_t id);
+    platform::Sequence CurrencyMovement(uint64_t flight, CurrencyTypes type,
+                                        platform::Vector3 targetPos, int64_t amount,
+                                        platform::Ref<platform::Rigidbody> curr3D,
                                         std::optional<platform::Vector3> startPos);
 };

@@ -1,5 +1,7 @@
 #include "economy/SaveLoadManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -78,7 +80,16 @@ void SaveLoadManager::SetSoundVolume(float i) {
     Store::SetFloat("soundVolume", i);
 }
 float SaveLoadManager::GetSoundVolume() {
-    return GetFloatOr("soundVolume", 1.0f);
+    if (!Store::HasKey("soundVolume")) return 1.0f;
+    // Not a float at all reads as NaN here, and is repaired like a volume out of range.
+    const float saved = Store::GetFloat("soundVolume", std::numeric_limits<float>::quiet_NaN());
+    if (saved >= 0.0f && saved <= 1.0f) return saved;
+    const float kept = std::isnan(saved) ? 1.0f : std::clamp(saved, 0.0f, 1.0f);
+    const std::string held = std::isnan(saved) ? "no number" : std::to_string(saved);
+    platform::Log::Warning("soundVolume holds " + held +
+                           ", not a volume from 0 to 1: it is saved as " + std::to_string(kept));
+    SetSoundVolume(kept);
+    return kept;
 }
 
 void SaveLoadManager::SetHapticState(int i) {

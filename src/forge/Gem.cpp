@@ -28,7 +28,11 @@ void Gem::Start() {
     model->SetActive(true);
     smokeParticle->Play();
     StartSequence(SetStartScale());
-    MergeController::instance->gemList.push_back(&Owner());
+    std::vector<Ref<SceneObject>>& gemList = MergeController::instance->gemList;
+    // The board lists the pieces it makes when it makes them.
+    if (std::none_of(gemList.begin(), gemList.end(),
+                     [this](const Ref<SceneObject>& piece) { return piece.Get() == &Owner(); }))
+        gemList.push_back(&Owner());
 }
 
 Sequence Gem::SetStartScale() {
@@ -49,6 +53,7 @@ void Gem::MoveField() {
             Tween::Move(Model(), AnchorOf(*u)->Position(), 0.4f);
             MergeController::instance->SwordIndex();
             u->TakeSword();
+            MergeController::instance->SaveBoard();
             return;
         }
         // Nothing merges onto the top grade: such a drop goes back to the board.
@@ -87,6 +92,7 @@ Sequence Gem::SetUpgradeMove(Ref<Upgrade> u) {
     RemoveFromBoardList();
     platform::Destroy(&Owner());
     target->GetComponent<Gem>()->GemUpgradeField();
+    MergeController::instance->SaveBoard();
 }
 
 void Gem::MoveMerge() {
@@ -117,12 +123,19 @@ Sequence Gem::MergeMoveSequence() {
     target->GemUpgrade();
     RemoveFromBoardList();
     platform::Destroy(&Owner());
+    MergeController::instance->SaveBoard();
 }
 
 SceneObject* Gem::GradeUp() {
     SceneObject* previous = Model();
     const Vector3 position = previous->Position();
     previous->SetActive(false);
+    // The switched-off model's detector hears no more exits: what it touched is forgotten here,
+    // and the new model's detector reports afresh.
+    isMerge = false;
+    MergeSceneObject = nullptr;
+    isUpgrade = false;
+    upgradeSceneObject = nullptr;
     ++gemIndex;
     SceneObject* model = Model();
     model->SetPosition(position);

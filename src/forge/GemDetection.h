@@ -15,4 +15,6 @@ class GemDetection : public platform::Component {
   private:
     // The detector's parent is its model, the model's parent the piece.
     Gem* Piece() const;
+    // How far the piece's centre is from a slot, across the board.
+    static float AcrossDistance(const Gem& piece, const platform::SceneObject& slot);
 };

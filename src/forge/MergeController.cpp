@@ -1,6 +1,7 @@
 #include "forge/MergeController.h"
 
 #include <algorithm>
+#include <array>
 
 #include "economy/CurrenciesHandler.h"
 #include "economy/SaveLoadManager.h"
@@ -10,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/store/Store.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UiModule.h"
 
 using platform::Input;
 using platform::Log;
@@ -26,6 +28,8 @@ namespace {
 constexpr int kMostPiecesOfAGrade = 200;
 // Nor a count of ores bought above this; it also keeps the price inside an int.
 constexpr int kMostOresBought = 100000000;
+// A piece nearer than this to a spawn point, across the board, lies on it.
+constexpr float kSpawnClearance = 1.0f;
 
 bool TutorialRunning() {
     return Store::GetInt(SaveLoadManager::forgeTutorial) == 0;
@@ -83,20 +87,45 @@ void MergeController::Start() {
 }
 
 SceneObject* MergeController::CopyGem(int spawnIndex) {
-    return gemTemplate.Instantiate(spawnPositions[spawnIndex]->Position(),
-                                   platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    SceneObject* piece = gemTemplate.Instantiate(spawnPositions[spawnIndex]->Position(),
+                                                 platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    // Listed at once, so that a save in this frame already counts it.
+    gemList.push_back(piece);
+    return piece;
+}
+
+bool MergeController::IsFree(const SceneObject& spawn) const {
+    const platform::Vector2 at(spawn.Position().x, spawn.Position().z);
+    return std::none_of(gemList.begin(), gemList.end(), [&](const Ref<SceneObject>& piece) {
+        if (!piece) return false;
+        const Vector3 p = piece->GetComponent<Gem>()->Model()->Position();
+        return glm::distance(platform::Vector2(p.x, p.z), at) < kSpawnClearance;
+    });
+}
+
+int MergeController::FreeSpawnOr(int r) const {
+    std::vector<int> free;
+    for (int i = 0; i < static_cast<int>(spawnPositions.size()); ++i) {
+        if (IsFree(*spawnPositions[static_cast<std::size_t>(i)])) free.push_back(i);
+    }
+    if (free.empty()) return r;
+    return free[static_cast<std::size_t>(
+        platform::Random::Range(0, static_cast<int>(free.size())))];
 }
 
 void MergeController::Update() {
     if (Input::GetMouseButtonDown(0)) Press();
     if (Input::GetMouseButton(0)) Hold();
     if (Input::GetMouseButtonUp(0)) Release();
+    ShowTargetSlot();
     if (Input::GetKeyDown(platform::KeyCode::Alpha5))
         levelUps.push_back(StartSequence(SetUpgradeSword(1)));
 }
 
 void MergeController::Press() {
-    if (isLeaving) return;
+    // A press meant for a button, a slider or an open panel is not the board's.
+    if (isLeaving || platform::Time::TimeScale() == 0.0f || platform::Ui::IsPointerOverInput())
+        return;
     platform::Camera* camera = platform::Camera::Main();
     const platform::Ray ray = camera->ScreenPointToRay(Vector3(Input::MousePosition(), 0.0f));
     platform::RaycastHit hit;
@@ -115,6 +144,7 @@ void MergeController::Press() {
         slot->Gem = nullptr;
         slot->isEmpty = true;
         SwordIndexStart();
+        SaveBoard();
     }
     selectObject = model;
     gem->Pick();
@@ -141,16 +171,18 @@ void MergeController::Hold() {
 }
 
 void MergeController::Release() {
-    if (selectObject) {
-        const Vector3 p = selectObject->Position();
-        Gem* g = selectObject->Parent()->GetComponent<Gem>();
+    // The piece is let go before its drop is decided: every step of the drop may move it.
+    SceneObject* model = selectObject.Get();
+    const bool followed = isMove;
+    selectObject = nullptr;
+    isMove = false;
+    if (model) {
+        const Vector3 p = model->Position();
+        Gem* g = model->Parent()->GetComponent<Gem>();
         if (p.x > 6.5f || p.x < -1.0f || p.z > 13.5f || p.z < 0.4f) {
             g->MoveField();
-            if (TutorialRunning()) {
-                Store::SetInt(SaveLoadManager::forgeTutorial, 1);
-                text3->SetActive(false);
-            }
-        } else if (g->isMerge) {
+            if (TutorialRunning()) EndTutorial();
+        } else if (g->isMerge && followed) {
             Log::Info("1");
             // Nothing merges onto the top grade: the piece goes back as one dropped outside.
             if (g->MergeTargetIsTop()) {
@@ -160,12 +192,30 @@ void MergeController::Release() {
                 if (TutorialRunning()) TutorialStep3();
             }
         } else {
+            // A tap that never lifted the piece off a pile drops it where it was.
             Log::Info("2");
-            selectObject->GetComponent<platform::Rigidbody>()->SetIsKinematic(false);
+            model->GetComponent<platform::Rigidbody>()->SetIsKinematic(false);
         }
     }
-    selectObject = nullptr;
-    isMove = false;
+}
+
+void MergeController::ShowTargetSlot() {
+    const Gem* held = selectObject ? selectObject->Parent()->GetComponent<Gem>() : nullptr;
+    for (const Ref<Upgrade>& slot : upgrades) {
+        if (!slot->highlight) continue;
+        const bool target =
+            held && held->isUpgrade && held->upgradeSceneObject.Get() == &slot->Owner();
+        if (slot->highlight->ActiveSelf() != target) slot->highlight->SetActive(target);
+    }
+}
+
+void MergeController::EndTutorial() {
+    Store::SetInt(SaveLoadManager::forgeTutorial, 1);
+    // Whichever step was showing, none of its hints outlives the tutorial.
+    for (SceneObject* hint : {text1.Get(), text2.Get(), text3.Get(), ButtonHands.Get()})
+        hint->SetActive(false);
+    Tween::Kill(handTutorial);
+    handTutorial->SetActive(false);
 }
 
 void MergeController::AddOre() {
@@ -176,9 +226,11 @@ void MergeController::AddOre() {
     const int r = platform::Random::Range(0, static_cast<int>(spawnPositions.size()));
     const int c = count;
     count = c + 1;
-    const int spawn = c == 0 ? 4 : c == 1 ? 13 : r;
+    const int spawn = c == 0 ? 4 : c == 1 ? 13 : FreeSpawnOr(r);
     SceneObject* piece = CopyGem(spawn);
     piece->SetActive(true);
+    // Saved with the coins it cost, in this frame.
+    SaveBoard();
     SceneObject& button = buyButton->Owner();
     if (glm::length2(button.LocalScale() - Vector3(1.0f)) < 1e-10f)
         Tween::PunchScale(&button, Vector3(0.5f), 0.25f, 3, 1.0f);
@@ -221,24 +273,34 @@ void MergeController::PointHand(const Vector3& from, const Vector3& to) {
 
 void MergeController::SaveGems() {
     for (const Ref<Upgrade>& slot : upgrades) {
-        const std::string key = Upgrade::Key(slot->upgradeIndex);
-        Store::SetInt(key, 0);
-        if (!slot->isEmpty) {
-            Log::Info("Save Gem");
-            Store::SetInt(key, slot->Grade());
-        }
+        if (!slot->isEmpty) Log::Info("Save Gem");
     }
+    SaveBoard();
     for (const Ref<Upgrade>& slot : upgrades) {
         if (slot->isEmpty) continue;
         std::erase_if(
             gemList, [&](const Ref<SceneObject>& piece) { return piece.Get() == slot->Gem.Get(); });
     }
-    for (int n = 1; n <= Gem::kMaxGrade; ++n)
-        Store::SetInt(GemKey(n), 0);
-    for (const Ref<SceneObject>& piece : gemList) {
-        if (!piece) continue;
-        const std::string key = GemKey(piece->GetComponent<Gem>()->gemIndex);
-        Store::SetInt(key, Store::GetInt(key) + 1);
-    }
     isLeaving = true;
+}
+
+void MergeController::SaveBoard() {
+    for (const Ref<Upgrade>& slot : upgrades) {
+        const std::string key = Upgrade::Key(slot->upgradeIndex);
+        Store::SetInt(key, slot->isEmpty ? 0 : slot->Grade());
+    }
+    // The pieces in slots are counted there; the list keeps them, as they may come back out.
+    auto inSlot = [&](const SceneObject* piece) {
+        return std::any_of(upgrades.begin(), upgrades.end(), [&](const Ref<Upgrade>& slot) {
+            return !slot->isEmpty && slot->Gem.Get() == piece;
+        });
+    };
+    std::array<int, Gem::kMaxGrade + 1> pieces{};
+    for (const Ref<SceneObject>& piece : gemList) {
+        if (!piece || inSlot(piece.Get())) continue;
+        const int grade = piece->GetComponent<Gem>()->gemIndex;
+        if (grade >= 1 && grade <= Gem::kMaxGrade) ++pieces[static_cast<std::size_t>(grade)];
+    }
+    for (int n = 1; n <= Gem::kMaxGrade; ++n)
+        Store::SetInt(GemKey(n), pieces[static_cast<std::size_t>(n)]);
 }

@@ -59,6 +59,8 @@ class MergeController : public platform::Component {
     void UpdateButton();
     // Writes the board and the slots to the saved state; the forge is being left.
     void SaveGems();
+    // Writes the board and the slots to the saved state; called whenever either changes.
+    void SaveBoard();
     // Recomputes the power figure after a piece entered a slot or grew in it; may level up.
     void SwordIndex();
     // Recomputes and shows the band's model at once, without animation.
@@ -86,13 +88,19 @@ class MergeController : public platform::Component {
     void Press();
     void Hold();
     void Release();
+    // The slot a held piece would drop into shows its highlight.
+    void ShowTargetSlot();
+    void EndTutorial();
+    bool IsFree(const platform::SceneObject& spawn) const;
+    // A random spawn point no piece lies on, or r when every one is taken.
+    int FreeSpawnOr(int r) const;
     // The figure, the slider of its band; returns the band.
     int SetPower();
     void StopLevelUp();
     void TutorialStep2();
     void TutorialStep3();
     void PointHand(const platform::Vector3& from, const platform::Vector3& to);
-    // A copy of the ore template at a spawn point, not yet active.
+    // A copy of the ore template at a spawn point, listed on the board, not yet active.
     platform::SceneObject* CopyGem(int spawnIndex);
     platform::SceneObject* SwordHolder() const;
     platform::Sequence SetDown();

@@ -23,6 +23,8 @@ class Upgrade : public platform::Component {
     platform::Ref<platform::SceneObject> arrow3;
     platform::Ref<platform::SceneObject> arrow4;
     std::vector<platform::Ref<platform::ParticleEffect>> particles;
+    // Shown while a held piece would drop into this slot.
+    platform::Ref<platform::SceneObject> highlight;
 
     // A piece was set into this slot or the slot's piece grew.
     void TakeSword();

@@ -5,6 +5,8 @@
 using platform::SocialSdk;
 
 void Analytics::Awake() {
+    // Started once per launch: a later scene's start-up is no activation of the app.
+    if (SocialSdk::IsInitialized()) return;
     platform::Ref<Analytics> self(this);
     SocialSdk::Init([self] {
         if (self) self->InitCallback();

@@ -1,8 +1,6 @@
 #include "shell/InGameUI.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "economy/CurrenciesHandler.h"
@@ -11,6 +9,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui/Canvas.h"
+#include "run/CameraController.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 
@@ -18,6 +17,13 @@ using platform::KeyCode;
 using platform::SceneManager;
 using platform::Sequence;
 using platform::Time;
+
+namespace {
+
+// More levels than anyone plays; it keeps the prize's coins within what the panel can fly.
+constexpr int kMostLevels = 100000;
+
+}  // namespace
 
 void InGameUI::Start() {
     instance = this;
@@ -39,11 +45,15 @@ void InGameUI::Start() {
     ShowForgeTutorial();
 }
 
-// Level number × 10, held at the int range for a save that claims an absurd level.
+// Level number × 10; a saved level no player reached pays as the nearest one a player can.
 int InGameUI::PrizeFor(int level) {
-    const int64_t prize = static_cast<int64_t>(level) * 10;
-    return static_cast<int>(std::clamp<int64_t>(prize, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
+    const int counted = std::clamp(level, 1, kMostLevels);
+    if (counted != level) {
+        platform::Log::Warning("fakeLevel holds " + std::to_string(level) +
+                               ", which no player reached: the prize counts level " +
+                               std::to_string(counted));
+    }
+    return counted * 10;
 }
 
 void InGameUI::RescaleCanvas() {
@@ -77,6 +87,7 @@ void InGameUI::StartLevel() {
     if (!Stage1) progressSlider->Owner().SetActive(true);
     GameManager::instance->gamestate = GameManager::GameState::InGame;
     GameManager::instance->swordSpline->followSpeed = 10.0f;
+    if (!Stage1) CameraController::instance->isWalk = true;
 }
 
 void InGameUI::LoadNextLevel() {
@@ -86,24 +97,24 @@ void InGameUI::LoadNextLevel() {
 
 Sequence InGameUI::Load() {
     isLoading = true;
+    // The prize still on its way is the player's: it lands now, saved with the level number.
+    LandPrize();
     Time::SetTimeScaleAndFixedStep(1.0f);
     platform::Haptics::Selection();
     audioManager->Play("buttonClick");
     transitionCircleAnim->SetBool("on", true);
     SaveLoadManager::IncreaseFakeLevel();
+    // Saved with the level number, so that a quit during the wait cannot skip a level.
+    const int next = SaveNextScene();
     co_await platform::WaitRealSeconds(0.5f);
-    SceneAdvance();
+    SceneManager::LoadScene(next);
 }
 
-void InGameUI::SceneAdvance() {
+int InGameUI::SaveNextScene() {
     const int n = SceneManager::ActiveSceneBuildIndex();
-    if (n == levelCountOfGame) {
-        SaveLoadManager::SetLastPlayedLevel(1);
-        SceneManager::LoadScene(1);
-    } else {
-        SceneManager::LoadScene(n + 1);
-        SaveLoadManager::SetLastPlayedLevel(n + 1);
-    }
+    const int next = n == levelCountOfGame ? 1 : n + 1;
+    SaveLoadManager::SetLastPlayedLevel(next);
+    return next;
 }
 
 void InGameUI::RestartLevel() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Core.h"
-#include "platform/render/Animator.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -73,8 +73,6 @@ class InGameUI : public platform::Component {
   public:
     std::vector<platform::Ref<platform::ParticleEffect>> finishConfetties;
     bool Stage1 = false;
-    // The complete panel's next-level button: usable once the whole prize has been credited.
-    platform::Ref<platform::Button> nextLevelButton;
 
     // Handlers bound to the scene's controls.
     void StartLevel();
@@ -99,16 +97,20 @@ class InGameUI : public platform::Component {
   private:
     bool isLoading = false;
     int timescalePressCount = 0;
-    // Level-complete prizes whose coins have not all landed yet.
-    int prizesInFlight = 0;
+    // The prize not credited yet: coins still to leave the panel, and the flights of those
+    // that left, so that leaving for the next level credits all of it at once.
+    int prizeNotFlown = 0;
+    std::vector<platform::SequenceHandle> prizeFlights;
+    std::vector<platform::SequenceHandle> prizeSequences;
 
     void SendLevelEvents(int id);
     void DisableUIObjs();
     void RescaleCanvas();
     static int PrizeFor(int level);
     void ShowForgeTutorial();
-    void SceneAdvance();
-    void RefreshNextLevelButton();
+    // The scene advance: the scene after this one, saved now, opened after the wait.
+    int SaveNextScene();
+    void LandPrize();
     platform::Sequence Load();
     platform::Sequence Loadpreparation();
     platform::Sequence Restart();

@@ -25,6 +25,7 @@ platform::Sequence InGameUI::Loadpreparation() {
     platform::Haptics::Selection();
     audioManager->Play("buttonClick");
     transitionCircleAnim->SetBool("on", true);
+    const int next = SaveNextScene();
     co_await platform::WaitRealSeconds(0.5f);
-    SceneAdvance();
+    platform::SceneManager::LoadScene(next);
 }

@@ -37,9 +37,8 @@ Sequence InGameUI::LevelComplete() {
     DisableUIObjs();
     confettiRain->SetActive(true);
     levelCompletePanel->SetActive(true);
-    ++prizesInFlight;
-    RefreshNextLevelButton();
-    StartSequence(GeneratePrizeMoney());
+    prizeNotFlown += levelEndPrizeMoney;
+    prizeSequences.push_back(StartSequence(GeneratePrizeMoney()));
 }
 
 Sequence InGameUI::GeneratePrizeMoney() {
@@ -54,7 +53,7 @@ Sequence InGameUI::GeneratePrizeMoney() {
         co_await NextFrame();
         if (!createdMoney && t > 0.5f) {
             createdMoney = true;
-            StartSequence(CreateMoney());
+            prizeSequences.push_back(StartSequence(CreateMoney()));
         }
     }
     prizeMoneyText->text = Plus(levelEndPrizeMoney);
@@ -62,24 +61,25 @@ Sequence InGameUI::GeneratePrizeMoney() {
 }
 
 Sequence InGameUI::CreateMoney() {
-    std::vector<SequenceHandle> flights;
-    flights.reserve(static_cast<std::size_t>(std::max(levelEndPrizeMoney, 0)));
     for (int i = 0; i < levelEndPrizeMoney; ++i) {
         const platform::Vector3 p = prizeMoneyText->Owner().Parent()->Position();
-        flights.push_back(CurrenciesHandler::GetInstance()->Spawn2DCurrency(1, CurrencyTypes::Coins,
-                                                                            p, true, false));
+        --prizeNotFlown;
+        prizeFlights.push_back(CurrenciesHandler::GetInstance()->Spawn2DCurrency(
+            1, CurrencyTypes::Coins, p, true, false));
         if (i % 5 == 0) co_await WaitSeconds(Random::Range(0.0f, 0.025f));
     }
-    co_await platform::WaitUntil([&flights] {
-        return std::none_of(flights.begin(), flights.end(),
-                            [](const SequenceHandle& f) { return f.IsRunning(); });
-    });
-    --prizesInFlight;
-    RefreshNextLevelButton();
 }
 
-void InGameUI::RefreshNextLevelButton() {
-    nextLevelButton->SetInteractable(prizesInFlight == 0);
+void InGameUI::LandPrize() {
+    for (const SequenceHandle& sequence : prizeSequences)
+        sequence.Stop();
+    prizeSequences.clear();
+    CurrenciesHandler* wallet = CurrenciesHandler::GetInstance();
+    wallet->LandNow(prizeFlights);
+    prizeFlights.clear();
+    if (prizeNotFlown > 0)
+        wallet->UpdateCurrency(prizeNotFlown, CurrencyTypes::Coins, false, false);
+    prizeNotFlown = 0;
 }
 
 Sequence InGameUI::LevelFail() {

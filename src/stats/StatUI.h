@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Core.h"
-#include "platform/render/Animator.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

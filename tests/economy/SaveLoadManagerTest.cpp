@@ -275,7 +275,7 @@ TEST_F(SaveLoadManagerTest, DefaultsForMissingKeysOnlyDoNotCoverAKeyOfAnotherTyp
     Store::SetFloat("rateUs", 1.0f);
     EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 0);
     EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 0);
-    EXPECT_EQ(SaveLoadManager::GetSoundVolume(), 0.0f);
+    EXPECT_EQ(SaveLoadManager::GetSoundVolume(), 1.0f) << "no volume at all is repaired";
     EXPECT_FALSE(SaveLoadManager::GetHapticState());
     EXPECT_EQ(SaveLoadManager::GetLastInterstitialTime(), 0.0f);
     EXPECT_FALSE(SaveLoadManager::IsRateUsShowed());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "economy/CurrenciesHandler.h"
 #include "economy/CurrencyAdder.h"
+#include "helpers/VectorExtensions.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -205,6 +207,92 @@ TEST_F(WalletTest, ThrownCoinsShareTheAmountAndDropTheRemainder) {
         engine.RunSeconds(2.5);
         EXPECT_EQ(Coins() - before, c.credited) << c.amount << (c.isFake ? " fake" : "");
         EXPECT_EQ(Store::GetString("Currency_Coins", "0"), std::to_string(Coins()));
+    }
+}
+
+// Each coin rests between 1.1 s and 1.6 s, then hides and hands over to an icon that starts
+// where the coin was on the canvas.
+TEST_F(WalletTest, AThrownCoinWaitsThenHidesAndItsIconStartsWhereItWas) {
+    Open();
+    wallet->Spawn3DCurrency(20, CurrencyTypes::Coins, {0.0f, 2.0f, 0.0f});
+    const std::vector<Rigidbody*> coins = engine.ActiveScene().FindObjectsOfType<Rigidbody>();
+    ASSERT_EQ(coins.size(), 20u);
+    Canvas* canvas = engine.ActiveScene().FindObjectOfType<Canvas>();
+    Camera* cam = engine.ActiveScene().FindObject("Main Camera")->GetComponent<Camera>();
+    SceneObject* counter = engine.ActiveScene().FindObject("CoinCounter");
+    const Vector3 target = Wexa::Helpers::VectorExtensions::WorldToCanvasPoint(
+        counter->Position(), *canvas,
+        engine.ActiveScene().FindObject("CanvasCamera")->GetComponent<Camera>());
+    double first = 0.0;
+    double last = 0.0;
+    int hidden = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        std::vector<bool> was;
+        for (Rigidbody* coin : coins)
+            was.push_back(coin->Owner().ActiveSelf());
+        engine.HeadlessFrame();
+        for (std::size_t i = 0; i < coins.size(); ++i) {
+            if (!was[i] || coins[i]->Owner().ActiveSelf()) continue;
+            if (hidden++ == 0) first = frame / 30.0;
+            last = frame / 30.0;
+            const Vector3 start = Wexa::Helpers::VectorExtensions::WorldToCanvasPoint(
+                coins[i]->Owner().Position(), *canvas, cam);
+            // Its first step of flight has moved it by less than a hundredth of the way.
+            const float slack = 0.01f * glm::distance(target, start) + 0.5f;
+            const auto& icons = engine.ActiveScene().FindObject("Icons")->Children();
+            EXPECT_TRUE(std::any_of(icons.begin(), icons.end(),
+                                    [&](const auto& icon) {
+                                        return icon->ActiveSelf() &&
+                                               glm::distance(icon->LocalPosition(), start) < slack;
+                                    }))
+                << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(hidden, 20) << "every coin hides once its icon takes over";
+    EXPECT_GE(first, 1.1 - 1e-9);
+    EXPECT_LE(last, 1.6 + 1.0 / 30.0);
+}
+
+TEST_F(WalletTest, BurstIconsStartAtTheGivenPointOfTheInterface) {
+    Open();
+    const Vector3 from(200.0f, 300.0f, 0.0f);
+    // A frame of no time: the burst's first step stays on the starting point.
+    engine.Frame(0.0);
+    wallet->Spawn2DCurrency(1, CurrencyTypes::Coins, from, true);
+    Canvas* canvas = engine.ActiveScene().FindObjectOfType<Canvas>();
+    Camera* canvasCam = engine.ActiveScene().FindObject("CanvasCamera")->GetComponent<Camera>();
+    const Vector3 expected =
+        Wexa::Helpers::VectorExtensions::WorldToCanvasPoint(from, *canvas, canvasCam);
+    const auto& icons = engine.ActiveScene().FindObject("Icons")->Children();
+    ASSERT_EQ(icons.size(), 2u);
+    for (const auto& icon : icons)
+        EXPECT_LT(glm::distance(icon->LocalPosition(), expected), 0.5f);
+}
+
+// Icons stay busy 1.5 s of game clock after they are handed out, coins 3 s, whether or not
+// their flight is over.
+TEST_F(WalletTest, ThePoolsKeepIconsBusyForOneAndAHalfSecondsAndCoinsForThree) {
+    struct Case {
+        bool coins;
+        double again;
+        int count;
+    };
+    for (const Case c :
+         {Case{false, 1.4, 4}, Case{false, 1.6, 2}, Case{true, 2.9, 10}, Case{true, 3.1, 5}}) {
+        Open();
+        auto spawn = [&] {
+            if (c.coins) {
+                wallet->Spawn3DCurrency(5, CurrencyTypes::Coins, {0.0f, 2.0f, 0.0f});
+            } else {
+                wallet->Spawn2DCurrency(1, CurrencyTypes::Coins, {540.0f, 960.0f, 0.0f}, true);
+            }
+        };
+        spawn();
+        engine.RunSeconds(c.again);
+        spawn();
+        const int count =
+            c.coins ? wallet->currencies[0].spawnedObjs.Count() : wallet->icons.Count();
+        EXPECT_EQ(count, c.count) << (c.coins ? "coins " : "icons ") << c.again;
     }
 }
 

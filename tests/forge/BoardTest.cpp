@@ -8,7 +8,7 @@ namespace {
 
 class BoardTest : public ForgeFixture {
   protected:
-    void SetUp() override { Open(1); }
+    void SetUp() override { Open(2); }
 
     bool BuyUsable() { return Board().buyButton->Interactable(); }
     std::string Price() { return Board().buyText->text; }
@@ -39,6 +39,39 @@ TEST_F(BoardTest, ACorruptOreCountIsReportedAndPricesAsTheNearestCountAPlayerCan
         EXPECT_EQ(Price(), std::to_string(c.price)) << c.saved;
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_EQ(lines[0].rfind("ShardCount holds " + std::to_string(c.saved), 0), 0u);
+    }
+}
+
+// The font's digits are at most 0.7 of its size wide: the dearest ore's price, left-aligned
+// right of the coin, has room on every screen.
+TEST_F(BoardTest, EveryPriceTheGameCanReachFitsBesideTheCoin) {
+    for (const char* screen : {"540x960", "540x1200", "1080x1920"}) {
+        const std::string size(screen);
+        const int width = std::stoi(size.substr(0, size.find('x')));
+        const int height = std::stoi(size.substr(size.find('x') + 1));
+        input->SetScreenSize(width, height);
+        Open(2);
+        Store::SetInt("ShardCount", 2000000000);
+        Board().UpdateButton();
+        platform::Text& text = *Board().buyText;
+        platform::RectTransform& label = *text.Owner().GetComponent<platform::RectTransform>();
+        platform::RectTransform& coin =
+            *text.Owner().Parent()->Find("CoinIcon")->GetComponent<platform::RectTransform>();
+        const platform::Rect shown = label.ScreenRect();
+        const float pixelsPerUnit = shown.width / label.Size().x;
+        const float needed =
+            0.7f * text.fontSize * pixelsPerUnit * static_cast<float>(text.text.size());
+        EXPECT_EQ(text.text, "500000010");
+        EXPECT_EQ(text.alignment, platform::TextAlignment::Left);
+        EXPECT_GE(shown.x, coin.ScreenRect().Max().x) << screen;
+        EXPECT_GE(shown.width, needed) << screen;
+        EXPECT_LE(shown.Max().x, Board()
+                                     .buyButton->Owner()
+                                     .GetComponent<platform::RectTransform>()
+                                     ->ScreenRect()
+                                     .Max()
+                                     .x)
+            << screen;
     }
 }
 
@@ -82,8 +115,8 @@ TEST_F(BoardTest, TheFirstOreOfAVisitLandsOnSpawnFourTheSecondOnThirteenThenAnyP
         if (visit == 0) {
             InGameUI::instance->LoadNextLevelpreparation();
             Seconds(0.6);
-            Store::SetInt("lastPlayedLevel", 1);
-            engine.LoadSceneNow(1);
+            Store::SetInt("lastPlayedLevel", 2);
+            engine.LoadSceneNow(2);
             Frames(1);
         }
     }
@@ -149,7 +182,7 @@ TEST_F(BoardTest, OnceLeavingHasBegunNoOreIsSoldAndNoPieceIsPicked) {
     EXPECT_EQ(Count("Gem"), 0);
     EXPECT_EQ(Store::GetInt("Gem2"), saved);
     Seconds(0.6);
-    EXPECT_EQ(Build(), 2);
+    EXPECT_EQ(Build(), 3);
 }
 
 }  // namespace
@@ -157,7 +190,7 @@ TEST_F(BoardTest, OnceLeavingHasBegunNoOreIsSoldAndNoPieceIsPicked) {
 namespace {
 
 TEST_F(BoardTest, AHeldPieceFollowsTheFingerOnlyATenthOfASecondAfterThePress) {
-    Open(1);
+    Open(2);
     SceneObject* piece = Piece(2, {2.0f, 0.0f, 6.0f});
     SceneObject* model = Model(piece);
     const float startX = model->Position().x;
@@ -179,7 +212,7 @@ namespace {
 TEST_F(BoardTest, ThePointerHandIsScaledLikeTheLevelCanvasOnEveryScreen) {
     for (const auto& [width, height] : {std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         input->SetScreenSize(width, height);
-        Launch(1);
+        Launch(2);
         Frames(1);
         SceneObject* handCanvas = engine.ActiveScene().FindObject("HandCanvas");
         ASSERT_NE(handCanvas, nullptr);

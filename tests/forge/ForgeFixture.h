@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "content/Shell.h"
 #include "economy/SaveLoadManager.h"
 #include "forge/Gem.h"
 #include "forge/MergeController.h"
@@ -22,9 +24,23 @@ class ForgeFixture : public ShellFixture {
     }
 
     // A launch that goes past the start panel, as a player's first tap does.
-    void Open(int build = 1) {
+    void Open(int build = 2) {
         Launch(build);
         Press("TapToStart");
+    }
+    // The first forge scene, wherever the level order puts it, past its start panel.
+    void OpenForge() {
+        for (int build = 1; build <= content::kLevelCountOfGame && !MergeController::instance;
+             ++build)
+            Launch(build);
+        ASSERT_TRUE(MergeController::instance) << "no forge scene";
+        Press("TapToStart");
+    }
+    // The app is killed between two frames and launched again into the same scene.
+    void Relaunch() {
+        Launch(Build());
+        Press("TapToStart");
+        Seconds(1.0);
     }
     MergeController& Board() { return *MergeController::instance; }
     Upgrade& Slot(int number) { return *Board().upgrades[static_cast<std::size_t>(number - 1)]; }
@@ -100,6 +116,34 @@ class ForgeFixture : public ShellFixture {
             if (Sword(band)->ActiveSelf()) shown = shown == -1 ? band : -2;
         }
         return shown;
+    }
+
+    // The forge as the player sees it: pieces on the board by grade, then the slots' grades.
+    std::string LiveBoard() {
+        std::array<int, Gem::kMaxGrade + 1> board{};
+        for (Gem* gem : engine.ActiveScene().FindObjectsOfType<Gem>()) {
+            bool inSlot = false;
+            for (int k = 1; k <= 5; ++k)
+                inSlot = inSlot || (!Slot(k).isEmpty && Slot(k).Gem.Get() == &gem->Owner());
+            if (!inSlot) ++board[static_cast<std::size_t>(gem->gemIndex)];
+        }
+        std::string text;
+        for (int n = 1; n <= Gem::kMaxGrade; ++n)
+            text += std::to_string(board[static_cast<std::size_t>(n)]) + " ";
+        text += "|";
+        for (int k = 1; k <= 5; ++k)
+            text += " " + std::to_string(Slot(k).Grade());
+        return text;
+    }
+    // The same as the saved state has it.
+    static std::string SavedBoard() {
+        std::string text;
+        for (int n = 1; n <= Gem::kMaxGrade; ++n)
+            text += std::to_string(platform::Store::GetInt("Gem" + std::to_string(n))) + " ";
+        text += "|";
+        for (int k = 1; k <= 5; ++k)
+            text += " " + std::to_string(platform::Store::GetInt("UpgradeGem" + std::to_string(k)));
+        return text;
     }
 
     std::vector<std::string> lines;

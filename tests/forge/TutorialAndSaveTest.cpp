@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "forge/ForgeFixture.h"
+#include "platform/ui/UiModule.h"
 
 using platform::SceneObject;
 using platform::Store;
@@ -9,7 +12,7 @@ namespace {
 class TutorialTest : public ForgeFixture {
   protected:
     void SetUp() override {
-        Open(1);
+        Open(2);
         GiveCoins(500);
     }
     bool Shown(const platform::Ref<SceneObject>& object) { return object->ActiveSelf(); }
@@ -83,12 +86,64 @@ TEST_F(TutorialTest, ADropOutsideTheBoardEndsTheTutorialWhateverStepIsShown) {
     Board().AddOre();
     Board().AddOre();
     EXPECT_FALSE(Shown(Board().text2)) << "the tutorial is over";
-    EXPECT_TRUE(Shown(Board().text1)) << "step 1's text stays as the shell left it";
+    EXPECT_FALSE(Shown(Board().text1)) << "its end hid the first hint";
+}
+
+// However early the tutorial ends, none of its hints stays: not the texts, not the hands.
+TEST_F(TutorialTest, TheEndOfTheTutorialAtAnyStepHidesEveryHint) {
+    for (int step = 1; step <= 3; ++step) {
+        Store::DeleteAll();
+        Relaunch();
+        GiveCoins(500);
+        Board().AddOre();
+        if (step >= 2) Board().AddOre();
+        Seconds(1.5);
+        if (step == 3) {
+            Drag(Board().shard1, Ground(Board().shard2));
+            Seconds(0.5);
+        }
+        ASSERT_TRUE(Shown(step == 1   ? Board().text1
+                          : step == 2 ? Board().text2
+                                      : Board().text3))
+            << "step " << step;
+        Drag(Board().gemList.front(), OverSlot(4));
+        EXPECT_EQ(Store::GetInt("Tutorial"), 1);
+        for (SceneObject* hint : {Board().text1.Get(), Board().text2.Get(), Board().text3.Get(),
+                                  Board().ButtonHands.Get(), Hand()})
+            EXPECT_FALSE(hint->ActiveSelf()) << hint->Name() << " after step " << step;
+    }
+}
+
+// Where in the draw order the graphics of an object and its children come: first and last.
+std::pair<int, int> DrawnAt(const std::string& name) {
+    std::vector<platform::UiDrawItem> drawn;
+    platform::UiModule::Get().CollectDrawList(drawn);
+    std::pair<int, int> at{-1, -1};
+    for (int i = 0; i < static_cast<int>(drawn.size()); ++i) {
+        for (const SceneObject* o = &drawn[static_cast<std::size_t>(i)].graphic->Owner(); o;
+             o = o->Parent()) {
+            if (o->Name() != name) continue;
+            if (at.first < 0) at.first = i;
+            at.second = i;
+        }
+    }
+    return at;
+}
+
+TEST_F(TutorialTest, ThePanelsAreDrawnOverTheHints) {
+    const int hints = std::max(DrawnAt("TutorialText1").second, DrawnAt("ButtonHands").second);
+    ASSERT_GE(hints, 0);
+    for (const char* panel : {"PausePanel", "LevelCompletePanel", "LevelFailPanel"}) {
+        SceneObject* object = engine.ActiveScene().FindObject(panel, true);
+        object->SetActive(true);
+        EXPECT_GT(DrawnAt(panel).first, hints) << panel;
+        object->SetActive(false);
+    }
 }
 
 TEST_F(TutorialTest, AFinishedTutorialShowsNothingInTheNextVisit) {
     Store::SetInt("Tutorial", 1);
-    Launch(1);
+    Launch(2);
     EXPECT_FALSE(Shown(Board().text1));
     EXPECT_FALSE(Shown(Board().ButtonHands));
 }
@@ -96,7 +151,7 @@ TEST_F(TutorialTest, AFinishedTutorialShowsNothingInTheNextVisit) {
 class SaveTest : public ForgeFixture {};
 
 TEST_F(SaveTest, LeavingSavesTheBoardWithoutTheSlotPiecesAndTheSlotsGrades) {
-    Open(1);
+    Open(2);
     for (int i = 0; i < 3; ++i)
         Piece(2, {0.5f + 2.0f * static_cast<float>(i), 0.0f, 4.0f});
     platform::Ref<SceneObject> four = Piece(4, {3.0f, 0.0f, 10.0f});
@@ -111,11 +166,11 @@ TEST_F(SaveTest, LeavingSavesTheBoardWithoutTheSlotPiecesAndTheSlotsGrades) {
     EXPECT_EQ(Count("Save Gem"), 1);
     EXPECT_EQ(Board().gemList.size(), 3u) << "the slot's piece left the list";
     Seconds(0.6);
-    EXPECT_EQ(Build(), 2);
+    EXPECT_EQ(Build(), 3);
     EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 1) << "leaving the forge is not a new level";
 
-    Store::SetInt("lastPlayedLevel", 3);
-    engine.LoadSceneNow(3);
+    Store::SetInt("lastPlayedLevel", 4);
+    engine.LoadSceneNow(4);
     Frames(2);
     int grade2 = 0;
     for (const auto& piece : Board().gemList)
@@ -129,7 +184,7 @@ TEST_F(SaveTest, LeavingSavesTheBoardWithoutTheSlotPiecesAndTheSlotsGrades) {
 
 TEST_F(SaveTest, ACorruptCountOfPiecesIsCappedWithALineNamingTheKey) {
     Store::SetInt("Gem3", 100000);
-    Launch(1);
+    Launch(2);
     Frames(1);
     EXPECT_EQ(Board().gemList.size(), 200u);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),

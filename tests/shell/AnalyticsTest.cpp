@@ -43,6 +43,16 @@ TEST_F(ServicesTest, TheSocialStartUpReportsAnActivationAtOnceAndOnEveryResume) 
     EXPECT_EQ(activations, 2);
 }
 
+TEST_F(ServicesTest, LaterScenesOfTheSameLaunchReportNoActivation) {
+    for (int scene : {2, 1, 2, 2})
+        engine.LoadSceneNow(scene);
+    EXPECT_EQ(activations, 1);
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(false);
+    engine.LoadSceneNow(2);
+    EXPECT_EQ(activations, 2) << "only the return from the background counts again";
+}
+
 TEST_F(ServicesTest, AnalyticsEventsAreAppendedAsJsonLinesToTheirFile) {
     const auto path = std::filesystem::temp_directory_path() /
                       ("fs-analytics-" + std::to_string(::getpid()) + ".jsonl");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,16 @@ TEST_F(AudioManagerTest, TheDefaultBackgroundPicksOneOfTwoAndASameNameSwitchChan
     EXPECT_EQ(audio->currentBackground, "pad");
     EXPECT_FALSE(Get(current).source->IsPlaying());
     EXPECT_TRUE(Get("pad").source->IsPlaying());
+}
+
+TEST_F(AudioManagerTest, TheDefaultBackgroundDrawsEitherTrack) {
+    Open();
+    std::set<std::string> heard;
+    for (int i = 0; i < 40; ++i)
+        audio->setBackgroundSound(true, "");
+    for (const std::string& name : played)
+        heard.insert(name);
+    EXPECT_EQ(heard, (std::set<std::string>{"backgroundMusic1", "backgroundMusic2"}));
 }
 
 TEST_F(AudioManagerTest, AFadeInClimbsInSteps0f005EveryTenthOfASecondAndStandsStillInPause) {

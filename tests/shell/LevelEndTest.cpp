@@ -1,6 +1,8 @@
 #include "ShellFixture.h"
 #include "economy/SaveLoadManager.h"
 
+#include <algorithm>
+
 using platform::KeyCode;
 using platform::Store;
 using Strings = std::vector<std::string>;
@@ -9,6 +11,11 @@ namespace {
 
 class LevelEndTest : public ShellFixture {
   protected:
+    LevelEndTest() {
+        platform::Log::AddObserver(
+            [this](platform::LogLevel, const std::string& line) { lines.push_back(line); });
+    }
+    std::vector<std::string> lines;
     // A run scene at fake level `level`, started by the first tap.
     void StartRun(int level) {
         Store::SetInt("fakeLevel", level);
@@ -33,7 +40,10 @@ class LevelEndTest : public ShellFixture {
             shown += h->GetChild(i)->ActiveSelf() ? 1 : 0;
         return shown;
     }
-    bool NextLevelUsable() { return InGameUI::instance->nextLevelButton->IsInteractable(); }
+    int CountingFrames(const std::string& from, const std::string& to) {
+        FramesUntil([&] { return Label("PrizeMoneyText") == from; }, 60);
+        return FramesUntil([&] { return Label("PrizeMoneyText") == to; }, 300);
+    }
 };
 
 TEST_F(LevelEndTest, CompletionReportsAtPointEightShowsThePanelAtOneAndCreditsThePrizeCoinByCoin) {
@@ -54,7 +64,6 @@ TEST_F(LevelEndTest, CompletionReportsAtPointEightShowsThePanelAtOneAndCreditsTh
     EXPECT_FALSE(IsShown("LevelIndicator"));
     EXPECT_FALSE(IsShown("ProgressBar"));
     EXPECT_EQ(Label("PrizeMoneyText"), "0");
-    EXPECT_FALSE(NextLevelUsable()) << "no prize coin has landed yet";
 
     Seconds(0.7);
     EXPECT_EQ(Label("PrizeMoneyText"), "+0");
@@ -62,7 +71,8 @@ TEST_F(LevelEndTest, CompletionReportsAtPointEightShowsThePanelAtOneAndCreditsTh
     EXPECT_EQ(Label("PrizeMoneyText"), "+30");
     EXPECT_TRUE(balances.empty()) << "coins are credited when they land, not when they leave";
 
-    FramesUntil([&] { return NextLevelUsable(); });
+    FramesUntil([&] { return Coins() == 30; });
+    Seconds(2.0);
     EXPECT_EQ(Coins(), 30);
     EXPECT_EQ(Store::GetString("Currency_Coins"), "30");
     // Every landing icon reports; the one that carries a coin adds it.
@@ -76,23 +86,71 @@ TEST_F(LevelEndTest, CompletionReportsAtPointEightShowsThePanelAtOneAndCreditsTh
     EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::InGame);
 }
 
-TEST_F(LevelEndTest, TheNextLevelButtonWaitsForTheWholePrize) {
-    StartRun(1);
+// Whenever the player leaves the complete panel, the whole prize is theirs, saved in the frame
+// of the press and never paid twice.
+TEST_F(LevelEndTest, NextLevelWorksAtOnceAndCreditsThePrizeStillOnItsWayInThatFrame) {
+    struct Case {
+        int level;
+        double afterPanel;  // seconds between the panel showing and the press
+    };
+    for (const Case c :
+         {Case{1, 0.0}, Case{1, 1.0}, Case{3, 1.2}, Case{1, 4.0}, Case{300, 0.0}, Case{300, 3.0}}) {
+        Store::DeleteAll();
+        StartRun(c.level);
+        Key(KeyCode::C);
+        FramesUntil([&] { return IsShown("LevelCompletePanel"); });
+        Seconds(c.afterPanel);
+        Press("NextLevelButton");
+        const std::string prize = std::to_string(c.level * 10);
+        EXPECT_EQ(Coins(), c.level * 10) << c.level << " at " << c.afterPanel;
+        EXPECT_EQ(Store::GetString("Currency_Coins"), prize) << c.level << " at " << c.afterPanel;
+        EXPECT_EQ(SaveLoadManager::GetFakeLevel(), c.level + 1);
+        Seconds(0.6);
+        EXPECT_EQ(Build(), 3) << "the press is answered at once";
+        Seconds(3.0);
+        EXPECT_EQ(Coins(), c.level * 10) << "no coin of the prize is paid twice";
+        EXPECT_EQ(Store::GetString("Currency_Coins"), prize);
+    }
+}
+
+TEST_F(LevelEndTest, AnAbsurdSavedLevelPaysThePrizeOfTheHighestLevelAPlayerCanReach) {
+    lines.clear();
+    StartRun(2000000000);
+    EXPECT_EQ(InGameUI::instance->levelEndPrizeMoney, 1000000);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.rfind("fakeLevel holds 2000000000", 0) == 0;
+                            }),
+              1);
     Key(KeyCode::C);
     FramesUntil([&] { return IsShown("LevelCompletePanel"); });
-    Seconds(1.0);
-    ASSERT_LT(Coins(), 10);
+    Seconds(1.2);
     Press("NextLevelButton");
-    Seconds(0.6);
-    EXPECT_EQ(Build(), 2) << "a tap before the prize has landed does nothing";
-    EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 1);
+    EXPECT_EQ(Coins(), 1000000);
+}
 
-    FramesUntil([&] { return NextLevelUsable(); });
-    EXPECT_EQ(Coins(), 10);
-    Press("NextLevelButton");
-    Seconds(0.6);
-    EXPECT_EQ(Build(), 3);
-    EXPECT_EQ(Store::GetString("Currency_Coins"), "10");
+TEST_F(LevelEndTest, ThePrizeCountsUpOnTheScaledClock) {
+    struct Case {
+        float timeScale;
+        int frames;
+    };
+    // Five prize units a second of game time: about six frames at 1, two at 3.
+    for (const Case c : {Case{1.0f, 6}, Case{3.0f, 2}}) {
+        StartRun(3);
+        Key(KeyCode::C);
+        FramesUntil([&] { return IsShown("LevelCompletePanel"); });
+        platform::Time::SetTimeScaleAndFixedStep(c.timeScale);
+        EXPECT_EQ(CountingFrames("+0", "+30"), c.frames) << c.timeScale;
+    }
+    StartRun(3);
+    Key(KeyCode::C);
+    FramesUntil([&] { return IsShown("LevelCompletePanel"); });
+    Seconds(0.75);
+    InGameUI::instance->PauseGame();
+    Frames(1);  // the text shows the step taken before the pause
+    const std::string paused = Label("PrizeMoneyText");
+    Seconds(2.0);
+    EXPECT_EQ(Label("PrizeMoneyText"), paused) << "the count-up stands still in pause";
 }
 
 TEST_F(LevelEndTest, FailureIsGameOverAtOnceReportsAtTwoAndShowsThePanelAtTwoPointTwo) {
@@ -119,7 +177,6 @@ TEST_F(LevelEndTest, PressingCTwiceRunsTwoCompletionsAndPaysThePrizeTwice) {
     Seconds(6.0);
     EXPECT_EQ(events, (Strings{"level_completed 1", "level_completed 1"}));
     EXPECT_EQ(Coins(), 20);
-    EXPECT_TRUE(NextLevelUsable());
 }
 
 TEST_F(LevelEndTest, SpaceAddsEightyAtOnceAndAThrowsTwentyCoinsThatCreditOnArrival) {

@@ -27,7 +27,7 @@ TEST_F(LevelFlowTest, FirstLaunchStaysInSceneOneShowsLevelOneAndWaitsForTheTap) 
     EXPECT_TRUE(InGameUI::instance->levelStarted);
     EXPECT_FALSE(IsShown("TapToStart"));
     EXPECT_FLOAT_EQ(GameManager::instance->swordSpline->followSpeed, 10.0f);
-    EXPECT_FALSE(IsShown("ProgressBar")) << "the forge shows no progress bar";
+    EXPECT_TRUE(IsShown("ProgressBar")) << "the first level is a run";
 }
 
 TEST_F(LevelFlowTest, ASavedLevelOtherThanTheOpenSceneOpensAfterTheShellHasReported) {
@@ -38,7 +38,7 @@ TEST_F(LevelFlowTest, ASavedLevelOtherThanTheOpenSceneOpensAfterTheShellHasRepor
     engine.HeadlessFrame();
     EXPECT_FALSE(sceneOne) << "scene 1 is discarded at the end of its first frame";
     EXPECT_EQ(Build(), 4);
-    EXPECT_EQ(events, (Strings{"app_activated", "level_started 7", "app_activated"}));
+    EXPECT_EQ(events, (Strings{"app_activated", "level_started 7"}));
     Frames(1);
     EXPECT_EQ(events.back(), "level_started 7");
     EXPECT_EQ(Label("LevelText"), "7");
@@ -57,7 +57,8 @@ TEST_F(LevelFlowTest, ASavedLevelWithNoSceneIsReportedAndTheOpenSceneStays) {
     EXPECT_EQ(Build(), 1);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("42"), std::string::npos);
-    EXPECT_EQ(InGameUI::instance->levelEndPrizeMoney, 2147483647) << "held at the int range";
+    EXPECT_EQ(InGameUI::instance->levelEndPrizeMoney, 1000000)
+        << "the prize of the highest level a player can reach";
 }
 
 TEST_F(LevelFlowTest, NextLevelFromTheLastSceneWrapsToSceneOneWhileTheLevelNumberGrows) {
@@ -85,6 +86,39 @@ TEST_F(LevelFlowTest, TheSceneChangeWaitsHalfASecondOfRealTimeWhateverTheTimeSca
     Frames(1);
     EXPECT_EQ(Build(), 3);
     EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 3);
+}
+
+// A quit at any moment of the scene change relaunches into the level the player went on to.
+TEST_F(LevelFlowTest, NextLevelSavesTheLevelNumberAndTheNextSceneInTheFrameOfThePress) {
+    Store::SetInt("fakeLevel", 7);
+    Launch(2);
+    InGameUI::instance->LoadNextLevel();
+    EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 8);
+    EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 3);
+    EXPECT_EQ(Build(), 2) << "the scene itself changes after the wait";
+
+    engine.LoadSceneNow(1);
+    engine.HeadlessFrame();
+    Frames(1);
+    EXPECT_EQ(Build(), 3) << "a relaunch opens the next level's scene";
+    EXPECT_EQ(Label("LevelText"), "8");
+}
+
+TEST_F(LevelFlowTest, RestartEndsFastForwardAtOnce) {
+    Launch(2);
+    Press("TapToStart");
+    Press("PauseButton");
+    for (int i = 0; i < 5; ++i)
+        Press("FastForwardButton");
+    ASSERT_EQ(Time::TimeScale(), 3.0f);
+    InGameUI::instance->RestartLevel();
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f);
+    platform::Ref<InGameUI> first = InGameUI::instance;
+    Frames(29);
+    EXPECT_TRUE(first) << "the second before the reload runs at normal speed";
+    Frames(1);
+    EXPECT_FALSE(first);
 }
 
 TEST_F(LevelFlowTest, RestartReloadsTheSceneAfterOneSecondAndKeepsEverySavedNumber) {
@@ -138,7 +172,7 @@ TEST_F(LevelFlowTest, EveryFifthFastForwardPressSetsTimeScaleThreeAndHidesThePau
 }
 
 TEST_F(LevelFlowTest, ARunSceneShowsItsProgressBarAndMovesTheSwordOnceStarted) {
-    Launch(2);
+    Launch(3);
     platform::SceneObject& player = *GameManager::instance->Player;
     Seconds(1.0);
     EXPECT_EQ(player.Position().z, 0.0f) << "the sword waits for the tap";
@@ -166,19 +200,19 @@ TEST_F(LevelFlowTest, TheCanvasReferenceFollowsTheScreenShape) {
 }
 
 TEST_F(LevelFlowTest, AFirstVisitToTheForgeShowsTheFirstHintAndALaterOneDoesNot) {
-    Launch(1);
+    Launch(2);
     EXPECT_TRUE(IsShown("TutorialText1"));
     EXPECT_TRUE(IsShown("ButtonHands"));
 
     Store::SetInt("Tutorial", 1);
-    Launch(3);
+    Launch(4);
     EXPECT_FALSE(IsShown("TutorialText1"));
     EXPECT_FALSE(IsShown("ButtonHands"));
 }
 
 TEST_F(LevelFlowTest, LeavingTheForgeAdvancesTheSceneButNotTheLevelNumber) {
     Store::SetInt("fakeLevel", 4);
-    Launch(3);
+    Launch(4);
     Press("TapToStart");
     events.clear();
     sounds.clear();
@@ -186,11 +220,10 @@ TEST_F(LevelFlowTest, LeavingTheForgeAdvancesTheSceneButNotTheLevelNumber) {
     Press("LeaveForgeButton");
     EXPECT_EQ(sounds, Strings{"buttonClick"}) << "the second press is ignored";
     Seconds(0.6);
-    EXPECT_EQ(Build(), 4);
-    EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 4);
+    EXPECT_EQ(Build(), 5);
+    EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 5);
     EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 4);
-    EXPECT_EQ(events, (Strings{"app_activated", "level_started 4"}))
-        << "forge and run report the same level";
+    EXPECT_EQ(events, Strings{"level_started 4"}) << "forge and run report the same level";
 }
 
 TEST_F(LevelFlowTest, CustomEventsCarryTheirNameAndNumber) {

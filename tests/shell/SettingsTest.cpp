@@ -2,6 +2,8 @@
 #include "economy/SaveLoadManager.h"
 #include "shell/AudioManager.h"
 
+#include <algorithm>
+
 using platform::Store;
 using platform::Time;
 
@@ -99,6 +101,39 @@ TEST_F(SettingsTest, ASavedVolumeOtherThanTheSlidersRunsTheHandlerOnceAtStart) {
     Store::SetFloat("soundVolume", 1.0f);
     Launch(1);
     EXPECT_EQ(pulses, 0) << "the slider's scene value already matches";
+}
+
+TEST_F(SettingsTest, ASavedVolumeNoSliderCanSetIsRepairedSavedBackAndReportedOnce) {
+    struct Case {
+        const char* name;
+        void (*save)();
+        float kept;
+    };
+    const Case cases[] = {
+        {"too loud", [] { Store::SetFloat("soundVolume", 5.0f); }, 1.0f},
+        {"below zero", [] { Store::SetFloat("soundVolume", -0.5f); }, 0.0f},
+        {"a text", [] { Store::SetString("soundVolume", "loud"); }, 1.0f},
+        {"an integer", [] { Store::SetInt("soundVolume", 3); }, 1.0f},
+    };
+    std::vector<std::string> lines;
+    platform::Log::AddObserver(
+        [&lines](platform::LogLevel, const std::string& line) { lines.push_back(line); });
+    for (const Case& c : cases) {
+        c.save();
+        lines.clear();
+        Launch(1);
+        EXPECT_FLOAT_EQ(Store::GetFloat("soundVolume", -1.0f), c.kept) << c.name;
+        EXPECT_FLOAT_EQ(Volume().Value(), c.kept) << c.name;
+        AudioManager* audio = platform::FindObjectOfType<AudioManager>();
+        for (const Sound& sound : audio->sounds)
+            EXPECT_FLOAT_EQ(sound.source->Volume(), sound.volume * c.kept) << c.name;
+        Launch(1);
+        EXPECT_EQ(std::count_if(
+                      lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.rfind("soundVolume holds", 0) == 0; }),
+                  1)
+            << c.name;
+    }
 }
 
 TEST_F(SettingsTest, PauseStopsTimeAndResumeClosesThePanelAfterAFifthOfASecond) {

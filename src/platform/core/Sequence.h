@@ -71,6 +71,7 @@ class SequenceHandle {
     bool IsRunning() const;
     void Stop() const;
     explicit operator bool() const { return IsRunning(); }
+    friend bool operator==(const SequenceHandle&, const SequenceHandle&) = default;
 
   private:
     uint32_t slot_ = UINT32_MAX;

@@ -232,6 +232,17 @@ bool UiModule::IsPointerOverUi() {
     return Raycast(Input::MousePosition()) != nullptr;
 }
 
+bool UiModule::IsPointerOverInput() {
+    Graphic* hit = Raycast(Input::MousePosition());
+    if (!hit) return false;
+    for (PointerEventType type : {PointerEventType::PointerDown, PointerEventType::PointerUp,
+                                  PointerEventType::PointerClick, PointerEventType::BeginDrag,
+                                  PointerEventType::Drag, PointerEventType::EndDrag}) {
+        if (FindHandler(&hit->Owner(), type)) return true;
+    }
+    return false;
+}
+
 void UiModule::CollectDrawList(std::vector<UiDrawItem>& out) {
     Visit visit;
     visit.mode = Visit::Mode::Draw;
@@ -352,6 +363,11 @@ void UiModule::OnSceneDiscarded() {
 bool Ui::IsPointerOverUi() {
     UiModule* module = Engine::Current().GetModule<UiModule>();
     return module && module->IsPointerOverUi();
+}
+
+bool Ui::IsPointerOverInput() {
+    UiModule* module = Engine::Current().GetModule<UiModule>();
+    return module && module->IsPointerOverInput();
 }
 
 }  // namespace platform

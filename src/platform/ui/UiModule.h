@@ -42,6 +42,9 @@ class UiModule : public EngineModule {
     Graphic* Raycast(Vector2 screen);
     // Whether the pointer is over a raycast target now.
     bool IsPointerOverUi();
+    // Whether the pointer is over a raycast target that takes pointer events (a button, a
+    // slider, a pointer-event trigger) now.
+    bool IsPointerOverInput();
     // Lays out every canvas and appends its graphics in draw order.
     void CollectDrawList(std::vector<UiDrawItem>& out);
     // Lays out every canvas now (the module does it each frame after reading the pointer).
@@ -93,6 +96,8 @@ class UiModule : public EngineModule {
 class Ui {
   public:
     static bool IsPointerOverUi();
+    // True while the pointer is over an interface element that takes pointer input.
+    static bool IsPointerOverInput();
 };
 
 }  // namespace platform
