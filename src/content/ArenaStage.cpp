@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/ArenaEnemyView.h"
+#include "content/Armory.h"
 #include "content/MetaWallet.h"
 #include "content/StatsData.h"
 #include "content/UiKit.h"
@@ -93,6 +94,18 @@ void BuildEnemy(const EnemyLook& look, Canvas& canvas, SceneObject* bars, SceneO
     view->numberLayer = numbers;
 }
 
+// The armory's card collection, built hidden: it loads the equipped cards before the player
+// lists them, and nothing of it is drawn or pressed.
+void BuildHiddenCollection(Canvas& canvas, CurrenciesHandler& wallet) {
+    Armory armory;
+    armory.canvas = &canvas;
+    armory.wallet = &wallet;
+    SceneObject* hidden = &FullScreen("Collection", &canvas.Owner())->Owner();
+    armory.overlay = &FullScreen("Overlay", hidden)->Owner();
+    BuildCardsPage(armory, &FullScreen("CardsPage", hidden)->Owner());
+    hidden->SetActive(false);
+}
+
 void BuildInterface(Canvas& canvas, float tapDamage) {
     SceneObject* root = &canvas.Owner();
     Label("Title", root, {0.0f, -300.0f}, {800.0f, 120.0f}, "ARENA", 110.0f, pal::kGold)
@@ -113,7 +126,8 @@ void BuildInterface(Canvas& canvas, float tapDamage) {
         Node("BackButton", root, {170.0f, -110.0f}, {280.0f, 120.0f}, {0.0f, 1.0f});
     AddImage(*back, Sprite::RoundedRect({280.0f, 120.0f}, 60.0f), pal::kPanel, true);
     Label("Caption", &back->Owner(), {0.0f, 0.0f}, {260.0f, 110.0f}, "BACK", 60.0f);
-    back->Owner().AddComponent<Button>()->onClick += [] { SceneManager::LoadScene(kArmoryBuild); };
+    back->Owner().AddComponent<Button>()->onClick +=
+        [] { SceneManager::LoadScene(kArmoryBuildNumber); };
 }
 
 }  // namespace
@@ -148,7 +162,9 @@ void BuildArena() {
         ->statsDB = data.db;
     BuildInterface(
         *canvas, kArenaBaseDamage * data.db->GetStat(Wexa::Stats::StatTypes::Attack)->GetEffect());
-    BuildMetaWallet(*canvas, *camera, {CurrencyTypes::Diamond});
+    CurrenciesHandler* wallet =
+        BuildMetaWallet(*canvas, *camera, {CurrencyTypes::Diamond, CurrencyTypes::Coins});
+    BuildHiddenCollection(*canvas, *wallet);
 
     auto* player = SceneObject::Create("Player")->AddComponent<Wexa::Stats::PlayerBehaviour>();
     player->baseDamage = kArenaBaseDamage;

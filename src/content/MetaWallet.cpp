@@ -46,6 +46,26 @@ Template RewardTemplate(CurrencyTypes type) {
 
 }  // namespace
 
+CurrenciesHandler::Currency CurrencyCounter(CurrencyTypes type, SceneObject* parent,
+                                            Vector2 position, Vector2 anchor) {
+    const std::string name(CurrencyTypeName(type));
+    RectTransform* panel = Node(name + "Panel", parent, position, {400.0f, 130.0f}, anchor);
+    AddImage(*panel, Sprite::RoundedRect({400.0f, 130.0f}, 65.0f), pal::kPanel);
+    RectTransform* icon = Node(name + "Icon", &panel->Owner(), {-130.0f, 0.0f}, {100.0f, 100.0f});
+    AddImage(*icon, IconOf(type), Color(1.0f));
+    CurrenciesHandler::Currency record;
+    record.name = type == CurrencyTypes::Diamond ? "Diamonds" : name;
+    record.type = type;
+    record.amountText = Label(name + "Counter", &panel->Owner(), {50.0f, 0.0f}, {260.0f, 110.0f},
+                              "0", 80.0f, type == CurrencyTypes::Diamond ? pal::kBlue : pal::kGold);
+    record.anim = panel->Owner().AddComponent<Animator>(PopController());
+    record.icon = IconOf(type);
+    record.iconScale = Vector3(0.6f, 0.6f, 1.0f);
+    record.coinTemplate = RewardTemplate(type);
+    record.iconTarget = &icon->Owner();
+    return record;
+}
+
 CurrenciesHandler* BuildMetaWallet(Canvas& canvas, Camera& mainCamera,
                                    const std::vector<CurrencyTypes>& types) {
     SceneObject* canvasCamObject = SceneObject::Create("CanvasCamera");
@@ -57,25 +77,7 @@ CurrenciesHandler* BuildMetaWallet(Canvas& canvas, Camera& mainCamera,
         SceneObject::Create("CurrenciesHandler")->AddComponent<CurrenciesHandler>();
     float y = -110.0f;
     for (CurrencyTypes type : types) {
-        const std::string name(CurrencyTypeName(type));
-        RectTransform* panel =
-            Node(name + "Panel", root, {-230.0f, y}, {400.0f, 130.0f}, {1.0f, 1.0f});
-        AddImage(*panel, Sprite::RoundedRect({400.0f, 130.0f}, 65.0f), pal::kPanel);
-        RectTransform* icon =
-            Node(name + "Icon", &panel->Owner(), {-130.0f, 0.0f}, {100.0f, 100.0f});
-        AddImage(*icon, IconOf(type), Color(1.0f));
-        CurrenciesHandler::Currency record;
-        record.name = type == CurrencyTypes::Diamond ? "Diamonds" : name;
-        record.type = type;
-        record.amountText =
-            Label(name + "Counter", &panel->Owner(), {50.0f, 0.0f}, {260.0f, 110.0f}, "0", 80.0f,
-                  type == CurrencyTypes::Diamond ? pal::kBlue : pal::kGold);
-        record.anim = panel->Owner().AddComponent<Animator>(PopController());
-        record.icon = IconOf(type);
-        record.iconScale = Vector3(0.6f, 0.6f, 1.0f);
-        record.coinTemplate = RewardTemplate(type);
-        record.iconTarget = &icon->Owner();
-        wallet->currencies.push_back(std::move(record));
+        wallet->currencies.push_back(CurrencyCounter(type, root, {-230.0f, y}, {1.0f, 1.0f}));
         y -= 150.0f;
     }
     RectTransform* layer = FullScreen("FlyingIcons", root);

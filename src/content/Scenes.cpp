@@ -3,10 +3,11 @@
 #include <string>
 
 #include "content/ArenaStage.h"
+#include "content/Armory.h"
 #include "content/ForgeStage.h"
 #include "content/RunStage.h"
 #include "content/Shell.h"
-#include "content/StatsArmory.h"
+#include "content/StatsTab.h"
 
 namespace content {
 
@@ -23,7 +24,11 @@ void RegisterScenes(platform::Engine& engine) {
                                  }
                              });
     }
-    engine.RegisterScene(kArmoryBuild, "Armory", [](platform::Scene&) { BuildStatsArmory(); });
+    engine.RegisterScene(kArmoryBuildNumber, "Armory", [](platform::Scene&) {
+        const Armory armory = BuildArmory();
+        BuildCardsPage(armory, armory.tabs->AddTab("Cards", "CARDS"));
+        BuildStatsPage(armory, armory.tabs->AddTab("Stats", "STATS"));
+    });
     engine.RegisterScene(kArenaBuild, "Arena", [](platform::Scene&) { BuildArena(); });
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/ArenaStage.h"
+#include "content/MetaWallet.h"
 #include "content/StatIcons.h"
 #include "content/StatsData.h"
 #include "content/UiKit.h"
@@ -117,15 +118,16 @@ HoldButton* BuildHoldButton(SceneObject* row, const std::string& name, StatUI& u
     return hold;
 }
 
-SceneObject* BuildInfoPanel(SceneObject* parent) {
+SceneObject* BuildInfoPanel(SceneObject* parent, float scale) {
     SceneObject* holder = &FullScreen("InfoPanel", parent)->Owner();
     InfoPanel* info = holder->AddComponent<InfoPanel>();
     info->infos = Infos();
-    RectTransform* shade = FullScreen("Shade", holder);
+    RectTransform* shade = FullScreen("InfoShade", holder);
     AddImage(*shade, nullptr, pal::kShade, true);
     SceneObject* card =
         &Panel("Card", &shade->Owner(), {0.0f, 0.0f}, {960.0f, 660.0f}, kOpaquePanel, 60.0f)
              ->Owner();
+    card->SetLocalScale({scale, scale, 1.0f});
     info->labelText = Label("Label", card, {0.0f, 220.0f}, {760.0f, 100.0f}, "", 72.0f, pal::kGold);
     info->descriptionText =
         Label("Description", card, {0.0f, 90.0f}, {900.0f, 130.0f}, "", 36.0f, pal::kMuted);
@@ -190,8 +192,9 @@ StatUI* BuildStatRow(SceneObject* parent, const std::string& rowName, const std:
     return ui;
 }
 
-RectTransform* BuildStatsTab(SceneObject* parent, SceneObject* overlay) {
+RectTransform* BuildStatsTab(SceneObject* parent, SceneObject* overlay, float scale) {
     RectTransform* tab = Node("StatsRows", parent, {0.0f, 0.0f}, {1000.0f, 1500.0f});
+    tab->Owner().SetLocalScale({scale, scale, 1.0f});
     const StatsData data = LoadStatsDB();
     if (!data.db) {
         Log::Error(data.error);
@@ -221,8 +224,26 @@ RectTransform* BuildStatsTab(SceneObject* parent, SceneObject* overlay) {
         handler->stats.push_back(std::move(unit));
         y -= 340.0f;
     }
-    BuildInfoPanel(overlay);
+    BuildInfoPanel(overlay, scale);
     return tab;
+}
+
+void BuildStatsPage(const Armory& armory, SceneObject* page) {
+    // A scene change ends a fast-forward: a held buy button repeats at its normal pace.
+    Time::SetTimeScaleAndFixedStep(1.0f);
+    // The armory's canvas is 3000 units wide, the rows are laid out for 1080.
+    constexpr float kScale = 2.6f;
+    RectTransform* tab = BuildStatsTab(page, armory.overlay.Get(), kScale);
+    tab->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    tab->SetAnchoredPosition({0.0f, -1100.0f - 750.0f * kScale});
+    CurrenciesHandler::Currency diamonds =
+        CurrencyCounter(CurrencyTypes::Diamond, page, {0.0f, -860.0f}, {0.5f, 1.0f});
+    diamonds.iconTarget->Parent()->SetLocalScale({kScale, kScale, 1.0f});
+    armory.wallet->currencies.push_back(std::move(diamonds));
+    Button* arena =
+        TextButton("ArenaButton", page, {0.0f, 380.0f}, {1400.0f, 340.0f}, "ARENA", pal::kOrange);
+    arena->Owner().GetComponent<RectTransform>()->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    arena->onClick += [] { SceneManager::LoadScene(kArenaBuild); };
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Armory.h"
 #include "platform/core/Core.h"
 #include "platform/ui/Ui.h"
 #include "stats/StatUI.h"
@@ -16,11 +17,15 @@ namespace content {
 Wexa::Stats::StatUI* BuildStatRow(platform::SceneObject* parent, const std::string& rowName,
                                   const std::string& buttonName, platform::Vector2 position);
 
-// The armory's stats tab under parent (1000 × 1500 canvas units, centred): the stats handler with
-// the rows StatRowAttack, StatRowDefence and StatRowIncome over the stats table, paid in diamonds,
-// and under overlay (a full-screen object above the rest) the info panel, closed by InfoClose. A
-// bad table is shown on the tab instead of the rows.
+// The stats tab under parent (1000 × 1500 canvas units × scale, centred): the stats handler with
+// the rows StatRowAttack, StatRowDefence and StatRowIncome over the stats table, paid in
+// diamonds, and under overlay (a full-screen object above the rest) the info panel, closed by
+// InfoClose. A bad table is shown on the tab instead of the rows.
 platform::RectTransform* BuildStatsTab(platform::SceneObject* parent,
-                                       platform::SceneObject* overlay);
+                                       platform::SceneObject* overlay, float scale);
+
+// The armory's stats page: the stats tab, the diamond counter the rows are paid from and
+// ArenaButton to the arena.
+void BuildStatsPage(const Armory& armory, platform::SceneObject* page);
 
 }  // namespace content

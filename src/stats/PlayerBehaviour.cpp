@@ -1,5 +1,10 @@
 #include "stats/PlayerBehaviour.h"
 
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "cards/CardsHandler.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "stats/EnemyBehaviour.h"
@@ -8,6 +13,27 @@
 using platform::Input;
 
 namespace Wexa::Stats {
+
+namespace {
+
+// A value as the log writes numbers: its shortest exact form, 11.6 rather than 11.600000381.
+std::string ShortestText(float value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+}  // namespace
+
+void PlayerBehaviour::Start() {
+    const Wexa::Cards::CardsHandler* collection = Wexa::Cards::CardsHandler::GetInstance();
+    if (!collection) return;
+    for (const Wexa::Cards::CardPtr& card : collection->GetEquippedCards()) {
+        if (!card) continue;
+        platform::Log::Info(card->Name());
+        platform::Log::Info(ShortestText(card->Damage()));
+    }
+}
 
 void PlayerBehaviour::Update() {
     if (!Input::GetMouseButtonDown(0)) return;

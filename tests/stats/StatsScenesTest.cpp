@@ -1,4 +1,6 @@
+#include "cards/CardsHandler.h"
 #include "content/ArenaStage.h"
+#include "content/Armory.h"
 #include "economy/SaveLoadManager.h"
 #include "shell/ShellFixture.h"
 #include "stats/EnemyBehaviour.h"
@@ -14,10 +16,18 @@ namespace {
 // The armory's stats tab and the arena as the player meets them.
 class StatsScenesTest : public ShellFixture {
   protected:
+    StatsScenesTest() {
+        platform::Log::AddObserver(
+            [this](platform::LogLevel, const std::string& line) { lines.push_back(line); });
+    }
+    std::vector<std::string> lines;
+
+    // The armory opens on its stats tab.
     void Open(int build) {
         engine.GetModule<platform::StoreModule>()->Commit();
         engine.LoadSceneNow(build);
         engine.HeadlessFrame();
+        if (build == content::kArmoryBuildNumber) Press("StatsTab");
     }
     int64_t Diamonds() {
         return CurrenciesHandler::GetInstance()->GetAmount(CurrencyTypes::Diamond);
@@ -56,7 +66,7 @@ class StatsScenesTest : public ShellFixture {
 };
 
 TEST_F(StatsScenesTest, TheArmoryShowsTheThreeStatsFromTheTableUnusableWithoutDiamonds) {
-    Open(content::kArmoryBuild);
+    Open(content::kArmoryBuildNumber);
     struct Row {
         const char* type;
         const char* from;
@@ -80,7 +90,7 @@ TEST_F(StatsScenesTest, TheArmoryShowsTheThreeStatsFromTheTableUnusableWithoutDi
 }
 
 TEST_F(StatsScenesTest, DiamondsWonInTheArenaBuyAttackThatMakesTheNextFightsShorter) {
-    Open(content::kArmoryBuild);
+    Open(content::kArmoryBuildNumber);
     Press("ArenaButton");
     Frames(1);
     ASSERT_EQ(Build(), content::kArenaBuild);
@@ -95,7 +105,8 @@ TEST_F(StatsScenesTest, DiamondsWonInTheArenaBuyAttackThatMakesTheNextFightsShor
 
     Press("BackButton");
     Frames(1);
-    ASSERT_EQ(Build(), content::kArmoryBuild);
+    ASSERT_EQ(Build(), content::kArmoryBuildNumber);
+    Press("StatsTab");
     EXPECT_TRUE(Buy("Attack").Interactable());
     EXPECT_FALSE(Buy("Defence").Interactable()) << "20 diamonds";
     HoldFor("BuyAttack", 0.5);
@@ -111,7 +122,7 @@ TEST_F(StatsScenesTest, DiamondsWonInTheArenaBuyAttackThatMakesTheNextFightsShor
 }
 
 TEST_F(StatsScenesTest, ArmoryAndArenaOpenAtTheNormalPaceAfterAFastForward) {
-    for (int build : {content::kArmoryBuild, content::kArenaBuild}) {
+    for (int build : {content::kArmoryBuildNumber, content::kArenaBuild}) {
         platform::Time::SetTimeScaleAndFixedStep(3.0f);
         Open(build);
         EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.0f) << build;
@@ -119,10 +130,27 @@ TEST_F(StatsScenesTest, ArmoryAndArenaOpenAtTheNormalPaceAfterAFastForward) {
     }
 }
 
+TEST_F(StatsScenesTest, TheArenaListsTheEquippedCardsNameThenDamageInSlotOrder) {
+    Open(content::kArenaBuild);
+    EXPECT_TRUE(lines.empty()) << "no card equipped, nothing listed";
+
+    platform::Store::SetString("ArmoryEquippedCards", R"({"list":[2,-1,0,-1]})");
+    platform::Store::SetInt("fakeLevel", 10);
+    lines.clear();
+    Open(content::kArenaBuild);
+    const auto collection = Wexa::Cards::CardsHandler::GetInstance();
+    ASSERT_NE(collection, nullptr);
+    const auto card2 = collection->cards->GetCard(2);
+    const auto card0 = collection->cards->GetCard(0);
+    // The shipped table: Whetstone deals 6 and Iron Edge 10 at level 1.
+    EXPECT_EQ(lines, (std::vector<std::string>{card2->Name(), "6", card0->Name(), "10"}));
+    EXPECT_FALSE(IsShown("CardsPage")) << "the collection is not shown in the arena";
+}
+
 TEST_F(StatsScenesTest, AStatBoughtToItsLimitStaysThereInEveryScene) {
     SaveLoadManager::SetStat("Attack", 20);
     SaveLoadManager::SetCurrency("Diamond", 500);
-    Open(content::kArmoryBuild);
+    Open(content::kArmoryBuildNumber);
     EXPECT_TRUE(Find("StatRowAttack")->Find("MaxedOut")->ActiveSelf());
     EXPECT_FALSE(Buy("Attack").Interactable());
     EXPECT_TRUE(Buy("Income").Interactable());
@@ -136,23 +164,23 @@ TEST_F(StatsScenesTest, AStatBoughtToItsLimitStaysThereInEveryScene) {
 
 TEST_F(StatsScenesTest, TheInfoPanelExplainsARowsNextLevelAndClosesWithItsButton) {
     SaveLoadManager::SetStat("Defence", 3);
-    Open(content::kArmoryBuild);
-    EXPECT_FALSE(IsShown("Shade"));
+    Open(content::kArmoryBuildNumber);
+    EXPECT_FALSE(IsShown("InfoShade"));
     Press("InfoDefence");
-    ASSERT_TRUE(IsShown("Shade"));
-    EXPECT_EQ(Text("InfoPanel", "Shade/Card/Label"), "Defence");
-    EXPECT_EQ(Text("InfoPanel", "Shade/Card/LevelFrom"), "Level 3");
-    EXPECT_EQ(Text("InfoPanel", "Shade/Card/LevelTo"), "Level 4");
+    ASSERT_TRUE(IsShown("InfoShade"));
+    EXPECT_EQ(Text("InfoPanel", "InfoShade/Card/Label"), "Defence");
+    EXPECT_EQ(Text("InfoPanel", "InfoShade/Card/LevelFrom"), "Level 3");
+    EXPECT_EQ(Text("InfoPanel", "InfoShade/Card/LevelTo"), "Level 4");
     Press("InfoClose");
-    EXPECT_FALSE(IsShown("Shade"));
+    EXPECT_FALSE(IsShown("InfoShade"));
 
     Wexa::Stats::InfoPanel* info = Wexa::Stats::InfoPanel::GetInstance();
     ASSERT_NE(info, nullptr);
     info->ShowPanel(1, 3, 4);
-    EXPECT_EQ(Text("InfoPanel", "Shade/Card/Label"), info->infos[1].label);
-    EXPECT_EQ(Text("InfoPanel", "Shade/Card/Description"), info->infos[1].description);
-    EXPECT_EQ(Text("InfoPanel", "Shade/Card/LevelFrom"), "Level 3");
-    EXPECT_EQ(Text("InfoPanel", "Shade/Card/LevelTo"), "Level 4");
+    EXPECT_EQ(Text("InfoPanel", "InfoShade/Card/Label"), info->infos[1].label);
+    EXPECT_EQ(Text("InfoPanel", "InfoShade/Card/Description"), info->infos[1].description);
+    EXPECT_EQ(Text("InfoPanel", "InfoShade/Card/LevelFrom"), "Level 3");
+    EXPECT_EQ(Text("InfoPanel", "InfoShade/Card/LevelTo"), "Level 4");
 }
 
 }  // namespace
