@@ -200,7 +200,12 @@ int RunPlay(const std::vector<std::string>& args) {
     // Screenshots are compared across machines, so only the window takes the player's separator.
     if (!screenshot) platform::Locale::UseUserDecimalSeparator();
     content::RegisterScenes(engine);
-    engine.LoadSceneNow(1);
+    if (!engine.IsSceneRegistered(options.scene)) {
+        std::cerr << "forgeslice play: --scene: no scene has the build number " << options.scene
+                  << "\n";
+        return kBadUse;
+    }
+    engine.LoadSceneNow(options.scene);
     if (screenshot) return RunScreenshot(engine, options, std::move(commands));
     return RunWindow(engine, *window, platform::InputModule::Get());
 }

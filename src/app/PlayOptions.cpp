@@ -1,5 +1,6 @@
 #include "app/PlayOptions.h"
 
+#include "app/Numbers.h"
 #include "app/Options.h"
 
 namespace app {
@@ -15,13 +16,21 @@ constexpr int kMaxWindowSide = 8192;
 PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
     PlayOptionsResult result;
     PlayOptions& o = result.options;
-    const OptionList list = ReadOptions(args, {"--window", "--screenshot", "--at", "--input"});
+    const OptionList list =
+        ReadOptions(args, {"--window", "--scene", "--screenshot", "--at", "--input"});
     result.help = list.help;
     result.error = list.error;
     for (const Option& option : list.options) {
         std::string problem;
         if (option.name == "--window") {
             problem = ReadSize(option.value, kMinWindowSide, kMaxWindowSide, o.width, o.height);
+        } else if (option.name == "--scene") {
+            const auto scene = ParseNumber<int>(option.value);
+            if (!scene || *scene < 0) {
+                problem = "'" + option.value + "' is not a build number";
+            } else {
+                o.scene = *scene;
+            }
         } else if (option.name == "--screenshot") {
             if (option.value.empty()) problem = "the file name is empty";
             o.screenshot = option.value;

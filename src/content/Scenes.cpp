@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "content/ArenaStage.h"
 #include "content/Armory.h"
 #include "content/ForgeStage.h"
 #include "content/RunStage.h"
 #include "content/Shell.h"
+#include "content/StatsTab.h"
 
 namespace content {
 
@@ -25,7 +27,9 @@ void RegisterScenes(platform::Engine& engine) {
     engine.RegisterScene(kArmoryBuildNumber, "Armory", [](platform::Scene&) {
         const Armory armory = BuildArmory();
         BuildCardsPage(armory, armory.tabs->AddTab("Cards", "CARDS"));
+        BuildStatsPage(armory, armory.tabs->AddTab("Stats", "STATS"));
     });
+    engine.RegisterScene(kArenaBuild, "Arena", [](platform::Scene&) { BuildArena(); });
 }
 
 }  // namespace content

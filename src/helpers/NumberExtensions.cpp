@@ -119,4 +119,12 @@ std::string NumberExtensions::ToUnitString(uint64_t o) {
     return std::to_string(o);
 }
 
+std::string NumberExtensions::ToOneDecimalString(float o) {
+    if (std::isnan(o)) return "NaN";
+    if (std::isinf(o)) return o > 0 ? "Infinity" : "-Infinity";
+    const std::string magnitude = FormatMagnitude(o, 1);
+    const bool zero = magnitude.find_first_not_of("0.,") == std::string::npos;
+    return o < 0 && !zero ? "-" + magnitude : magnitude;
+}
+
 }  // namespace Wexa::Helpers

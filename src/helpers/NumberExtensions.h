@@ -22,6 +22,8 @@ class NumberExtensions {
     static std::string ToUnitString(int64_t o);
     // K, M, B, T, A, B; the ".0" is shown.
     static std::string ToUnitString(uint64_t o);
+    // One decimal and no unit, as the format "{0:F1}": 54.0, -0.5, 1234.6.
+    static std::string ToOneDecimalString(float o);
 };
 
 }  // namespace Wexa::Helpers

@@ -91,6 +91,22 @@ TEST(ToUnitString, FloatTruncatesThenShowsTheZeroTenth) {
     ExpectTexts(cases);
 }
 
+TEST(ToOneDecimalString, RoundsTheShortestFormHalfAwayFromZero) {
+    const UnitCase<float> cases[] = {
+        {54.000004f, "54.0"},  // 0.54 × 100
+        {60.0f, "60.0"},
+        {0.25f, "0.3"},
+        {-1.25f, "-1.3"},
+        {-0.04f, "0.0"},
+        {1234.56f, "1234.6"},
+        {1e9f, "1000000000.0"},
+        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberExtensions::ToOneDecimalString(c.value), c.expected) << c.value;
+    }
+}
+
 TEST(ToUnitString, UnsignedShowsTheZeroTenth) {
     const UnitCase<uint32_t> cases[] = {
         {999u, "999"},   {1000u, "1.0K"},      {1500u, "1.5K"},

@@ -20,6 +20,26 @@ if(NOT code EQUAL 0)
   message(FATAL_ERROR "forgeslice sim exited with ${code}:\n${errors}")
 endif()
 
+# Each later line "# relaunch: ..." runs the game again on the same save; @DIR@ names this
+# folder, for the next run's script. Their output follows the first run's.
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+file(STRINGS ${SCRIPT} relaunches REGEX "^# relaunch:")
+foreach(relaunch ${relaunches})
+  string(REGEX REPLACE "^# relaunch:" "" line "${relaunch}")
+  string(REPLACE "@SAVE@" "${WORK}/save.db" line "${line}")
+  string(REPLACE "@DIR@" "${dir}" line "${line}")
+  separate_arguments(again UNIX_COMMAND "${line}")
+  execute_process(
+    COMMAND ${SIM} sim ${again}
+    OUTPUT_VARIABLE more
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "forgeslice sim exited with ${code} on relaunch:\n${errors}")
+  endif()
+  string(APPEND actual "${more}")
+endforeach()
+
 if("$ENV{FS_UPDATE_SCENARIOS}" STREQUAL "1")
   file(WRITE ${EXPECTED} "${actual}")
   message(STATUS "wrote ${EXPECTED}")

@@ -1,0 +1,22 @@
+#include "stats/EnemyBehaviour.h"
+
+#include "economy/CurrenciesHandler.h"
+#include "helpers/NumberExtensions.h"
+
+namespace Wexa::Stats {
+
+void EnemyBehaviour::TakeDamage(float damage) {
+    platform::Log::Info(Wexa::Helpers::NumberExtensions::ToUnitString(damage));
+    hp -= damage;
+    if (hp <= 0.0f) Die();
+    OnDamaged.Invoke(damage);
+}
+
+void EnemyBehaviour::Die() {
+    hp = maxHp;
+    CurrenciesHandler::GetInstance()->Spawn3DCurrency(
+        10, CurrencyTypes::Diamond, Owner().Position() + platform::Vector3(0.0f, 1.0f, 0.0f),
+        false);
+}
+
+}  // namespace Wexa::Stats

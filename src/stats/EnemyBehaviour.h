@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Core.h"
+
+namespace Wexa::Stats {
+
+// A target of the tap-combat arena: taps take its health; when it runs out the enemy drops 10
+// diamonds and is whole again at once.
+class EnemyBehaviour : public platform::Component {
+  public:
+    float maxHp = 10.0f;
+    float hp = 0.0f;
+    // Raised with each hit's damage after the health changed, for the enemy's look.
+    platform::Event<float> OnDamaged;
+
+    void TakeDamage(float damage);
+
+    void Start() override { hp = maxHp; }
+
+  private:
+    void Die();
+};
+
+}  // namespace Wexa::Stats

@@ -1,0 +1,53 @@
+#include "stats/PlayerBehaviour.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "cards/CardsHandler.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "stats/EnemyBehaviour.h"
+#include "stats/StatsHandler.h"
+
+using platform::Input;
+
+namespace Wexa::Stats {
+
+namespace {
+
+// A value as the log writes numbers: its shortest exact form, 11.6 rather than 11.600000381.
+std::string ShortestText(float value) {
+    std::array<char, 32> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), result.ptr);
+}
+
+}  // namespace
+
+void PlayerBehaviour::Start() {
+    const Wexa::Cards::CardsHandler* collection = Wexa::Cards::CardsHandler::GetInstance();
+    if (!collection) return;
+    for (const Wexa::Cards::CardPtr& card : collection->GetEquippedCards()) {
+        if (!card) continue;
+        platform::Log::Info(card->Name());
+        platform::Log::Info(ShortestText(card->Damage()));
+    }
+}
+
+void PlayerBehaviour::Update() {
+    if (!Input::GetMouseButtonDown(0)) return;
+    const platform::Vector2 pointer = Input::MousePosition();
+    const platform::Ray ray = cam->ScreenPointToRay({pointer.x, pointer.y, 0.0f});
+    platform::RaycastHit hit;
+    if (!platform::Physics::Raycast(ray, hit, 100.0f, platform::LayerMask::GetMask("Enemy"))) {
+        return;
+    }
+    // Something on the enemy layer that is no enemy takes no damage.
+    auto* enemy = hit.collider->GetComponent<EnemyBehaviour>();
+    if (!enemy) return;
+    const float damage = baseDamage * StatsHandler::GetInstance()->GetStatValue(StatTypes::Attack);
+    enemy->TakeDamage(damage);
+}
+
+}  // namespace Wexa::Stats
