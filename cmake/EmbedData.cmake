@@ -1,5 +1,8 @@
-# Writes OUTPUT: a C++ source holding every file of DATA_FILES as bytes, by its path under DATA_DIR.
-# Run as `cmake -DDATA_DIR=... -DOUTPUT=... -DDATA_FILES=a;b -P EmbedData.cmake` at build time.
+# Writes OUTPUT: a C++ source holding every .json file under DATA_DIR as bytes, by its path there.
+# Run as `cmake -DDATA_DIR=... -DOUTPUT=... -P EmbedData.cmake` at build time. The files are
+# found here rather than passed in: a list of several would reach the command split apart.
+file(GLOB_RECURSE DATA_FILES ${DATA_DIR}/*.json)
+list(SORT DATA_FILES)
 set(body "")
 set(table "")
 set(index 0)

@@ -30,7 +30,7 @@ struct Forge {
         engine->Module<platform::InputModule>();
         engine->Module<platform::StoreModule>();
         content::RegisterScenes(*engine);
-        platform::Store::SetInt("lastPlayedLevel", 1);
+        platform::Store::SetInt("lastPlayedLevel", 2);
         platform::Store::SetInt("Tutorial", 1);
         if (full) {
             for (int grade = 1; grade <= 6; ++grade)
@@ -38,7 +38,7 @@ struct Forge {
             for (int slot = 1; slot <= 5; ++slot)
                 platform::Store::SetInt("UpgradeGem" + std::to_string(slot), slot + 1);
         }
-        engine->LoadSceneNow(1);
+        engine->LoadSceneNow(2);
         for (int i = 0; i < kSettleFrames; ++i)
             engine->HeadlessFrame();
     }

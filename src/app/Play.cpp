@@ -11,6 +11,7 @@
 #include "app/PlayOptions.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimOutput.h"
+#include "content/RunLayout.h"
 #include "content/Scenes.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/backends/gles/GlesDevice.h"
@@ -132,8 +133,8 @@ int RunScreenshot(Engine& engine, const PlayOptions& options, std::vector<Script
     return 0;
 }
 
-// The engine of play: the window's screen, the save file (none for a screenshot, which must
-// not touch the player's save), the device backends.
+// The engine of play: the window's screen, the save file (none for a screenshot or a chosen
+// scene, which must not touch the player's save), the device backends.
 platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sdl::Window& window) {
     platform::EngineConfig config;
     config.screenWidth = window.PixelWidth();
@@ -143,6 +144,7 @@ platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sd
     if (options.screenshot) return config;
     config.audio = platform::sdl::OpenAudio;
     config.haptics = platform::sdl::OpenHaptics;
+    if (options.scene) return config;
     const auto savePath = platform::DefaultSavePath();
     if (!savePath) return config;
     config.store = [path = *savePath] { return platform::OpenSaveFile(path); };
@@ -169,6 +171,14 @@ int RunPlay(const std::vector<std::string>& args) {
     const PlayOptions& options = parsed.options;
     std::vector<ScriptCommand> commands;
     if (!LoadScript(options, commands)) return kBadUse;
+    if (const std::vector<std::string> bad = content::RunLayoutErrors(); !bad.empty()) {
+        std::string message;
+        for (const std::string& line : bad)
+            message += line + "\n";
+        std::cerr << "forgeslice play: a level file is broken:\n" << message;
+        if (!options.screenshot) platform::sdl::Window::ShowError("Forge & Slice", message);
+        return kBadUse;
+    }
 
     const bool screenshot = options.screenshot.has_value();
     platform::sdl::WindowOptions windowOptions;
@@ -191,7 +201,14 @@ int RunPlay(const std::vector<std::string>& args) {
     // Screenshots are compared across machines, so only the window takes the player's separator.
     if (!screenshot) platform::Locale::UseUserDecimalSeparator();
     content::RegisterScenes(engine);
-    engine.LoadSceneNow(1);
+    if (options.scene && !engine.IsSceneRegistered(*options.scene)) {
+        std::cerr << "forgeslice play: --scene: no scene has the build number " << *options.scene
+                  << "\n";
+        return kBadUse;
+    }
+    // The shell opens the saved level, so the fresh game is told it was last in this scene.
+    if (options.scene) platform::Store::SetInt("lastPlayedLevel", *options.scene);
+    engine.LoadSceneNow(options.scene.value_or(1));
     if (screenshot) return RunScreenshot(engine, options, std::move(commands));
     return RunWindow(engine, *window, platform::InputModule::Get());
 }

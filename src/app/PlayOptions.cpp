@@ -15,7 +15,8 @@ constexpr int kMaxWindowSide = 8192;
 PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
     PlayOptionsResult result;
     PlayOptions& o = result.options;
-    const OptionList list = ReadOptions(args, {"--window", "--screenshot", "--at", "--input"});
+    const OptionList list =
+        ReadOptions(args, {"--window", "--screenshot", "--at", "--input", "--scene"});
     result.help = list.help;
     result.error = list.error;
     for (const Option& option : list.options) {
@@ -29,9 +30,13 @@ PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
             double seconds = 0.0;
             problem = ReadSeconds(option.value, kMaxAtSeconds, seconds);
             o.at = seconds;
-        } else {
+        } else if (option.name == "--input") {
             if (option.value.empty()) problem = "the file name is empty";
             o.input = option.value;
+        } else {
+            int build = 0;
+            problem = ReadBuildNumber(option.value, build);
+            o.scene = build;
         }
         if (!problem.empty()) {
             result.error = option.name + ": " + problem;

@@ -6,13 +6,15 @@
 
 namespace app {
 
-// `forgeslice play [--window WxH] [--screenshot FILE --at SECONDS [--input SCRIPT]]`.
+// `forgeslice play [--window WxH] [--scene N] [--screenshot FILE --at SECONDS [--input SCRIPT]]`.
 struct PlayOptions {
     int width = 540;
     int height = 960;
     std::optional<std::string> screenshot;
     std::optional<double> at;
     std::optional<std::string> input;
+    // A scene opened on a fresh game that is never saved: the player's save is left alone.
+    std::optional<int> scene;
 };
 
 struct PlayOptionsResult {
@@ -24,6 +26,7 @@ struct PlayOptionsResult {
 PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* kPlayUsage =
-    "usage: forgeslice play [--window WxH] [--screenshot FILE --at SECONDS [--input SCRIPT]]";
+    "usage: forgeslice play [--window WxH] [--scene N] [--screenshot FILE --at SECONDS "
+    "[--input SCRIPT]]";
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/SimObservers.h"
 #include "app/SimOptions.h"
 #include "app/SimOutput.h"
+#include "content/RunLayout.h"
 #include "content/Scenes.h"
 #include "platform/backends/sqlite/SqliteStore.h"
 #include "platform/core/Engine.h"
@@ -96,6 +97,11 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (options.savePath)
         config.store = [path = *options.savePath] { return platform::OpenSaveFile(path); };
     platform::Engine engine{platform::EngineSetup(std::move(config))};
+    if (const std::vector<std::string> bad = content::RunLayoutErrors(); !bad.empty()) {
+        for (const std::string& line : bad)
+            output.Error(line);
+        return kBadUse;
+    }
     registerScenes(engine);
     if (!engine.IsSceneRegistered(options.scene)) {
         err << "forgeslice sim: --scene: no scene has the build number " << options.scene << "\n";

@@ -6,7 +6,7 @@
 #include "content/UiKit.h"
 #include "forge/HandController.h"
 #include "forge/LevelUpText.h"
-#include "platform/render/Animator.h"
+#include "platform/anim/Animator.h"
 
 using namespace platform;
 using namespace content::ui;

@@ -5,7 +5,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 
-// Procedural models of the forge: the ten ore grades, the nine swords, arrows and the hand.
+// Procedural models of the forge: the ten ore grades, arrows and the hand.
 namespace content::forge {
 
 // How one ore grade looks: its mesh, its material, the size of its bounds and the colour of
@@ -19,15 +19,6 @@ struct OreLook {
 // Grades 1 to 10: from a grey pebble to a glowing diamond, each larger than the last (grade 1
 // is drawn at half size: it rests at twice the scale of the others).
 OreLook OreLookOf(int grade);
-
-// A sword of band 0 to 8 along its local +Y from the guard at the origin, with the blend
-// shapes 0 "Length" and 1 "Width" of its blade; materials for blade, guard, grip and pommel.
-struct SwordLook {
-    platform::MeshRef mesh;
-    std::vector<platform::Material> materials;
-    float bladeLength = 6.0f;
-};
-SwordLook SwordLookOf(int band);
 
 // A flat arrow pointing along +Z, its tail at the origin.
 platform::Mesh ArrowMesh(float length, float width);

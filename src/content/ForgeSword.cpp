@@ -3,9 +3,9 @@
 
 #include "content/ForgeMeshes.h"
 #include "content/ForgeParts.h"
+#include "content/SwordModels.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/SkinnedMesh.h"
 
 using namespace platform;
 
@@ -106,14 +106,8 @@ SwordParts BuildSword(const Shell& shell) {
     SceneObject* holder = SceneObject::Create("SwordHolder", shell.player.Get());
     holder->SetPosition({kSwordX, kHolderY, kGuardZ});
     holder->SetEulerAngles({90.0f, 0.0f, 0.0f});
-    for (int band = 0; band < 9; ++band) {
-        const SwordLook look = SwordLookOf(band);
-        SceneObject* sword = SceneObject::Create("Sword" + std::to_string(band), holder);
-        auto* mesh = sword->AddComponent<SkinnedMesh>(look.mesh);
-        mesh->materials = look.materials;
-        sword->SetActive(band == 0);
-        parts.swords.push_back(sword);
-    }
+    parts.swords = BuildSwordModels(holder);
+    parts.swords[0]->SetActive(true);
     shell.gameManager->sword = parts.swords[0];
 
     SceneObject* slots = SceneObject::Create("Slots");

@@ -10,14 +10,14 @@ namespace content {
 
 void RegisterScenes(platform::Engine& engine) {
     for (int build = 1; build <= kLevelCountOfGame; ++build) {
-        const bool forge = build % 2 == 1;
+        const bool forge = build % 2 == 0;
         engine.RegisterScene(build, (forge ? "Forge" : "Run") + std::to_string(build),
-                             [forge](platform::Scene&) {
+                             [forge, build](platform::Scene&) {
                                  const Shell shell = BuildShell(forge);
                                  if (forge) {
                                      BuildForgeStage(shell);
                                  } else {
-                                     BuildRunStage(shell);
+                                     BuildRunStage(shell, build);
                                  }
                              });
     }

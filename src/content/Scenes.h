@@ -4,7 +4,8 @@
 
 namespace content {
 
-// The level scenes: forge scenes at build numbers 1, 3 and 5, run scenes at 2, 4 and 6.
+// The level scenes: run scenes at build numbers 1, 3 and 5, forge scenes at 2, 4 and 6, so a new
+// player earns coins in a run before the first forge visit.
 void RegisterScenes(platform::Engine& engine);
 
 }  // namespace content

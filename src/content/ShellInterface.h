@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Core.h"
-#include "platform/render/Animator.h"
 #include "platform/ui/Ui.h"
 #include "shell/InGameUI.h"
 

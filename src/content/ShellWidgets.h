@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Core.h"
-#include "platform/render/AnimatorController.h"
 #include "platform/ui/Ui.h"
 
 // Interface pieces of the shell that move by themselves: falling confetti, the scene transition

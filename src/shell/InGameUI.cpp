@@ -9,6 +9,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/Haptics.h"
 #include "platform/ui/Canvas.h"
+#include "run/CameraController.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
 
@@ -86,6 +87,7 @@ void InGameUI::StartLevel() {
     if (!Stage1) progressSlider->Owner().SetActive(true);
     GameManager::instance->gamestate = GameManager::GameState::InGame;
     GameManager::instance->swordSpline->followSpeed = 10.0f;
+    if (!Stage1) CameraController::instance->isWalk = true;
 }
 
 void InGameUI::LoadNextLevel() {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Core.h"
-#include "platform/render/Animator.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

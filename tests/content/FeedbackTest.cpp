@@ -20,7 +20,7 @@ class FeedbackTest : public ShellFixture {
         platform::AudioModule::Get().OnPlay += [this](const std::string& name) {
             heard.push_back({name, platform::Time::RealClock()});
         };
-        Launch(1);
+        Launch(2);
         Press("TapToStart");
         Seconds(0.5);
         heard.clear();

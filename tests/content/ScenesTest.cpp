@@ -40,7 +40,7 @@ TEST_F(ScenesTest, EveryLevelSceneCarriesTheWholeShell) {
 
         InGameUI* ui = InGameUI::instance.Get();
         ASSERT_NE(ui, nullptr);
-        EXPECT_EQ(ui->Stage1, build % 2 == 1) << build;
+        EXPECT_EQ(ui->Stage1, build % 2 == 0) << build;
         EXPECT_EQ(ui->levelCountOfGame, 6);
         ASSERT_NE(platform::Camera::Main(), nullptr);
         EXPECT_EQ(GameManager::instance->mainCamera.Get(), &platform::Camera::Main()->Owner());
@@ -69,7 +69,7 @@ TEST_F(ScenesTest, TheSoundListHoldsEveryNameTheGamePlaysEachClipNamedAfterItsSo
 }
 
 TEST_F(ScenesTest, TheForgesFollowerStaysIdleAfterTheTap) {
-    Launch(1);
+    Launch(2);
     Press("TapToStart");
     const platform::Vector3 before = GameManager::instance->Player->Position();
     Seconds(1.0);

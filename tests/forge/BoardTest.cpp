@@ -8,7 +8,7 @@ namespace {
 
 class BoardTest : public ForgeFixture {
   protected:
-    void SetUp() override { Open(1); }
+    void SetUp() override { Open(2); }
 
     bool BuyUsable() { return Board().buyButton->Interactable(); }
     std::string Price() { return Board().buyText->text; }
@@ -50,7 +50,7 @@ TEST_F(BoardTest, EveryPriceTheGameCanReachFitsBesideTheCoin) {
         const int width = std::stoi(size.substr(0, size.find('x')));
         const int height = std::stoi(size.substr(size.find('x') + 1));
         input->SetScreenSize(width, height);
-        Open(1);
+        Open(2);
         Store::SetInt("ShardCount", 2000000000);
         Board().UpdateButton();
         platform::Text& text = *Board().buyText;
@@ -115,8 +115,8 @@ TEST_F(BoardTest, TheFirstOreOfAVisitLandsOnSpawnFourTheSecondOnThirteenThenAnyP
         if (visit == 0) {
             InGameUI::instance->LoadNextLevelpreparation();
             Seconds(0.6);
-            Store::SetInt("lastPlayedLevel", 1);
-            engine.LoadSceneNow(1);
+            Store::SetInt("lastPlayedLevel", 2);
+            engine.LoadSceneNow(2);
             Frames(1);
         }
     }
@@ -182,7 +182,7 @@ TEST_F(BoardTest, OnceLeavingHasBegunNoOreIsSoldAndNoPieceIsPicked) {
     EXPECT_EQ(Count("Gem"), 0);
     EXPECT_EQ(Store::GetInt("Gem2"), saved);
     Seconds(0.6);
-    EXPECT_EQ(Build(), 2);
+    EXPECT_EQ(Build(), 3);
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ TEST_F(BoardTest, OnceLeavingHasBegunNoOreIsSoldAndNoPieceIsPicked) {
 namespace {
 
 TEST_F(BoardTest, AHeldPieceFollowsTheFingerOnlyATenthOfASecondAfterThePress) {
-    Open(1);
+    Open(2);
     SceneObject* piece = Piece(2, {2.0f, 0.0f, 6.0f});
     SceneObject* model = Model(piece);
     const float startX = model->Position().x;
@@ -212,7 +212,7 @@ namespace {
 TEST_F(BoardTest, ThePointerHandIsScaledLikeTheLevelCanvasOnEveryScreen) {
     for (const auto& [width, height] : {std::pair{1080, 2400}, std::pair{1536, 2048}}) {
         input->SetScreenSize(width, height);
-        Launch(1);
+        Launch(2);
         Frames(1);
         SceneObject* handCanvas = engine.ActiveScene().FindObject("HandCanvas");
         ASSERT_NE(handCanvas, nullptr);

@@ -24,7 +24,7 @@ class ForgeFixture : public ShellFixture {
     }
 
     // A launch that goes past the start panel, as a player's first tap does.
-    void Open(int build = 1) {
+    void Open(int build = 2) {
         Launch(build);
         Press("TapToStart");
     }

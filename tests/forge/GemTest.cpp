@@ -10,7 +10,7 @@ namespace {
 
 class GemTest : public ForgeFixture {
   protected:
-    void SetUp() override { Open(1); }
+    void SetUp() override { Open(2); }
 };
 
 TEST_F(GemTest, AGradeOnePieceScalesInToTwiceTheSizeOfTheOthers) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
 #include "platform/input/Input.h"
-#include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/setup/EngineSetup.h"
 

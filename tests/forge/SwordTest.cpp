@@ -57,7 +57,7 @@ class SwordTest : public ForgeFixture {
 TEST_F(SwordTest, RestoredSlotsGiveTheFigureTheBandsModelAndTheSliderAtStart) {
     Store::SetInt("UpgradeGem1", 6);
     Store::SetInt("UpgradeGem4", 2);
-    Open(1);
+    Open(2);
     EXPECT_EQ(Count("Gem Saved"), 2);
     EXPECT_FALSE(Slot(1).isEmpty);
     EXPECT_EQ(Slot(1).a, 6);
@@ -78,7 +78,7 @@ TEST_F(SwordTest, RestoredSlotsGiveTheFigureTheBandsModelAndTheSliderAtStart) {
 TEST_F(SwordTest, ASavedValueOfZeroOrLessRestoresNothingAndOneAboveTheTopKeepsTheTopGrade) {
     Store::SetInt("UpgradeGem2", -4);
     Store::SetInt("UpgradeGem3", 12);
-    Open(1);
+    Open(2);
     EXPECT_TRUE(Slot(2).isEmpty);
     EXPECT_FALSE(Slot(3).isEmpty);
     EXPECT_EQ(GemOf(Slot(3).Gem).gemIndex, 10);
@@ -86,7 +86,7 @@ TEST_F(SwordTest, ASavedValueOfZeroOrLessRestoresNothingAndOneAboveTheTopKeepsTh
 }
 
 TEST_F(SwordTest, AGradeSevenInAnEmptySwordLevelsUpToBandThreeAndEndsWithOnlyThatModel) {
-    Open(1);
+    Open(2);
     platform::Ref<SceneObject> piece = Piece(7, {1.0f, 0.0f, 6.0f});
     Drag(piece, OverSlot(4));
     EXPECT_EQ(Board().swordIndex, 127);
@@ -104,7 +104,7 @@ TEST_F(SwordTest, AGradeSevenInAnEmptySwordLevelsUpToBandThreeAndEndsWithOnlyTha
 }
 
 TEST_F(SwordTest, TheLevelUpStepsComeAtTheirTimes) {
-    Open(1);
+    Open(2);
     platform::Ref<SceneObject> piece = Piece(7, {1.0f, 0.0f, 6.0f});
     // The level-up starts on the frame of the release; a tween takes its first step in the
     // frame it is made, so the holder's 0.5 s rise ends a frame before the 0.5 s wait does.
@@ -131,7 +131,7 @@ TEST_F(SwordTest, TheLevelUpStepsComeAtTheirTimes) {
 
 TEST_F(SwordTest, TakingThePieceOutShowsTheFirstModelAtOnceWithoutAnimation) {
     Store::SetInt("UpgradeGem1", 7);
-    Open(1);
+    Open(2);
     Seconds(1.0);
     ASSERT_EQ(ShownSword(), 3);
     PressOn(Slot(1).Gem);
@@ -143,7 +143,7 @@ TEST_F(SwordTest, TakingThePieceOutShowsTheFirstModelAtOnceWithoutAnimation) {
 }
 
 TEST_F(SwordTest, TakingAPieceOutDuringTheLevelUpStopsItAndPutsTheHolderBack) {
-    Open(1);
+    Open(2);
     platform::Ref<SceneObject> piece = Piece(7, {1.0f, 0.0f, 6.0f});
     Drag(piece, OverSlot(1));
     Seconds(0.7);
@@ -158,7 +158,7 @@ TEST_F(SwordTest, TakingAPieceOutDuringTheLevelUpStopsItAndPutsTheHolderBack) {
 }
 
 TEST_F(SwordTest, TheTestKeyFivePlaysTheLevelUpToTheSecondModel) {
-    Open(1);
+    Open(2);
     Key(platform::KeyCode::Keypad5);
     EXPECT_FALSE(Board().levelUpText->ActiveSelf()) << "the keypad's 5 is not the test key";
     Key(platform::KeyCode::Alpha5);
@@ -169,7 +169,7 @@ TEST_F(SwordTest, TheTestKeyFivePlaysTheLevelUpToTheSecondModel) {
 
 TEST_F(SwordTest, ABlendShapeSlotMovesItsWeightTwoPerFrameUpAndBackDown) {
     Store::SetInt("UpgradeGem2", 4);
-    Launch(1);
+    Launch(2);
     // Slot 2 drives shape 0 of the shown model; the first frame took the first step.
     EXPECT_EQ(Mesh().GetBlendShapeWeight(0), 2.0f);
     Press("TapToStart");
@@ -185,7 +185,7 @@ TEST_F(SwordTest, ABlendShapeSlotMovesItsWeightTwoPerFrameUpAndBackDown) {
 }
 
 TEST_F(SwordTest, ABlendShapeSlotShowsItsArrowsAndAParticleSlotPlaysItsEffects) {
-    Open(1);
+    Open(2);
     Slot(3).TakeSword();
     EXPECT_TRUE(Slot(3).arrow1->ActiveSelf());
     EXPECT_TRUE(Slot(3).arrow2->ActiveSelf());
@@ -204,7 +204,7 @@ TEST_F(SwordTest, ABlendShapeSlotShowsItsArrowsAndAParticleSlotPlaysItsEffects) 
 }
 
 TEST_F(SwordTest, SlotsNumberOneToFiveAndTheSecondAndThirdDriveTheTwoBlendShapes) {
-    Open(1);
+    Open(2);
     for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(Slot(k).upgradeIndex, k);
         EXPECT_EQ(Slot(k).Owner().Name(), "Slot" + std::to_string(k));
@@ -215,7 +215,7 @@ TEST_F(SwordTest, SlotsNumberOneToFiveAndTheSecondAndThirdDriveTheTwoBlendShapes
 }
 
 TEST_F(SwordTest, TheLevelUpTextPopsInFromNothingEachTimeItIsShown) {
-    Open(1);
+    Open(2);
     SceneObject* text = Board().levelUpText;
     for (int time = 0; time < 2; ++time) {
         text->SetActive(true);
@@ -229,7 +229,7 @@ TEST_F(SwordTest, TheLevelUpTextPopsInFromNothingEachTimeItIsShown) {
 }
 
 TEST_F(SwordTest, ALevelUpTextHiddenMidPopStaysAtNothingAndPopsAgainWhenShown) {
-    Open(1);
+    Open(2);
     SceneObject* text = Board().levelUpText;
     text->SetActive(true);
     Seconds(0.2);

@@ -12,7 +12,7 @@ namespace {
 class TutorialTest : public ForgeFixture {
   protected:
     void SetUp() override {
-        Open(1);
+        Open(2);
         GiveCoins(500);
     }
     bool Shown(const platform::Ref<SceneObject>& object) { return object->ActiveSelf(); }
@@ -143,7 +143,7 @@ TEST_F(TutorialTest, ThePanelsAreDrawnOverTheHints) {
 
 TEST_F(TutorialTest, AFinishedTutorialShowsNothingInTheNextVisit) {
     Store::SetInt("Tutorial", 1);
-    Launch(1);
+    Launch(2);
     EXPECT_FALSE(Shown(Board().text1));
     EXPECT_FALSE(Shown(Board().ButtonHands));
 }
@@ -151,7 +151,7 @@ TEST_F(TutorialTest, AFinishedTutorialShowsNothingInTheNextVisit) {
 class SaveTest : public ForgeFixture {};
 
 TEST_F(SaveTest, LeavingSavesTheBoardWithoutTheSlotPiecesAndTheSlotsGrades) {
-    Open(1);
+    Open(2);
     for (int i = 0; i < 3; ++i)
         Piece(2, {0.5f + 2.0f * static_cast<float>(i), 0.0f, 4.0f});
     platform::Ref<SceneObject> four = Piece(4, {3.0f, 0.0f, 10.0f});
@@ -166,11 +166,11 @@ TEST_F(SaveTest, LeavingSavesTheBoardWithoutTheSlotPiecesAndTheSlotsGrades) {
     EXPECT_EQ(Count("Save Gem"), 1);
     EXPECT_EQ(Board().gemList.size(), 3u) << "the slot's piece left the list";
     Seconds(0.6);
-    EXPECT_EQ(Build(), 2);
+    EXPECT_EQ(Build(), 3);
     EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 1) << "leaving the forge is not a new level";
 
-    Store::SetInt("lastPlayedLevel", 3);
-    engine.LoadSceneNow(3);
+    Store::SetInt("lastPlayedLevel", 4);
+    engine.LoadSceneNow(4);
     Frames(2);
     int grade2 = 0;
     for (const auto& piece : Board().gemList)
@@ -184,7 +184,7 @@ TEST_F(SaveTest, LeavingSavesTheBoardWithoutTheSlotPiecesAndTheSlotsGrades) {
 
 TEST_F(SaveTest, ACorruptCountOfPiecesIsCappedWithALineNamingTheKey) {
     Store::SetInt("Gem3", 100000);
-    Launch(1);
+    Launch(2);
     Frames(1);
     EXPECT_EQ(Board().gemList.size(), 200u);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -64,6 +65,7 @@ class PhaseProbe final : public Component {
         Store::SetInt("frames", Time::FrameCount());
     }
     void LateUpdate() override { Note("late update"); }
+    void Animated() { Note("animation"); }
 
   private:
     Sequence EveryFrame() {
@@ -86,7 +88,13 @@ TEST(FrameOrderTest, TheSetUpEngineRunsEveryPhaseOfAFrameInItsOrder) {
          .store = [&journal] { return std::make_unique<CommitRecorder>(&journal); },
          .renderDevice = [&journal] { return std::make_unique<DrawRecorder>(&journal); }})};
     SceneObject* probe = SceneObject::Create("Probe");
-    probe->AddComponent<PhaseProbe>(&journal);
+    auto* phases = probe->AddComponent<PhaseProbe>(&journal);
+    // A clip whose event at its start notes the animation phase of the first frame.
+    auto controller = std::make_shared<AnimatorController>();
+    AnimationClip clip{"Hold", 1.0f, false, {}, {}};
+    clip.events.push_back(AnimationEvent::Call(0.0f, phases, &PhaseProbe::Animated));
+    controller->states = {{"Hold", clip}};
+    probe->AddComponent<Animator>(controller);
     probe->AddComponent<BoxCollider>()->SetIsTrigger(true);
     probe->AddComponent<Rigidbody>()->SetIsKinematic(true);
     SceneObject::Create("Wall")->AddComponent<BoxCollider>();
@@ -94,7 +102,7 @@ TEST(FrameOrderTest, TheSetUpEngineRunsEveryPhaseOfAFrameInItsOrder) {
 
     engine.HeadlessFrame();
     EXPECT_EQ(journal, (Journal{"start, the press already read", "physics trigger", "update",
-                                "tween", "late update", "render", "store commit"}));
+                                "tween", "animation", "late update", "render", "store commit"}));
     journal.clear();
     engine.HeadlessFrame();
     EXPECT_EQ(journal,

@@ -27,7 +27,7 @@ TEST_F(LevelFlowTest, FirstLaunchStaysInSceneOneShowsLevelOneAndWaitsForTheTap) 
     EXPECT_TRUE(InGameUI::instance->levelStarted);
     EXPECT_FALSE(IsShown("TapToStart"));
     EXPECT_FLOAT_EQ(GameManager::instance->swordSpline->followSpeed, 10.0f);
-    EXPECT_FALSE(IsShown("ProgressBar")) << "the forge shows no progress bar";
+    EXPECT_TRUE(IsShown("ProgressBar")) << "the first level is a run";
 }
 
 TEST_F(LevelFlowTest, ASavedLevelOtherThanTheOpenSceneOpensAfterTheShellHasReported) {
@@ -64,6 +64,7 @@ TEST_F(LevelFlowTest, ASavedLevelWithNoSceneIsReportedAndTheOpenSceneStays) {
 TEST_F(LevelFlowTest, NextLevelFromTheLastSceneWrapsToSceneOneWhileTheLevelNumberGrows) {
     Store::SetInt("fakeLevel", 12);
     Launch(6);
+    sounds.clear();  // the forge's music started with the scene
     InGameUI::instance->LoadNextLevel();
     EXPECT_EQ(sounds, Strings{"buttonClick"});
     EXPECT_EQ(pulses, 1);
@@ -172,7 +173,7 @@ TEST_F(LevelFlowTest, EveryFifthFastForwardPressSetsTimeScaleThreeAndHidesThePau
 }
 
 TEST_F(LevelFlowTest, ARunSceneShowsItsProgressBarAndMovesTheSwordOnceStarted) {
-    Launch(2);
+    Launch(3);
     platform::SceneObject& player = *GameManager::instance->Player;
     Seconds(1.0);
     EXPECT_EQ(player.Position().z, 0.0f) << "the sword waits for the tap";
@@ -200,19 +201,19 @@ TEST_F(LevelFlowTest, TheCanvasReferenceFollowsTheScreenShape) {
 }
 
 TEST_F(LevelFlowTest, AFirstVisitToTheForgeShowsTheFirstHintAndALaterOneDoesNot) {
-    Launch(1);
+    Launch(2);
     EXPECT_TRUE(IsShown("TutorialText1"));
     EXPECT_TRUE(IsShown("ButtonHands"));
 
     Store::SetInt("Tutorial", 1);
-    Launch(3);
+    Launch(4);
     EXPECT_FALSE(IsShown("TutorialText1"));
     EXPECT_FALSE(IsShown("ButtonHands"));
 }
 
 TEST_F(LevelFlowTest, LeavingTheForgeAdvancesTheSceneButNotTheLevelNumber) {
     Store::SetInt("fakeLevel", 4);
-    Launch(3);
+    Launch(4);
     Press("TapToStart");
     events.clear();
     sounds.clear();
@@ -220,8 +221,8 @@ TEST_F(LevelFlowTest, LeavingTheForgeAdvancesTheSceneButNotTheLevelNumber) {
     Press("LeaveForgeButton");
     EXPECT_EQ(sounds, Strings{"buttonClick"}) << "the second press is ignored";
     Seconds(0.6);
-    EXPECT_EQ(Build(), 4);
-    EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 4);
+    EXPECT_EQ(Build(), 5);
+    EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 5);
     EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 4);
     EXPECT_EQ(events, Strings{"level_started 4"}) << "forge and run report the same level";
 }

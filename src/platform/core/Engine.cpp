@@ -50,6 +50,8 @@ void Engine::Frame(double unscaledSeconds) {
     sequences_.ResumeDue(time_.gameClock, time_.realClock, time_.frameCount);
     for (std::size_t i = 0; i < modules_.size(); ++i)
         modules_[i]->OnTweens();
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnAnimation();
     RunLateUpdates();
     for (std::size_t i = 0; i < modules_.size(); ++i)
         modules_[i]->OnRender();

@@ -19,13 +19,15 @@ namespace platform {
 
 class Engine;
 
-// A piece of the engine that plugs into the frame (input, physics, tweens, rendering, the store).
+// A piece of the engine that plugs into the frame (input, physics, tweens, animation, rendering,
+// the store).
 class EngineModule {
   public:
     virtual ~EngineModule() = default;
     virtual void OnInput() {}
     virtual void OnPhysics() {}
     virtual void OnTweens() {}
+    virtual void OnAnimation() {}
     virtual void OnRender() {}
     virtual void OnEndOfFrame() {}            // after deferred destroys, before a scene load
     virtual void OnSceneDiscarded() {}        // the old scene is gone, the new one not yet built
@@ -55,7 +57,7 @@ class Engine {
     static bool HasCurrent();
 
     // One frame of design order: clocks, input, starts, physics, updates, sequences, tweens,
-    // late updates, render, end of frame.
+    // animation, late updates, render, end of frame.
     void Frame(double unscaledSeconds);
     // A headless frame: exactly 1/30 s of unscaled time.
     void HeadlessFrame() { Frame(1.0 / 30.0); }

@@ -5,7 +5,6 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
-#include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DebugDraw.h"
 #include "platform/render/ParticleEffect.h"
@@ -80,27 +79,12 @@ void RenderModule::Register(TrailRenderer* trail) {
 void RenderModule::Register(Volume* volume) {
     AddUnique(volumes_, volume);
 }
-void RenderModule::Register(Animator* animator) {
-    AddUnique(animators_, animator);
-}
 
 void RenderModule::Unregister(const Object* object) {
     RemoveObject(renderers_, object);
     RemoveObject(particles_, object);
     RemoveObject(trails_, object);
     RemoveObject(volumes_, object);
-    RemoveObject(animators_, object);
-}
-
-void RenderModule::OnTweens() {
-    DropDead(animators_);
-    const float dt = Time::DeltaTime();
-    // An animation event may enable or disable animators: walk a copy of the list.
-    animatorScratch_.assign(animators_.begin(), animators_.end());
-    for (const Ref<Animator>& animator : animatorScratch_) {
-        if (animator && animator->IsActiveAndEnabled()) animator->Advance(dt);
-    }
-    animatorScratch_.clear();
 }
 
 void RenderModule::OnRender() {

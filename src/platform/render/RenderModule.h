@@ -16,13 +16,11 @@ class Renderer;
 class ParticleEffect;
 class TrailRenderer;
 class Volume;
-class Animator;
 class Camera;
 
 // The scene's lights and the registry of everything drawn, cameras included, on the one screen
-// of the input module (Screen). Collects a RenderFrame each frame and
-// hands it to the device; without a device (sim, tests) it draws nothing. Animators are
-// advanced here too, after the sequences.
+// of the input module (Screen). Collects a RenderFrame each frame and hands it to the device;
+// without a device (sim, tests) it draws nothing.
 class RenderModule : public EngineModule {
   public:
     static RenderModule& Get();
@@ -57,10 +55,8 @@ class RenderModule : public EngineModule {
     void Register(ParticleEffect* effect);
     void Register(TrailRenderer* trail);
     void Register(Volume* volume);
-    void Register(Animator* animator);
     void Unregister(const Object* object);
 
-    void OnTweens() override;
     void OnRender() override;
 
   private:
@@ -78,8 +74,6 @@ class RenderModule : public EngineModule {
     std::vector<Ref<ParticleEffect>> particles_;
     std::vector<Ref<TrailRenderer>> trails_;
     std::vector<Ref<Volume>> volumes_;
-    std::vector<Ref<Animator>> animators_;
-    std::vector<Ref<Animator>> animatorScratch_;
     std::vector<Ref<Camera>> cameras_;
     std::vector<UiDrawItem> uiScratch_;
     uint32_t effectSeeds_ = 0;

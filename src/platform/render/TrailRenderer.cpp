@@ -17,8 +17,10 @@ void TrailRenderer::OnDisable() {
 
 void TrailRenderer::LateUpdate() {
     const double now = Time::GameClock();
-    while (!points_.empty() && now - points_.front().time > static_cast<double>(time))
-        points_.pop_front();
+    std::size_t expired = 0;
+    while (expired < points_.size() && now - points_[expired].time > static_cast<double>(time))
+        ++expired;
+    points_.erase(points_.begin(), points_.begin() + static_cast<std::ptrdiff_t>(expired));
     if (!emitting) return;
     const Vector3 head = Owner().Position();
     if (points_.size() >= 2 &&

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -27,14 +27,15 @@ class TrailRenderer : public Component {
     // Forgets the path.
     void Clear() { points_.clear(); }
     // Oldest first.
-    const std::deque<Point>& Points() const { return points_; }
+    const std::vector<Point>& Points() const { return points_; }
 
     void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
 
   private:
-    std::deque<Point> points_;
+    // A vector, not a deque: a steady trail keeps its capacity and allocates nothing.
+    std::vector<Point> points_;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/anim/AnimationModule.h"
 #include "platform/backends/bullet/BulletWorld.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsModule.h"
@@ -23,6 +24,7 @@ void CreateModules(const EngineConfig& config, Engine& engine) {
     engine.AddModule<UiModule>();
     engine.AddModule<PhysicsModule>(config.physicsWorld ? config.physicsWorld : CreateBulletWorld);
     engine.AddModule<TweenModule>();
+    engine.AddModule<AnimationModule>();
     RenderModule& render = engine.AddModule<RenderModule>();
     engine.AddModule<DebugDrawModule>();
     AudioModule& audio = engine.AddModule<AudioModule>();

@@ -128,6 +128,11 @@ void Window::Present() {
     SDL_GL_SwapWindow(window_);
 }
 
+bool Window::ShowError(const std::string& title, const std::string& message) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
+                                    nullptr) == 0;
+}
+
 uint64_t Window::Ticks() {
     return SDL_GetTicks64();
 }

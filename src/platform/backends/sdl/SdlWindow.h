@@ -46,6 +46,9 @@ class Window {
     // minimise, focus loss or background and resumes it on return.
     PumpResult Pump(Engine& engine, InputModule& input);
 
+    // A message box in front of everything; false where no display can show it.
+    static bool ShowError(const std::string& title, const std::string& message);
+
     // Milliseconds since SDL started, and a sleep.
     static uint64_t Ticks();
     static void Sleep(uint32_t milliseconds);

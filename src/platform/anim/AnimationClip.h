@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Object.h"
 
 namespace platform {
-
-class SceneObject;
 
 enum class AnimatedProperty { LocalPosition, LocalEulerAngles, LocalScale };
 
@@ -27,10 +27,20 @@ struct AnimationTrack {
     Vector3 Evaluate(float time) const;
 };
 
-// Called with the animator's object when the clip passes `time`.
+// A method of a component called when the clip passes `time`. The component is held weakly: once
+// it is destroyed the event does nothing.
 struct AnimationEvent {
     float time = 0.0f;
-    std::function<void(SceneObject&)> function;
+    Ref<Component> target;
+    std::function<void(Component&)> method;
+
+    template <class T>
+    static AnimationEvent Call(float time, T* target, void (T::*method)()) {
+        return {time, target, [method](Component& c) { (static_cast<T&>(c).*method)(); }};
+    }
+    void Fire() const {
+        if (Component* c = target.Get()) method(*c);
+    }
 };
 
 struct AnimationClip {

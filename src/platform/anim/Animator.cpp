@@ -1,12 +1,12 @@
-#include "platform/render/Animator.h"
+#include "platform/anim/Animator.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "platform/anim/AnimationModule.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/render/RenderModule.h"
 
 namespace platform {
 
@@ -25,11 +25,11 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
 }
 
 void Animator::OnEnable() {
-    RenderModule::Get().Register(this);
+    AnimationModule::Get().Register(this);
 }
 
 void Animator::OnDisable() {
-    RenderModule::Get().Unregister(this);
+    AnimationModule::Get().Unregister(this);
 }
 
 int Animator::ParameterFor(const std::string& name) const {
@@ -130,8 +130,8 @@ void Animator::FireEvents(double from, double to, bool includeStart) {
         for (const AnimationEvent& e : clip.events) {
             const double at = loop * length + e.time;
             const bool after = includeStart ? at + kClockSlack >= from : at > from + kClockSlack;
-            if (after && at <= to + kClockSlack && e.function) {
-                e.function(Owner());
+            if (after && at <= to + kClockSlack) {
+                e.Fire();
                 if (!IsAlive() || state_ < 0) return;
             }
         }

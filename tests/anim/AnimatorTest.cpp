@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
 #include "platform/core/Core.h"
-#include "platform/render/Animator.h"
 #include "platform/setup/EngineSetup.h"
+#include "platform/tween/Tween.h"
 
 using namespace platform;
 
 namespace {
 
+// Notes the game clock of every impact it is told of.
+class Recorder : public Component {
+  public:
+    std::vector<double>* impacts = nullptr;
+    void Impact() { impacts->push_back(Time::GameClock()); }
+};
+
 // An enemy-like controller: Idle loops; the trigger "Right" winds up a punch whose impact at
-// 0.5 s calls the event; the punch returns to Idle at its end. "isHolding" moves to Hold.
-std::shared_ptr<AnimatorController> PunchController(std::vector<double>* impacts) {
+// 0.5 s calls the recorder; the punch returns to Idle at its end. "isHolding" moves to Hold.
+std::shared_ptr<AnimatorController> PunchController(Recorder* recorder) {
     auto c = std::make_shared<AnimatorController>();
     c->parameters = {{"Right", AnimatorParameterType::Trigger},
                      {"isHolding", AnimatorParameterType::Bool}};
@@ -20,8 +28,7 @@ std::shared_ptr<AnimatorController> PunchController(std::vector<double>* impacts
         AnimationTrack{"Arm",
                        AnimatedProperty::LocalPosition,
                        {{0.0f, {0, 0, 0}}, {0.5f, {0, 0, 2}}, {1.0f, {0, 0, 0}}}});
-    punch.events.push_back(
-        AnimationEvent{0.5f, [impacts](SceneObject&) { impacts->push_back(Time::GameClock()); }});
+    punch.events.push_back(AnimationEvent::Call(0.5f, recorder, &Recorder::Impact));
     AnimationClip hold{"Hold", 0.5f, true, {}, {}};
     hold.tracks.push_back(
         AnimationTrack{"", AnimatedProperty::LocalScale, {{0.0f, {1, 1, 1}}, {0.5f, {2, 2, 2}}}});
@@ -39,7 +46,14 @@ class AnimatorTest : public ::testing::Test {
     std::vector<double> impacts;
     SceneObject* enemy = SceneObject::Create("Enemy");
     SceneObject* arm = SceneObject::Create("Arm", enemy);
-    Animator* animator = enemy->AddComponent<Animator>(PunchController(&impacts));
+    Recorder* recorder = Record(enemy, &impacts);
+    Animator* animator = enemy->AddComponent<Animator>(PunchController(recorder));
+
+    static Recorder* Record(SceneObject* object, std::vector<double>* into) {
+        auto* recorder = object->AddComponent<Recorder>();
+        recorder->impacts = into;
+        return recorder;
+    }
 };
 
 TEST_F(AnimatorTest, ATriggerFiresOneTransitionAndIsConsumed) {
@@ -80,6 +94,54 @@ TEST_F(AnimatorTest, SpeedScalesPlaybackAndEventTiming) {
     engine.RunFrames(10);
     EXPECT_EQ(arm->LocalPosition(), frozen);
     EXPECT_TRUE(animator->IsInState("Punch"));
+}
+
+// The clip runs at the scaled frame time: at 0.5 its impact at 0.5 s of clip needs 30 frames,
+// at 3 only 5. It fires on exactly that frame and once.
+TEST_F(AnimatorTest, TheEventFiresOnTheFrameItsTimeIsCrossedAtEveryTimeScaleAndOnlyOnce) {
+    struct Case {
+        float timeScale;
+        int impactFrame;
+    };
+    for (const Case c : {Case{1.0f, 15}, Case{0.5f, 30}, Case{3.0f, 5}}) {
+        Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
+        std::vector<double> hits;
+        SceneObject* fighter = SceneObject::Create("Enemy");
+        SceneObject::Create("Arm", fighter);
+        auto* anim = fighter->AddComponent<Animator>(PunchController(Record(fighter, &hits)));
+        Time::SetTimeScale(c.timeScale);
+        anim->SetTrigger("Right");
+        engine.RunFrames(c.impactFrame - 1);
+        EXPECT_TRUE(hits.empty()) << "time scale " << c.timeScale;
+        engine.HeadlessFrame();
+        EXPECT_EQ(hits.size(), 1u) << "time scale " << c.timeScale;
+        engine.RunFrames(120);
+        EXPECT_EQ(hits.size(), 1u) << "time scale " << c.timeScale;
+        EXPECT_TRUE(anim->IsInState("Idle")) << "time scale " << c.timeScale;
+    }
+}
+
+TEST_F(AnimatorTest, AnEventWhoseTargetWasDestroyedCallsNothing) {
+    DestroyImmediate(recorder);
+    animator->SetTrigger("Right");
+    engine.RunFrames(40);
+    EXPECT_TRUE(impacts.empty());
+    EXPECT_TRUE(animator->IsInState("Idle"));
+}
+
+TEST_F(AnimatorTest, AnimationRunsAfterTheTweensAndBeforeTheLateUpdates) {
+    struct Watcher : Component {
+        SceneObject* arm = nullptr;
+        std::vector<float> seen;
+        void LateUpdate() override { seen.push_back(arm->LocalPosition().z); }
+    };
+    auto* watcher = enemy->AddComponent<Watcher>();
+    watcher->arm = arm;
+    Tween::LocalMoveZ(arm, 9.0f, 10.0f);  // the clip's pose overrides the tween in the same frame
+    animator->SetTrigger("Right");
+    engine.RunFrames(3);
+    ASSERT_EQ(watcher->seen.size(), 3u);
+    EXPECT_NEAR(watcher->seen.back(), 2.0f * (3.0f / 30.0f) / 0.5f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, BoolTransitionsComeFromAnyStateAndBack) {

@@ -1,4 +1,4 @@
-#include "platform/render/AnimatorController.h"
+#include "platform/anim/AnimatorController.h"
 
 #include <algorithm>
 

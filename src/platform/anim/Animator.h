@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Component.h"
-#include "platform/render/AnimatorController.h"
 
 namespace platform {
 
-// Plays a controller's states on this object and its children. Advanced once per frame after
-// the sequences (scaled time × speed); a transition switches states at once.
+// Plays a controller's states on this object and its children. Advanced once per frame in the
+// animation phase (scaled time × speed); a transition switches states at once.
 class Animator : public Component {
   public:
     Animator() = default;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/AnimationClip.h"
+#include "platform/anim/AnimationClip.h"
 
 namespace platform {
 

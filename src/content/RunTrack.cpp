@@ -1,0 +1,126 @@
+#include <cmath>
+#include <string>
+
+#include "content/RunParts.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Renderer.h"
+#include "run/BackGroundManager.h"
+
+using namespace platform;
+
+namespace content::run {
+
+namespace {
+
+constexpr float kHalfWidth = 2.6f;
+constexpr float kDepth = 0.8f;
+
+Vector3 RightOf(const Vector3& ahead) {
+    return glm::normalize(glm::cross(Vector3(0, 1, 0), ahead));
+}
+
+float YawOf(const Vector3& ahead) {
+    return glm::degrees(std::atan2(ahead.x, ahead.z));
+}
+
+void Quad(Mesh& mesh, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d,
+          const Vector3& normal) {
+    const auto base = static_cast<uint32_t>(mesh.vertices.size());
+    for (const Vector3& p : {a, b, c, d}) {
+        mesh.vertices.push_back(p);
+        mesh.normals.push_back(normal);
+    }
+    mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+// The path as one strip along the spline with its two side walls; every other band a shade
+// darker, so the motion reads.
+void BuildPath(const Spline& track) {
+    Mesh light;
+    Mesh dark;
+    const int steps = static_cast<int>(std::ceil(track.Length() / 2.0f));
+    for (int i = 0; i < steps; ++i) {
+        const float d0 = track.Length() * static_cast<float>(i) / static_cast<float>(steps);
+        const float d1 = track.Length() * static_cast<float>(i + 1) / static_cast<float>(steps);
+        const Vector3 p0 = track.PointAt(d0);
+        const Vector3 p1 = track.PointAt(d1);
+        const Vector3 r0 = RightOf(track.DirectionAt(d0)) * kHalfWidth;
+        const Vector3 r1 = RightOf(track.DirectionAt(d1)) * kHalfWidth;
+        const Vector3 down(0.0f, -kDepth, 0.0f);
+        Mesh& band = i % 2 == 0 ? light : dark;
+        Quad(band, p0 - r0, p1 - r1, p1 + r1, p0 + r0, {0, 1, 0});
+        Quad(dark, p0 + r0, p1 + r1, p1 + r1 + down, p0 + r0 + down, glm::normalize(r0));
+        Quad(dark, p1 - r1, p0 - r0, p0 - r0 + down, p1 - r1 + down, -glm::normalize(r0));
+    }
+    Mesh path;
+    path.Append(light);
+    path.Append(dark, Matrix4(1.0f), true);
+    SceneObject* object = SceneObject::Create("Track");
+    auto* renderer = object->AddComponent<MeshRenderer>(MakeMesh(std::move(path)));
+    renderer->materials = {
+        Material{.name = "Path", .color = {0.78f, 0.7f, 0.55f, 1}, .smoothness = 0.15f},
+        Material{.name = "PathEdge", .color = {0.58f, 0.5f, 0.4f, 1}, .smoothness = 0.15f}};
+
+    // The ground a fallen sword lands on.
+    for (float d = 0.0f; d < track.Length(); d += 8.0f) {
+        SceneObject* ground = SceneObject::Create("Ground", object);
+        OnLayer(*ground, "Ground");
+        ground->SetPosition(track.PointAt(d) - Vector3(0.0f, 0.25f, 0.0f));
+        ground->SetEulerAngles({0.0f, YawOf(track.DirectionAt(d)), 0.0f});
+        ground->AddComponent<BoxCollider>()->SetSize({kHalfWidth * 2.0f, 0.5f, 8.6f});
+    }
+}
+
+// A striped barrier across the path: the hilt striking it ends the run.
+void BuildObstacle(float at, const Spline& track) {
+    SceneObject* gate = SceneObject::Create("Obstacle");
+    gate->SetTag("Obstacle");
+    OnLayer(*gate, "Obstacle");
+    gate->SetPosition(track.PointAt(at));
+    gate->SetEulerAngles({0.0f, YawOf(track.DirectionAt(at)), 0.0f});
+    auto* wall = gate->AddComponent<BoxCollider>();
+    wall->SetCenter({0.0f, 2.5f, 0.0f});
+    wall->SetSize({kHalfWidth * 2.4f, 5.0f, 0.6f});
+    const MeshRef stripe = MakeMesh(Mesh::Box({kHalfWidth * 2.4f / 6.0f, 0.7f, 0.4f}));
+    for (int row = 0; row < 2; ++row) {
+        for (int i = 0; i < 6; ++i) {
+            SceneObject* piece = SceneObject::Create("Stripe", gate);
+            piece->SetLocalPosition({(static_cast<float>(i) - 2.5f) * kHalfWidth * 2.4f / 6.0f,
+                                     1.6f + 1.5f * static_cast<float>(row), 0.0f});
+            const bool red = (i + row) % 2 == 0;
+            piece->AddComponent<MeshRenderer>(
+                stripe, Material{.name = red ? "Red" : "White",
+                                 .color = red ? Color(0.9f, 0.2f, 0.18f, 1)
+                                              : Color(0.95f, 0.95f, 0.92f, 1)});
+        }
+    }
+    for (const float x : {-kHalfWidth * 1.25f, kHalfWidth * 1.25f}) {
+        SceneObject* post = SceneObject::Create("Post", gate);
+        post->SetLocalPosition({x, 2.0f, 0.0f});
+        post->AddComponent<MeshRenderer>(MakeMesh(Mesh::Box({0.45f, 4.0f, 0.45f})),
+                                         Material{.name = "Post", .color = {0.3f, 0.28f, 0.3f, 1}});
+    }
+}
+
+void BuildBackground(const std::vector<Vector2>& pieces) {
+    SceneObject* holder = SceneObject::Create("Background");
+    auto* manager = holder->AddComponent<BackGroundManager>();
+    const MeshRef pillar = MakeMesh(Mesh::Box({1.0f, 2.0f, 1.0f}));
+    const Material stone{.name = "Pillar", .color = {0.55f, 0.58f, 0.66f, 1}, .smoothness = 0.2f};
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SceneObject* piece = SceneObject::Create("Piece" + std::to_string(i), holder);
+        piece->SetLocalPosition({pieces[i].x, 0.0f, pieces[i].y});
+        piece->AddComponent<MeshRenderer>(pillar, stone);
+        manager->backGrounds.emplace_back(piece);
+    }
+}
+
+}  // namespace
+
+void BuildTrack(const RunLayout& layout, const Spline& track) {
+    BuildPath(track);
+    BuildObstacle(layout.obstacle, track);
+    BuildBackground(layout.background);
+}
+
+}  // namespace content::run

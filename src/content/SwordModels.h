@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Core.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+
+// The nine sword models of the power bands, the same in the forge and in the run.
+namespace content {
+
+inline constexpr int kSwordModelCount = 9;
+
+// A sword of band 0 to 8 along its local +Y from the guard at the origin, with the blend
+// shapes 0 "Length" and 1 "Width" of its blade; materials for blade, guard, grip and pommel.
+struct SwordLook {
+    platform::MeshRef mesh;
+    std::vector<platform::Material> materials;
+    float bladeLength = 6.0f;
+};
+SwordLook SwordLookOf(int band);
+
+// "Sword0" ... "Sword8" under holder, weakest first, each a skinned mesh of its look; all
+// inactive.
+std::vector<platform::Ref<platform::SceneObject>> BuildSwordModels(platform::SceneObject* holder);
+
+}  // namespace content

@@ -1,0 +1,29 @@
+#include "run/PlayerDetection.h"
+
+#include "run/CameraController.h"
+#include "run/Enemy.h"
+#include "shell/GameManager.h"
+
+using platform::Time;
+using platform::Tween;
+
+void PlayerDetection::Kill() {
+    a.Kill();
+    b.Kill();
+}
+
+void PlayerDetection::OnTriggerEnter(platform::Collider& other) {
+    platform::SceneObject& object = other.Owner();
+    if (object.CompareTag("Enemy")) {
+        object.GetComponent<platform::CapsuleCollider>()->SetEnabled(false);
+        a = Tween::To(
+            this, [] { return Time::TimeScale(); },
+            [](float scale) { Time::SetTimeScaleAndFixedStep(scale); }, 0.5f, 1.0f);
+        platform::Ref<platform::SplineFollower> spline = GameManager::instance->swordSpline;
+        b = Tween::To(
+            this, [spline] { return spline->followSpeed; },
+            [spline](float v) { spline->followSpeed = v; }, 0.25f, 1.0f);
+        CameraController::instance->isWalk = false;
+        object.GetComponent<Enemy>()->isFight = true;
+    }
+}

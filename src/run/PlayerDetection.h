@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Core.h"
+#include "platform/physics/Collider.h"
+#include "platform/tween/Tween.h"
+
+// The player's detector: an enemy it meets slows the game and the track and starts to fight.
+class PlayerDetection : public platform::Component {
+  public:
+    platform::TweenHandle a;
+    platform::TweenHandle b;
+
+    // Stops the slow-down of the last enemy noticed where it is.
+    void Kill();
+
+    void OnTriggerEnter(platform::Collider& other) override;
+};

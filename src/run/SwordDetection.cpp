@@ -1,0 +1,23 @@
+#include "run/SwordDetection.h"
+
+#include "run/Cut.h"
+#include "run/Enemy.h"
+#include "run/SwordParentController.h"
+
+void SwordDetection::Start() {
+    swordParent = sword->Owner().Parent();
+}
+
+void SwordDetection::OnTriggerEnter(platform::Collider& other) {
+    platform::SceneObject& object = other.Owner();
+    if (object.CompareTag("Cut")) {
+        // A swing resting near the centre cuts nothing: both axes must be off-centre.
+        const platform::Vector3 p = swordParent->LocalPosition();
+        if ((p.x > 0.05f || p.x < -0.05f) && (p.y > 0.05f || p.y < -0.05f)) {
+            Cut* part = object.GetComponent<Cut>();
+            part->CutDamage(100.0f);
+            part->enemyScript->fightTimer = 0.0f;
+            if (part->heal > 0.0f) sword->StartSequence(sword->SetCutting(part->isNegative));
+        }
+    }
+}

@@ -1,0 +1,108 @@
+#include "RunFixture.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/RenderModule.h"
+
+namespace {
+
+class HealthTest : public RunFixture {
+  protected:
+    int ShownSword() {
+        int shown = -1;
+        for (int band = 0; band < 9; ++band) {
+            if (Player().swords[static_cast<std::size_t>(band)]->ActiveSelf())
+                shown = shown == -1 ? band : -2;
+        }
+        return shown;
+    }
+    static bool Falls(platform::SceneObject& sword) {
+        return !sword.GetComponent<platform::BoxCollider>()->IsTrigger() &&
+               !sword.GetComponent<platform::Rigidbody>()->IsKinematic();
+    }
+};
+
+TEST_F(HealthTest, TheSavedSlotsPickTheRunSwordByTheForgesBands) {
+    struct Case {
+        int g1, g2, g3, g4, g5;
+        int swordIndex;
+        int band;
+    };
+    for (const Case c :
+         {Case{0, 0, 0, 0, 0, 0, 0}, Case{2, 2, 2, 2, 1, 13, 0}, Case{2, 2, 2, 2, 2, 15, 1},
+          Case{3, 3, 3, 3, 3, 35, 2}, Case{7, 0, 0, 0, 0, 127, 3}, Case{5, 5, 5, 5, 5, 155, 4},
+          Case{6, 6, 6, 6, 6, 315, 5}, Case{7, 7, 7, 7, 7, 635, 6}, Case{8, 8, 8, 8, 8, 1275, 7},
+          Case{9, 9, 9, 9, 8, 2299, 7}, Case{9, 9, 9, 9, 9, 2555, 8},
+          Case{10, 10, 10, 10, 9, 4603, 8}, Case{11, -3, 0, 0, 1, 1, 0}}) {
+        SetSlots(c.g1, c.g2, c.g3, c.g4, c.g5);
+        Open();
+        EXPECT_EQ(Player().swordIndex, c.swordIndex);
+        EXPECT_EQ(Player().swordIndexHealth, c.swordIndex * 5 + 20);
+        EXPECT_EQ(ShownSword(), c.band) << c.swordIndex;
+        EXPECT_EQ(Swing().swordReal.Get(), Player().swordObject.Get());
+        EXPECT_EQ(Player().swordObjectTrail.Get(),
+                  Player().swordObject->GetChild(0)->GetComponent<platform::TrailRenderer>());
+    }
+}
+
+TEST_F(HealthTest, SlotsTwoAndThreeShapeTheBlade) {
+    SetSlots(0, 4, 0, 0, 0);
+    Open();
+    auto* mesh = Player().swordObject->GetComponent<platform::SkinnedMesh>();
+    EXPECT_EQ(mesh->GetBlendShapeWeight(0), 40.0f);
+    EXPECT_EQ(mesh->GetBlendShapeWeight(1), 0.0f);
+}
+
+TEST_F(HealthTest, SlotFiveGivesHealthAndTheSixthPunchFailsAtMinusTen) {
+    SetSlots(0, 0, 0, 0, 1);
+    Open();
+    EXPECT_EQ(Player().health, 110.0f);
+    EXPECT_EQ(Label("HealthText"), "110");
+    EXPECT_EQ(Player().slideHealth->MaxValue(), 110.0f);
+    for (int punch = 1; punch <= 5; ++punch)
+        Player().TakePunch(true);
+    Frames(10);
+    EXPECT_EQ(Label("HealthText"), "10");
+    EXPECT_FALSE(Falls(*Player().swordObject));
+    EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::InGame);
+    Player().TakePunch(true);
+    EXPECT_EQ(Player().health, -10.0f);
+    EXPECT_EQ(Label("HealthText"), "-10");
+    EXPECT_TRUE(Falls(*Player().swordObject));
+    EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::GameOver);
+    Seconds(2.5);
+    EXPECT_EQ(events.back(), "level_failed 1");
+    EXPECT_TRUE(IsShown("LevelFailPanel"));
+}
+
+TEST_F(HealthTest, AnUnforgedSwordFailsAtTheFifthPunchOfTheEnemies) {
+    Open();
+    EXPECT_EQ(Player().health, 100.0f);
+    Seconds(80.0);
+    EXPECT_LE(Player().health, 0.0f);
+    EXPECT_EQ(events.back(), "level_failed 1");
+}
+
+TEST_F(HealthTest, APunchTiltsTheCameraAndFlashesAVignetteThatGoesAgain) {
+    Open();
+    ASSERT_TRUE(UntilFighting(1));
+    Player().TakePunch(true);
+    EXPECT_EQ(CameraController::instance->cmFreeCam->amplitudeGain, 1.0f);
+    EXPECT_EQ(CameraController::instance->cmFreeCam->frequencyGain, 2.0f);
+    EXPECT_TRUE(Player().punchParticle->IsPlaying());
+    Seconds(0.25);  // 0.125 s scaled
+    EXPECT_GT(platform::RenderModule::Get().CurrentVignette().intensity, 0.0f);
+    EXPECT_GT(Player().Cam1->LocalEulerAngles().y, 0.5f);
+    Seconds(2.0);
+    EXPECT_EQ(platform::RenderModule::Get().CurrentVignette().intensity, 0.0f)
+        << "the flash's volume is gone";
+    EXPECT_EQ(Find("Temporary Volume"), nullptr);
+}
+
+TEST_F(HealthTest, KeyJDropsTheSwordWithoutCostingHealth) {
+    Open();
+    Key(platform::KeyCode::J);
+    EXPECT_TRUE(Falls(*Player().Sword));
+    EXPECT_EQ(Player().health, 100.0f);
+    EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::InGame);
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "content/DataFiles.h"
+#include "content/RunLayout.h"
+
+namespace {
+
+TEST(LayoutTest, EveryShippedRunLayoutLoads) {
+    EXPECT_TRUE(content::RunLayoutErrors().empty());
+    for (int build : {1, 3, 5}) {
+        const content::RunLayoutResult result =
+            content::LoadRunLayout(content::RunLayoutFile(build));
+        ASSERT_TRUE(result.layout) << result.error;
+        EXPECT_GE(result.layout->enemies.size(), 3u) << build;
+        EXPECT_GE(result.layout->track.size(), 4u) << "a track with curves";
+    }
+}
+
+TEST(LayoutTest, TheThreeRunsDiffer) {
+    const auto one = *content::LoadRunLayout("levels/run1.json").layout;
+    const auto three = *content::LoadRunLayout("levels/run3.json").layout;
+    const auto five = *content::LoadRunLayout("levels/run5.json").layout;
+    EXPECT_LT(one.enemies.size(), three.enemies.size());
+    EXPECT_LT(three.enemies.size(), five.enemies.size());
+    auto strongest = [](const content::RunLayout& l) {
+        float most = 0.0f;
+        for (const auto& e : l.enemies)
+            for (const auto& p : e.parts)
+                most = std::max(most, p.hitPoints);
+        return most;
+    };
+    EXPECT_EQ(strongest(one), 100.0f) << "the first run kills with one hit";
+    EXPECT_EQ(strongest(three), 250.0f);
+}
+
+constexpr const char* kGood = R"({
+  "track": [{"x": 0, "z": 0}, {"x": 3, "z": 60}, {"x": 0, "z": 120}],
+  "enemies": [{"at": 30, "parts": [{"name": "head", "hitPoints": 100}]}],
+  "obstacle": 100
+})";
+
+std::string Without(std::string text, const std::string& what, const std::string& with) {
+    const auto at = text.find(what);
+    return at == std::string::npos ? text : text.replace(at, what.size(), with);
+}
+
+TEST(LayoutTest, ABrokenLayoutNamesTheFileTheFieldAndWhatIsWrong) {
+    ASSERT_TRUE(content::ParseRunLayout("levels/t.json", kGood).layout);
+    struct Case {
+        std::string text;
+        std::string error;
+    };
+    const std::string g = kGood;
+    const Case cases[] = {
+        {"{ not json", "levels/t.json: not readable as JSON"},
+        {"[1, 2]", "levels/t.json: (top): must be an object"},
+        {Without(g, R"("obstacle": 100)", R"("obstacle": "far")"),
+         "levels/t.json: obstacle: must be a number"},
+        {Without(g, R"("hitPoints": 100)", R"("hitPoints": 50)"),
+         "levels/t.json: enemies[0].parts[0].hitPoints: must be 100 or more"},
+        {Without(g, R"("hitPoints": 100)", R"("hitPoints": 5000)"),
+         "levels/t.json: enemies[0].parts[0].hitPoints: must be a number from 100 to 1000"},
+        {Without(g, R"("name": "head")", R"("name": "tail")"),
+         "levels/t.json: enemies[0].parts[0].name: must be head, torso, leftArm, rightArm, "
+         "leftLeg or rightLeg"},
+        {Without(g, R"({"name": "head", "hitPoints": 100})",
+                 R"({"name": "head", "hitPoints": 100}, {"name": "head", "hitPoints": 100})"),
+         "levels/t.json: enemies[0].parts[1].name: names a part this enemy already lists"},
+        {Without(g, R"([{"name": "head", "hitPoints": 100}])", "[]"),
+         "levels/t.json: enemies[0].parts: must list at least one part"},
+        {Without(g, R"("at": 30)", R"("at": 3)"),
+         "levels/t.json: enemies[0].at: must be a number from 15 to 120.17"},
+        {Without(g, R"("at": 30,)", R"("at": 30, "side": 4,)"),
+         "levels/t.json: enemies[0].side: must be a number from -1.5 to 1.5"},
+        {Without(g, R"("at": 30,)", R"("at": 30, "colour": 4,)"),
+         "levels/t.json: enemies[0].colour: is not a field of this table"},
+        {Without(g, R"({"x": 3, "z": 60})", R"({"x": 3, "z": -60})"),
+         "levels/t.json: track[1].z: must lie further along than the point before"},
+        {Without(g, R"(, {"x": 3, "z": 60}, {"x": 0, "z": 120})", ""),
+         "levels/t.json: track: must list at least two points"},
+        {Without(g, R"("obstacle": 100)", R"("obstacle": 35)"),
+         "levels/t.json: obstacle: must lie at least 10 past the last enemy"},
+        {Without(g, R"(,
+  "obstacle": 100)",
+                 ""),
+         "levels/t.json: obstacle: is missing"},
+    };
+    for (const Case& c : cases) {
+        const content::RunLayoutResult result = content::ParseRunLayout("levels/t.json", c.text);
+        EXPECT_FALSE(result.layout) << c.error;
+        EXPECT_EQ(result.error, c.error) << c.text;
+    }
+}
+
+TEST(LayoutTest, AnUnknownFileIsReported) {
+    EXPECT_EQ(content::LoadRunLayout("levels/run9.json").error,
+              "levels/run9.json: no such data file");
+}
+
+}  // namespace
