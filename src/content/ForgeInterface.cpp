@@ -47,13 +47,9 @@ std::shared_ptr<const AnimatorController> HoldController() {
     controller->states.push_back(
         {"Holding", Clip("Holding", "Image", AnimatedProperty::LocalScale, 0.1f, false,
                          {{0.0f, Vector3(0.6f)}, {0.1f, Vector3(0.9f)}})});
-    controller->states.push_back(
-        {"Letting", Clip("Letting", "Image", AnimatedProperty::LocalScale, 0.08f, false,
-                         {{0.0f, Vector3(0.9f)}, {0.08f, Vector3(0.0f)}})});
     controller->transitions.push_back({"Away", "Holding", {{"isHolding", true}}});
-    controller->transitions.push_back({"Letting", "Holding", {{"isHolding", true}}});
-    controller->transitions.push_back({"Holding", "Letting", {{"isHolding", false}}});
-    controller->transitions.push_back({"Letting", "Away", {}, 1.0f});
+    // Gone at once on release: a paused game's clock would hold a fading hand on screen.
+    controller->transitions.push_back({"Holding", "Away", {{"isHolding", false}}});
     return controller;
 }
 

@@ -47,6 +47,9 @@ TEST_F(FeedbackTest, ThePointerHandShowsOnlyWhileTheFingerIsDown) {
     input->PointerUp(400.0f, 900.0f);
     Seconds(0.3);
     EXPECT_EQ(HandScale(), 0.0f);
+    Press("PauseButton");
+    Frames(2);
+    EXPECT_EQ(HandScale(), 0.0f) << "the paused game's stopped clock leaves no hand behind";
 }
 
 TEST_F(FeedbackTest, ADisabledBuyButtonShakesAndSaysNoAndComesBackToRest) {
