@@ -1,11 +1,15 @@
-// A headless frame of the forge scene with 60 pieces lying on the board and five in the sword's
-// slots, against the same scene with an empty board and empty slots: median and worst frame
-// CPU time, their ratio, and heap allocations per steady-state frame.
+// Headless frames of the forge scene restored from a save of 10, 40, 100 and 200 pieces (five more
+// in the sword's slots): while the pieces scale in, fall and settle, and once they rest. Each
+// repetition builds the scene anew; the figures are medians over the repetitions, and each size is
+// printed as a ratio to the smallest.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
@@ -18,13 +22,14 @@
 
 namespace {
 
-constexpr int kSettleFrames = 150;  // five seconds: pieces scale in, fall and come to rest
+constexpr int kSettleFrames = 1800;  // a minute: even a pile of 200 pieces comes to rest
 constexpr int kMeasuredFrames = 300;
+constexpr int kGrades = 5;  // the pieces are spread evenly over grades 1 to 5
 
 struct Forge {
     std::unique_ptr<platform::Engine> engine;
 
-    explicit Forge(bool full) {
+    explicit Forge(int pieces) {
         engine = std::make_unique<platform::Engine>(
             platform::EngineSetup({.seed = 1, .echoLog = false}));
         engine->Module<platform::InputModule>();
@@ -32,15 +37,12 @@ struct Forge {
         content::RegisterScenes(*engine);
         platform::Store::SetInt("lastPlayedLevel", 2);
         platform::Store::SetInt("Tutorial", 1);
-        if (full) {
-            for (int grade = 1; grade <= 6; ++grade)
-                platform::Store::SetInt(MergeController::GemKey(grade), 10);
-            for (int slot = 1; slot <= 5; ++slot)
-                platform::Store::SetInt("UpgradeGem" + std::to_string(slot), slot + 1);
-        }
+        for (int grade = 1; grade <= kGrades; ++grade)
+            platform::Store::SetInt(MergeController::GemKey(grade),
+                                    pieces / kGrades + (grade <= pieces % kGrades ? 1 : 0));
+        for (int slot = 1; slot <= 5; ++slot)
+            platform::Store::SetInt("UpgradeGem" + std::to_string(slot), slot + 1);
         engine->LoadSceneNow(2);
-        for (int i = 0; i < kSettleFrames; ++i)
-            engine->HeadlessFrame();
     }
 };
 
@@ -50,57 +52,96 @@ struct Timings {
     double allocationsPerFrame = 0.0;
 };
 
-Timings Measure(Forge& forge) {
+Timings Measure(Forge& forge, int frameCount) {
     std::vector<double> frames;
-    frames.reserve(kMeasuredFrames);
+    frames.reserve(static_cast<std::size_t>(frameCount));
     const uint64_t before = AllocationCount();
-    for (int i = 0; i < kMeasuredFrames; ++i) {
+    for (int i = 0; i < frameCount; ++i) {
         const auto start = std::chrono::steady_clock::now();
         forge.engine->HeadlessFrame();
         const auto end = std::chrono::steady_clock::now();
-        frames.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        frames.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     }
     Timings t;
-    t.allocationsPerFrame = static_cast<double>(AllocationCount() - before) / kMeasuredFrames;
+    t.allocationsPerFrame = static_cast<double>(AllocationCount() - before) / frameCount;
     std::sort(frames.begin(), frames.end());
     t.median = frames[frames.size() / 2];
     t.worst = frames.back();
     return t;
 }
 
-void Report(benchmark::State& state, const Timings& t) {
-    state.counters["median_us"] = t.median;
-    state.counters["worst_us"] = t.worst;
-    state.counters["allocs/frame"] = t.allocationsPerFrame;
-}
-
-void BM_EmptyForgeFrame(benchmark::State& state) {
-    Forge forge(false);
-    Timings t;
-    for (auto _ : state)
-        t = Measure(forge);
-    Report(state, t);
-}
-
-void BM_FullForgeFrame(benchmark::State& state) {
-    Timings baseline;
-    {
-        Forge empty(false);
-        baseline = Measure(empty);
+void BM_ForgeFrames(benchmark::State& state) {
+    const int pieces = static_cast<int>(state.range(0));
+    Timings settling;
+    Timings settled;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Forge forge(pieces);
+        state.ResumeTiming();
+        settling = Measure(forge, kSettleFrames);
+        settled = Measure(forge, kMeasuredFrames);
     }
-    Forge forge(true);
-    const auto& pieces = MergeController::instance->gemList;
-    state.counters["pieces"] = static_cast<double>(pieces.size());
-    Timings t;
-    for (auto _ : state)
-        t = Measure(forge);
-    Report(state, t);
-    state.counters["median_vs_empty"] = t.median / baseline.median;
-    state.counters["worst_vs_empty"] = t.worst / baseline.worst;
+    state.counters["pieces"] = pieces;
+    state.counters["settling_median_ms"] = settling.median;
+    state.counters["settling_worst_ms"] = settling.worst;
+    state.counters["settled_median_ms"] = settled.median;
+    state.counters["settled_worst_ms"] = settled.worst;
+    state.counters["settled_allocs/frame"] = settled.allocationsPerFrame;
 }
+
+// Prints, after the table, each size's medians over the repetitions as a ratio to the smallest.
+class SweepReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.aggregate_name != "median") continue;
+            const auto pieces = run.counters.find("pieces");
+            if (pieces == run.counters.end()) continue;
+            Row& row = rows_[static_cast<int>(pieces->second.value)];
+            for (const char* name : kFigures)
+                row[name] = run.counters.at(name).value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        if (rows_.empty()) return;
+        const Row& smallest = rows_.begin()->second;
+        std::printf("medians of the repetitions, and their ratio to %d pieces:\n",
+                    rows_.begin()->first);
+        for (const auto& [pieces, row] : rows_) {
+            std::printf("%4d pieces:", pieces);
+            for (const char* name : kFigures)
+                std::printf("  %s %.3f (x%.2f)", name, row.at(name),
+                            row.at(name) / smallest.at(name));
+            std::printf("\n");
+        }
+    }
+
+  private:
+    using Row = std::map<std::string, double>;
+    static constexpr const char* kFigures[] = {"settling_median_ms", "settling_worst_ms",
+                                               "settled_median_ms", "settled_worst_ms"};
+    std::map<int, Row> rows_;
+};
 
 }  // namespace
 
-BENCHMARK(BM_EmptyForgeFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FullForgeFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
+BENCHMARK(BM_ForgeFrames)
+    ->ArgName("pieces")
+    ->Arg(10)
+    ->Arg(40)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    SweepReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -334,16 +334,18 @@ void BM_RawGlFrame(benchmark::State& state) {
 }
 
 // Both in turns within one loop, so that drifts of the machine hit both alike: the engine's
-// frame time over the raw loop's.
+// frame time over the raw loop's, and beside it the engine's own share of a frame, collecting the
+// frame from the scene (no GL).
 void BM_EngineOverRawRatio(benchmark::State& state) {
     SharedWindow();
     EngineScene engineScene;
     RawScene raw;
+    RenderModule& render = RenderModule::Get();
     engineScene.engine->HeadlessFrame();
     raw.Draw();
     glFinish();
     using Clock = std::chrono::steady_clock;
-    Clock::duration engineTime{}, rawTime{};
+    Clock::duration engineTime{}, rawTime{}, collectTime{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
         raw.Draw();
@@ -352,11 +354,16 @@ void BM_EngineOverRawRatio(benchmark::State& state) {
         engineScene.engine->HeadlessFrame();
         glFinish();
         const auto t2 = Clock::now();
+        benchmark::DoNotOptimize(render.BuildFrame().meshes.size());
+        const auto t3 = Clock::now();
         rawTime += t1 - t0;
         engineTime += t2 - t1;
+        collectTime += t3 - t2;
     }
     state.counters["ratio"] = std::chrono::duration<double>(engineTime).count() /
                               std::chrono::duration<double>(rawTime).count();
+    state.counters["collect_us"] = std::chrono::duration<double, std::micro>(collectTime).count() /
+                                   static_cast<double>(state.iterations());
 }
 
 // The engine's side alone: collecting the frame from the scene, no GL.
@@ -376,7 +383,11 @@ void BM_CollectFrame(benchmark::State& state) {
 
 BENCHMARK(BM_RawGlFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_EngineOverRawRatio)->Unit(benchmark::kMillisecond)->MinTime(4.0);
+BENCHMARK(BM_EngineOverRawRatio)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_CollectFrame)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -103,7 +103,7 @@ void StoreFrames(benchmark::State& state, const char* name, int writes, int keyC
 void BM_StoreFrame15Writes(benchmark::State& state) {
     StoreFrames(state, "store15", 15, 15);
 }
-BENCHMARK(BM_StoreFrame15Writes);
+BENCHMARK(BM_StoreFrame15Writes)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The baseline: raw sqlite3, same file settings and table, the same 15 upserts in one transaction.
 void BM_RawSqlite15Upserts(benchmark::State& state) {
@@ -143,25 +143,29 @@ void BM_RawSqlite15Upserts(benchmark::State& state) {
     sqlite3_finalize(upsert);
     sqlite3_close(db);
 }
-BENCHMARK(BM_RawSqlite15Upserts);
+BENCHMARK(BM_RawSqlite15Upserts)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // 60 writes to one key in a frame: one commit of one change, about the cost of a single write.
 void BM_StoreFrame60WritesToOneKey(benchmark::State& state) {
     StoreFrames(state, "store60", 60, 1);
 }
-BENCHMARK(BM_StoreFrame60WritesToOneKey);
+BENCHMARK(BM_StoreFrame60WritesToOneKey)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BM_StoreFrame1Write(benchmark::State& state) {
     StoreFrames(state, "store1", 1, 1);
 }
-BENCHMARK(BM_StoreFrame1Write);
+BENCHMARK(BM_StoreFrame1Write)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Prints the ratios the figures are read as, after the usual table.
+// Prints the ratios the figures are read as, from the medians of the repetitions, after the
+// usual table.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times_[run.benchmark_name()] = {run.GetAdjustedRealTime(), run.GetAdjustedCPUTime()};
+        for (const Run& run : runs) {
+            if (run.aggregate_name != "median") continue;
+            times_[run.run_name.function_name] = {run.GetAdjustedRealTime(),
+                                                  run.GetAdjustedCPUTime()};
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {

@@ -1,12 +1,15 @@
 #include <memory>
 #include <string>
 
+#include "content/Armory.h"
 #include "content/ForgeParts.h"
 #include "content/ScalerMirror.h"
 #include "content/UiKit.h"
 #include "forge/HandController.h"
 #include "forge/LevelUpText.h"
+#include "forge/MergeController.h"
 #include "platform/anim/Animator.h"
+#include "platform/services/Haptics.h"
 
 using namespace platform;
 using namespace content::ui;
@@ -132,6 +135,16 @@ ForgeInterface BuildForgeInterface(const Shell& shell) {
     }
     hands->Owner().SetActive(false);
     face.ButtonHands = &hands->Owner();
+
+    Button* cards =
+        TextButton("CardsButton", root, {0.0f, 0.0f}, {560.0f, 300.0f}, "CARDS", pal::kBlue);
+    AnchorAt(cards->Owner(), {0.0f, 0.0f}, {360.0f, 480.0f});
+    // The board and the slots are saved first: the armory is another scene.
+    cards->onClick += [] {
+        Haptics::Selection();
+        if (MergeController::instance) MergeController::instance->SaveGems();
+        SceneManager::LoadScene(kArmoryBuildNumber);
+    };
 
     face.leaveButton =
         TextButton("LeaveForgeButton", root, {0.0f, 0.0f}, {560.0f, 300.0f}, "FIGHT!", pal::kGreen);

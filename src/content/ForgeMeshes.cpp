@@ -83,9 +83,7 @@ Mesh OreShape(int grade) {
     return m;
 }
 
-}  // namespace
-
-OreLook OreLookOf(int grade) {
+OreLook BuildOreLook(int g) {
     static const std::array<Material, 10> kMaterials{
         Surface("Pebble", {0.56f, 0.52f, 0.48f, 1}, 0.0f, 0.15f),
         Surface("Copper", {0.80f, 0.45f, 0.25f, 1}, 0.6f, 0.45f),
@@ -104,7 +102,6 @@ OreLook OreLookOf(int grade) {
         Color{0.45f, 0.65f, 1.0f, 1},  Color{1.0f, 0.35f, 0.4f, 1}, Color{0.8f, 0.55f, 1.0f, 1},
         Color{0.9f, 1.0f, 1.0f, 1},
     };
-    const int g = std::clamp(grade, 1, 10);
     Mesh mesh = OreShape(g);
     for (Vector3& v : mesh.vertices)
         v *= 1.35f;
@@ -114,6 +111,19 @@ OreLook OreLookOf(int grade) {
     look.material = kMaterials[g - 1];
     look.sparkle = kSparkles[g - 1];
     return look;
+}
+
+}  // namespace
+
+// Built once: a restored board copies ten models for each of its pieces.
+OreLook OreLookOf(int grade) {
+    static const std::array<OreLook, 10> kLooks = [] {
+        std::array<OreLook, 10> looks;
+        for (int g = 1; g <= 10; ++g)
+            looks[static_cast<std::size_t>(g - 1)] = BuildOreLook(g);
+        return looks;
+    }();
+    return kLooks[static_cast<std::size_t>(std::clamp(grade, 1, 10) - 1)];
 }
 
 Mesh ArrowMesh(float length, float width) {

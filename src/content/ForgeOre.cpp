@@ -5,6 +5,7 @@
 #include "forge/Gem.h"
 #include "forge/GemDetection.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
 
@@ -15,6 +16,8 @@ namespace content::forge {
 namespace {
 
 constexpr int kPickLayer = 6;
+// Detectors keep to a layer of their own, which no trigger's mask holds, so that two never pair.
+constexpr int kDetectorLayer = 13;  // "Detector"
 // From a piece held at y 4 its detector reaches 4.3 down, past the pieces lying on the board.
 constexpr float kDetectorDepth = 4.6f;
 
@@ -47,13 +50,18 @@ SceneObject* BuildGradeModel(SceneObject* piece, int grade) {
     pick->SetTag("Shard");
     auto* pickBox = pick->AddComponent<BoxCollider>();
     pickBox->SetIsTrigger(true);
+    // Only the pointer's raycast looks for it.
+    pickBox->SetTriggerMask(0);
     pickBox->SetSize(look.size + Vector3(0.35f));
 
     // Sized in world units whatever the rest scale of the model.
     SceneObject* detector = SceneObject::Create("Detector", model);
     detector->SetLocalScale(Vector3(1.0f) / Gem::RestScale(grade));
+    detector->SetLayer(kDetectorLayer);
     auto* detectorBox = detector->AddComponent<BoxCollider>();
     detectorBox->SetIsTrigger(true);
+    // The other pieces' models and the slots, all on the default layer.
+    detectorBox->SetTriggerMask(LayerMask::Of(0));
     const Vector3 footprint = look.size * Gem::RestScale(grade) * 0.85f;
     detectorBox->SetSize(Vector3(footprint.x, kDetectorDepth, footprint.z));
     detectorBox->SetCenter(Vector3(0.0f, 0.3f - kDetectorDepth * 0.5f, 0.0f));

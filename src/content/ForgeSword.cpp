@@ -119,6 +119,8 @@ SwordParts BuildSword(const Shell& shell) {
         slot->SetTag("Upgrade");
         auto* area = slot->AddComponent<BoxCollider>();
         area->SetIsTrigger(true);
+        // The pieces' detectors find the slot; the slot itself acts on nothing.
+        area->SetTriggerMask(0);
         area->SetSize({3.8f, 6.0f, 1.45f});
         SceneObject* anchor = SceneObject::Create("Anchor", slot);
         anchor->SetPosition({kSocketX, kAltarTop + 0.5f, z});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/Armory.h"
 #include "content/ForgeStage.h"
 #include "content/RunStage.h"
 #include "content/Shell.h"
@@ -21,6 +22,10 @@ void RegisterScenes(platform::Engine& engine) {
                                  }
                              });
     }
+    engine.RegisterScene(kArmoryBuildNumber, "Armory", [](platform::Scene&) {
+        const Armory armory = BuildArmory();
+        BuildCardsPage(armory, armory.tabs->AddTab("Cards", "CARDS"));
+    });
 }
 
 }  // namespace content

@@ -25,8 +25,9 @@ using platform::Vector3;
 
 namespace {
 
-// A saved count above this is not a board a player could have built.
-constexpr int kMostPiecesOfAGrade = 200;
+// The most pieces the board restores, the highest grades first: a larger pile settles for so
+// long that the forge no longer keeps 30 frames a second.
+constexpr int kMostPiecesOnTheBoard = 200;
 // Nor a count of ores bought above this; it also keeps the price inside an int.
 constexpr int kMostOresBought = 100000000;
 // A piece nearer than this to a spawn point, across the board, lies on it.
@@ -70,14 +71,21 @@ void MergeController::Start() {
     CurrenciesHandler::GetInstance()->AddCurrencyOnChangedAction(CurrencyTypes::Coins, [self] {
         if (self && !self->isLeaving) self->UpdateButton();
     });
-    for (int n = 1; n <= Gem::kMaxGrade; ++n) {
-        int pieces = Store::GetInt(GemKey(n));
-        if (pieces > kMostPiecesOfAGrade) {
-            Log::Warning(GemKey(n) + " holds " + std::to_string(pieces) +
-                         " pieces; the board takes " + std::to_string(kMostPiecesOfAGrade));
-            pieces = kMostPiecesOfAGrade;
+    std::array<int, Gem::kMaxGrade + 1> pieces{};
+    int room = kMostPiecesOnTheBoard;
+    for (int n = Gem::kMaxGrade; n >= 1; --n) {
+        const int saved = Store::GetInt(GemKey(n));
+        pieces[n] = std::clamp(saved, 0, room);
+        room -= pieces[n];
+        if (pieces[n] < saved) {
+            Log::Warning(GemKey(n) + " holds " + std::to_string(saved) +
+                         " pieces; the board takes " + std::to_string(pieces[n]) +
+                         ", as it holds " + std::to_string(kMostPiecesOnTheBoard) +
+                         " in all, the highest grades first, to keep 30 frames a second");
         }
-        for (int k = 0; k < pieces; ++k) {
+    }
+    for (int n = 1; n <= Gem::kMaxGrade; ++n) {
+        for (int k = 0; k < pieces[n]; ++k) {
             const int spawn = platform::Random::Range(0, static_cast<int>(spawnPositions.size()));
             SceneObject* piece = CopyGem(spawn);
             piece->GetComponent<Gem>()->gemIndex = n;

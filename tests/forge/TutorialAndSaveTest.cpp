@@ -192,4 +192,25 @@ TEST_F(SaveTest, ACorruptCountOfPiecesIsCappedWithALineNamingTheKey) {
               1);
 }
 
+TEST_F(SaveTest, ABoardOfMorePiecesThanItHoldsKeepsTheHighestGradesWithALinePerKeyCut) {
+    Store::SetInt("Gem1", 150);
+    Store::SetInt("Gem4", 120);
+    Store::SetInt("Gem9", 60);
+    Launch(2);
+    Frames(1);
+    int byGrade[11] = {};
+    for (const auto& piece : Board().gemList) {
+        if (!GemOf(piece).isUpgradeGem) ++byGrade[GemOf(piece).gemIndex];
+    }
+    EXPECT_EQ(byGrade[9], 60);
+    EXPECT_EQ(byGrade[4], 120);
+    EXPECT_EQ(byGrade[1], 20);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("Gem1 holds 150") == 0; }),
+              1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("Gem4") == 0; }),
+              0);
+}
+
 }  // namespace

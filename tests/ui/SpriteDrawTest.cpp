@@ -17,15 +17,15 @@ TEST(SpriteTest, IconsArePicturesWithCoverAndClearCorners) {
         SCOPED_TRACE(icon->name);
         ASSERT_EQ(icon->shape, SpriteShape::Pixels);
         ASSERT_EQ(icon->pixelWidth, 128);
-        ASSERT_EQ(icon->pixels.size(), 128u * 128u * 4u);
-        EXPECT_EQ(icon->pixels[3], 0) << "top left corner is clear";
+        ASSERT_EQ(icon->Pixels().size(), 128u * 128u * 4u);
+        EXPECT_EQ(icon->Pixels()[3], 0) << "top left corner is clear";
         int opaque = 0;
-        for (std::size_t i = 3; i < icon->pixels.size(); i += 4)
-            opaque += icon->pixels[i] == 255;
+        for (std::size_t i = 3; i < icon->Pixels().size(); i += 4)
+            opaque += icon->Pixels()[i] == 255;
         EXPECT_GT(opaque, 128 * 128 / 20) << "the shape covers part of the picture";
     }
-    EXPECT_EQ(Sprite::Check(64.0f)->pixels, icons[5]->pixels);  // the same every time
-    EXPECT_NE(icons[3]->pixels, icons[4]->pixels);
+    EXPECT_EQ(Sprite::Check(64.0f)->Pixels(), icons[5]->Pixels());  // the same every time
+    EXPECT_NE(icons[3]->Pixels(), icons[4]->Pixels());
     EXPECT_NE(icons[0]->id, icons[1]->id);
 }
 

@@ -35,6 +35,15 @@ std::shared_ptr<const AudioClip> AudioClip::Synthesize(std::string name,
     for (const Tone& t : recipe.tones)
         length = std::max(length, t.start + std::max(t.duration, 0.0f));
     const auto count = static_cast<std::size_t>(std::ceil(length * kSampleRate));
+    return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), recipe, count));
+}
+
+const std::vector<int16_t>& AudioClip::Samples() const {
+    if (!samples_) samples_ = Render(recipe_, count_);
+    return *samples_;
+}
+
+std::vector<int16_t> AudioClip::Render(const SoundRecipe& recipe, std::size_t count) {
     std::vector<float> mix(count, 0.0f);
     uint32_t noise = 0x1234567u;
     for (const Tone& t : recipe.tones) {
@@ -64,7 +73,7 @@ std::shared_ptr<const AudioClip> AudioClip::Synthesize(std::string name,
         const float v = std::tanh(mix[i]);
         pcm[i] = static_cast<int16_t>(std::lround(v * 32000.0f));
     }
-    return std::shared_ptr<const AudioClip>(new AudioClip(std::move(name), std::move(pcm)));
+    return pcm;
 }
 
 }  // namespace platform

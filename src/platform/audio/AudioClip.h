@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ struct SoundRecipe {
     float length = 0.0f;
 };
 
-// Mono 16-bit samples synthesized from a recipe.
+// Mono 16-bit samples synthesized from a recipe, the first time they are asked for: a run that
+// never plays a clip (sim) never pays for its samples.
 class AudioClip {
   public:
     static constexpr int kSampleRate = 22050;
@@ -36,15 +38,19 @@ class AudioClip {
     static std::shared_ptr<const AudioClip> Synthesize(std::string name, const SoundRecipe& recipe);
 
     const std::string& Name() const { return name_; }
-    float Length() const { return static_cast<float>(samples_.size()) / kSampleRate; }
-    const std::vector<int16_t>& Samples() const { return samples_; }
+    float Length() const { return static_cast<float>(count_) / kSampleRate; }
+    const std::vector<int16_t>& Samples() const;
 
   private:
-    AudioClip(std::string name, std::vector<int16_t> samples)
-        : name_(std::move(name)), samples_(std::move(samples)) {}
+    AudioClip(std::string name, SoundRecipe recipe, std::size_t count)
+        : name_(std::move(name)), recipe_(std::move(recipe)), count_(count) {}
+
+    static std::vector<int16_t> Render(const SoundRecipe& recipe, std::size_t count);
 
     std::string name_;
-    std::vector<int16_t> samples_;
+    SoundRecipe recipe_;
+    std::size_t count_;
+    mutable std::optional<std::vector<int16_t>> samples_;
 };
 
 using AudioClipRef = std::shared_ptr<const AudioClip>;

@@ -48,6 +48,8 @@ class Component : public Object {
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
     virtual void OnApplicationPause(bool) {}
+    // Before the modules see the quit, so a change made here is still saved.
+    virtual void OnApplicationQuit() {}
 
   private:
     friend class SceneObject;

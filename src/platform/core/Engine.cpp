@@ -200,6 +200,12 @@ void Engine::SetApplicationPaused(bool paused) {
 void Engine::Quit() {
     if (quit_) return;
     quit_ = true;
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c && c->awakened_ && c->enabled_ && c->owner_->activeInHierarchy_)
+            c->OnApplicationQuit();
+    }
     for (std::size_t i = 0; i < modules_.size(); ++i)
         modules_[i]->OnQuit();
 }

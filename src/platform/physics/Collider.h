@@ -12,6 +12,13 @@ class Rigidbody;
 // its object's transform. A trigger only reports what it touches (OnTriggerEnter / Stay / Exit on
 // the components of both objects) and pushes nothing. Disabling the component takes it out of the
 // world.
+//
+// A trigger meets only the colliders whose object's layer is in its trigger mask (every layer
+// unless set), never those of the body it rides on; two triggers meet when either mask holds the
+// other's layer. Set the mask to the layers the trigger's hooks act on (none for a trigger that
+// only catches raycasts), so that a pile of pieces does not pair every trigger with every
+// neighbour. A pair in which both sides rest (asleep, not moved) is not tested again and calls
+// no hook until one side moves; its enter and exit still come when they happen.
 class Collider : public Component {
   public:
     enum class Kind { Box, Capsule };
@@ -19,6 +26,8 @@ class Collider : public Component {
     Kind ShapeKind() const { return kind_; }
     bool IsTrigger() const { return isTrigger_; }
     void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    int TriggerMask() const { return triggerMask_; }
+    void SetTriggerMask(int layerMask) { triggerMask_ = layerMask; }
     // The nearest rigid body on this object or one of its ancestors; none for a static collider.
     Rigidbody* AttachedRigidbody() const;
 
@@ -34,6 +43,7 @@ class Collider : public Component {
 
     Kind kind_;
     bool isTrigger_ = false;
+    int triggerMask_ = -1;
     int slot_ = -1;  // place in the physics module while in the world
 };
 

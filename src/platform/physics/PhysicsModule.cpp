@@ -120,7 +120,9 @@ void PhysicsModule::Step(float seconds) {
 void PhysicsModule::AddCollider(Collider& collider) {
     if (collider.slot_ >= 0) return;
     const int slot = TakeSlot(colliders_, freeColliders_);
+    const uint32_t generation = (colliders_[slot].id + 1) & ((1u << kGenerationBits) - 1);
     colliders_[slot] = ColliderSlot{};
+    colliders_[slot].id = static_cast<uint32_t>(slot) << kGenerationBits | generation;
     colliders_[slot].collider.Reset(&collider);
     collider.slot_ = slot;
 }
@@ -130,7 +132,9 @@ void PhysicsModule::RemoveCollider(Collider& collider) {
     if (slot < 0) return;
     EndContactsOf(slot);
     Detach(slot);
+    const uint32_t id = colliders_[slot].id;
     colliders_[slot] = ColliderSlot{};
+    colliders_[slot].id = id;
     freeColliders_.push_back(slot);
     collider.slot_ = -1;
 }
@@ -222,7 +226,9 @@ ShapeDesc PhysicsModule::Describe(int slot, const Vector3& offset,
     const Vector3 scale = colliders_[slot].objectScale;
     const Vector3 size = glm::abs(scale);
     ShapeDesc desc;
-    desc.colliderId = static_cast<uint32_t>(slot);
+    desc.colliderId = colliders_[slot].id;
+    desc.layer = collider.Owner().Layer();
+    desc.triggerMask = collider.TriggerMask();
     desc.rotation = rotation;
     Vector3 center(0.0f);
     if (collider.ShapeKind() == Collider::Kind::Box) {
@@ -393,7 +399,7 @@ bool PhysicsModule::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, 
     SyncTransforms();
     const float distance = std::min(maxDistance, kFarthestRay);
     auto accept = [this, layerMask](uint32_t id) {
-        const Collider* collider = colliders_[id].collider.Get();
+        const Collider* collider = colliders_[SlotOf(id)].collider.Get();
         return collider && LayerMask::Contains(layerMask, collider->Owner().Layer());
     };
     const Vector3 direction = ray.direction / length;
@@ -403,7 +409,7 @@ bool PhysicsModule::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, 
     // far as needed, for a precise point.
     const float needed = found.distance + 1.0f;
     if (needed < distance * 0.5f) world_->Raycast(ray.origin, direction, needed, accept, found);
-    const ColliderSlot& entry = colliders_[found.colliderId];
+    const ColliderSlot& entry = colliders_[SlotOf(found.colliderId)];
     hit.point = found.point;
     hit.normal = found.normal;
     hit.distance = found.distance;

@@ -51,7 +51,14 @@ class PhysicsModule final : public EngineModule {
     PhysicsWorld& World() { return *world_; }
 
   private:
+    // A collider's id in the world is its slot and a generation, so that a pair reported for a
+    // collider that has left is never taken for the next one in its slot; ids sort by slot.
+    static constexpr int kGenerationBits = 12;
+    static int SlotOf(uint32_t id) { return static_cast<int>(id >> kGenerationBits); }
+    static bool Involves(uint64_t key, int slot);
+
     struct ColliderSlot {
+        uint32_t id = 0;
         Ref<Collider> collider;
         Ref<SceneObject> parent;  // as last seen, to notice a new parent
         int body = -1;            // the body slot it moves with; -1 when static
@@ -76,7 +83,7 @@ class PhysicsModule final : public EngineModule {
         bool reportedBad = false;
     };
     struct Contact {
-        uint64_t key;  // lower slot << 32 | higher slot
+        uint64_t key;  // lower id << 32 | higher id
         Ref<Collider> a;
         Ref<Collider> b;
         bool entered;
@@ -100,6 +107,9 @@ class PhysicsModule final : public EngineModule {
     void WriteBack();
 
     void ReportTriggers();
+    void UpdateContacts();
+    // The collider of an id while that collider holds its slot.
+    Ref<Collider> Live(uint32_t id) const;
     void Dispatch(TriggerEvent& event);
     void Notify(Collider& self, Collider& other, TriggerKind kind);
     void EndContactsOf(int slot);
@@ -116,10 +126,10 @@ class PhysicsModule final : public EngineModule {
     double accumulator_ = 0.0;
 
     // Trigger bookkeeping, kept between steps so that a steady step allocates nothing.
-    std::vector<std::pair<uint32_t, uint32_t>> found_;
-    std::vector<uint64_t> keys_;
-    std::vector<Contact> contacts_;  // sorted by key
+    std::vector<TriggerContact> reported_;  // by the world after a step, in key order
+    std::vector<Contact> contacts_;         // sorted by key
     std::vector<Contact> nextContacts_;
+    std::vector<Contact> ended_;  // in the last step, in key order
     std::vector<TriggerEvent> events_;
 };
 

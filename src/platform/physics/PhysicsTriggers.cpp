@@ -11,65 +11,99 @@ namespace platform {
 
 namespace {
 
-uint64_t KeyOf(uint32_t a, uint32_t b) {
-    const uint64_t lo = std::min(a, b);
-    const uint64_t hi = std::max(a, b);
-    return lo << 32 | hi;
+uint64_t KeyOf(uint32_t low, uint32_t high) {
+    return static_cast<uint64_t>(low) << 32 | high;
 }
-int LowOf(uint64_t key) {
-    return static_cast<int>(key >> 32);
+uint32_t LowOf(uint64_t key) {
+    return static_cast<uint32_t>(key >> 32);
 }
-int HighOf(uint64_t key) {
-    return static_cast<int>(key & 0xffffffffu);
+uint32_t HighOf(uint64_t key) {
+    return static_cast<uint32_t>(key);
 }
-bool Involves(uint64_t key, int slot) {
-    return LowOf(key) == slot || HighOf(key) == slot;
+
+// The entry of a key in a list sorted by key, or its end.
+template <class Contacts>
+auto Find(Contacts& contacts, uint64_t key) {
+    auto it = std::lower_bound(contacts.begin(), contacts.end(), key,
+                               [](const auto& c, uint64_t k) { return c.key < k; });
+    return it != contacts.end() && it->key == key ? it : contacts.end();
 }
 
 }  // namespace
 
-void PhysicsModule::ReportTriggers() {
-    found_.clear();
-    world_->TriggerOverlaps(found_);
-    keys_.clear();
-    for (const auto& [a, b] : found_)
-        keys_.push_back(KeyOf(a, b));
-    std::sort(keys_.begin(), keys_.end());
-    keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
+Ref<Collider> PhysicsModule::Live(uint32_t id) const {
+    const auto slot = static_cast<std::size_t>(SlotOf(id));
+    if (slot >= colliders_.size() || colliders_[slot].id != id) return {};
+    return colliders_[slot].collider;
+}
 
-    // Merge the pairs touching now with those of the last step: both → stay, new → enter,
-    // gone → exit.
-    nextContacts_.clear();
+bool PhysicsModule::Involves(uint64_t key, int slot) {
+    return SlotOf(LowOf(key)) == slot || SlotOf(HighOf(key)) == slot;
+}
+
+// Only the pairs the world reports are looked at: those that began or ended touching in this
+// step, and those still touching with an awake side (stay). A pair at rest costs nothing.
+void PhysicsModule::ReportTriggers() {
+    reported_.clear();
+    world_->TriggerContacts(reported_);
+    if (reported_.empty()) return;
+    UpdateContacts();
+
     events_.clear();
-    std::size_t i = 0;
-    std::size_t j = 0;
-    while (i < contacts_.size() || j < keys_.size()) {
-        if (j == keys_.size() || (i < contacts_.size() && contacts_[i].key < keys_[j])) {
-            const Contact& gone = contacts_[i++];
-            if (gone.entered)
-                events_.push_back({TriggerKind::Exit, gone.key, gone.a, gone.b, false});
-        } else if (i == contacts_.size() || keys_[j] < contacts_[i].key) {
-            const uint64_t key = keys_[j++];
-            const Ref<Collider>& a = colliders_[LowOf(key)].collider;
-            const Ref<Collider>& b = colliders_[HighOf(key)].collider;
-            if (!a || !b) continue;
-            nextContacts_.push_back({key, a, b, false});
-            events_.push_back({TriggerKind::Enter, key, a, b, false});
-        } else {
-            const Contact& kept = contacts_[i++];
-            ++j;
-            nextContacts_.push_back(kept);
-            const TriggerKind kind = kept.entered ? TriggerKind::Stay : TriggerKind::Enter;
-            events_.push_back({kind, kept.key, kept.a, kept.b, false});
+    for (const TriggerContact& c : reported_) {
+        const uint64_t key = KeyOf(c.low, c.high);
+        auto it = Find(contacts_, key);
+        if (c.touching) {
+            if (it == contacts_.end()) continue;
+            const TriggerKind kind = it->entered ? TriggerKind::Stay : TriggerKind::Enter;
+            events_.push_back({kind, key, it->a, it->b, false});
+        } else if (it == contacts_.end()) {
+            auto gone = Find(ended_, key);
+            if (gone != ended_.end() && gone->entered)
+                events_.push_back({TriggerKind::Exit, key, gone->a, gone->b, false});
         }
     }
-    contacts_.swap(nextContacts_);
 
     // A hook may end contacts (disabling, deactivating, destroying): events are looked up
     // again before each call.
     for (std::size_t k = 0; k < events_.size(); ++k)
         Dispatch(events_[k]);
     events_.clear();
+}
+
+// Pairs that began touching join the contacts, those that ended leave them (kept in `ended_`
+// for their exit); both lists are in key order.
+void PhysicsModule::UpdateContacts() {
+    ended_.clear();
+    bool changed = false;
+    for (const TriggerContact& c : reported_) {
+        const bool known = Find(contacts_, KeyOf(c.low, c.high)) != contacts_.end();
+        if (known != c.touching) {
+            changed = true;
+            break;
+        }
+    }
+    if (!changed) return;
+    nextContacts_.clear();
+    std::size_t i = 0;
+    for (const TriggerContact& c : reported_) {
+        const uint64_t key = KeyOf(c.low, c.high);
+        while (i < contacts_.size() && contacts_[i].key < key)
+            nextContacts_.push_back(contacts_[i++]);
+        const bool known = i < contacts_.size() && contacts_[i].key == key;
+        if (known) {
+            (c.touching ? nextContacts_ : ended_).push_back(contacts_[i]);
+            ++i;
+            continue;
+        }
+        if (!c.touching) continue;
+        Ref<Collider> a = Live(c.low);
+        Ref<Collider> b = Live(c.high);
+        if (a && b) nextContacts_.push_back({key, a, b, false});
+    }
+    while (i < contacts_.size())
+        nextContacts_.push_back(contacts_[i++]);
+    contacts_.swap(nextContacts_);
 }
 
 void PhysicsModule::Dispatch(TriggerEvent& event) {
@@ -138,8 +172,8 @@ void PhysicsModule::EndContactsOf(int slot) {
 }
 
 void PhysicsModule::EndContactsWithoutBody(int bodySlot) {
-    auto losesBody = [&](int slot) {
-        const int body = colliders_[slot].body;
+    auto losesBody = [&](uint32_t id) {
+        const int body = colliders_[SlotOf(id)].body;
         return body < 0 || body == bodySlot;
     };
     std::vector<Contact> ended;

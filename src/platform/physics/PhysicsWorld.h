@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -21,11 +20,14 @@ struct Pose {
 };
 
 // A collider's shape in world units, placed by `offset` and `rotation` in the frame of its body
-// (or of its own object for a shape of its own).
+// (or of its own object for a shape of its own), with the layer of its collider and, for a
+// trigger, the layers it meets.
 struct ShapeDesc {
     enum class Kind { Box, Capsule };
 
     uint32_t colliderId = 0;
+    int layer = 0;
+    int triggerMask = -1;
     Kind kind = Kind::Box;
     Vector3 halfExtents{0.5f};
     float radius = 0.5f;
@@ -44,6 +46,14 @@ struct BodyMotion {
     float angularDrag = 0.05f;
     Vector3 linearFactor{1.0f};
     Vector3 angularFactor{1.0f};
+};
+
+// A trigger pair (collider ids, lower first) whose touching changed in the last step, or that
+// touched in it with one side awake.
+struct TriggerContact {
+    uint32_t low = 0;
+    uint32_t high = 0;
+    bool touching = false;
 };
 
 struct WorldHit {
@@ -75,16 +85,19 @@ class PhysicsWorld {
     virtual void AddForce(int body, const Vector3& force) = 0;
 
     // A shape of its own: a trigger, or a solid collider without a body. `body` is the body a
-    // trigger rides on (-1 for none): it never overlaps that body's own shapes.
+    // trigger rides on (-1 for none): it never overlaps that body's own shapes, and it rests
+    // while that body sleeps and it is not moved. A trigger meets another collider when its mask
+    // holds the other's layer; two triggers meet when either mask holds the other's layer.
     virtual int AddLoneShape(const Pose& pose, const ShapeDesc& shape, bool trigger, int body) = 0;
     virtual void RemoveLoneShape(int lone) = 0;
     virtual void SetLoneShape(int lone, const ShapeDesc& shape) = 0;
     virtual void SetLonePose(int lone, const Pose& pose) = 0;
 
     virtual void Step(float seconds) = 0;
-    // Collider id pairs touching after the last step with at least one trigger among them
-    // (appended; a pair may come more than once).
-    virtual void TriggerOverlaps(std::vector<std::pair<uint32_t, uint32_t>>& out) const = 0;
+    // After a step, the trigger pairs that began or stopped touching in it, and those still
+    // touching with an awake side (appended, each pair once). Pairs at rest are left out; so is a
+    // pair whose collider left the world, except as not touching.
+    virtual void TriggerContacts(std::vector<TriggerContact>& out) = 0;
     // The nearest hit within maxDistance on a collider that `accept` lets through.
     virtual bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                          const std::function<bool(uint32_t colliderId)>& accept,

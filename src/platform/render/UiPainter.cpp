@@ -29,12 +29,12 @@ void PaintImage(const Image& image, const UiDrawItem& item, UiDraw& d) {
         case SpriteShape::Pixels:
             // A buffer that does not match its size is drawn as a plain rectangle.
             if (sprite->pixelWidth <= 0 || sprite->pixelHeight <= 0 ||
-                sprite->pixels.size() != static_cast<std::size_t>(sprite->pixelWidth) *
-                                             static_cast<std::size_t>(sprite->pixelHeight) * 4) {
+                sprite->Pixels().size() != static_cast<std::size_t>(sprite->pixelWidth) *
+                                               static_cast<std::size_t>(sprite->pixelHeight) * 4) {
                 break;
             }
             d.shape = UiShape::Image;
-            d.pixels = sprite->pixels.data();
+            d.pixels = sprite->Pixels().data();
             d.pixelWidth = sprite->pixelWidth;
             d.pixelHeight = sprite->pixelHeight;
             d.imageId = sprite->id;

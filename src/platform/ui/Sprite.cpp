@@ -60,32 +60,35 @@ struct Layer {
     Color color;
 };
 
-std::shared_ptr<const Sprite> Icon(std::string name, float size, const std::vector<Layer>& layers) {
+std::shared_ptr<const Sprite> Icon(std::string name, float size, std::vector<Layer> layers) {
     const int n = std::clamp(static_cast<int>(std::lround(size * 2.0f)), 16, 256);
-    std::vector<uint8_t> rgba(static_cast<std::size_t>(n) * n * 4);
-    const float pixel = 1.0f / static_cast<float>(n);
-    for (int row = 0; row < n; ++row) {
-        for (int column = 0; column < n; ++column) {
-            const Vector2 p((static_cast<float>(column) + 0.5f) * pixel,
-                            1.0f - (static_cast<float>(row) + 0.5f) * pixel);
-            Color out(0.0f);
-            for (const Layer& layer : layers) {
-                const float cover = std::clamp(0.5f - layer.distance(p) / pixel, 0.0f, 1.0f);
-                const float a = layer.color.a * cover;
-                const float keep = out.a * (1.0f - a);
-                const float alpha = a + keep;
-                if (alpha <= 0.0f) continue;
-                out = Color((Vector3(layer.color) * a + Vector3(out) * keep) / alpha, alpha);
-            }
-            uint8_t* px = &rgba[(static_cast<std::size_t>(row) * n + column) * 4];
-            for (int i = 0; i < 4; ++i)
-                px[i] = static_cast<uint8_t>(std::lround(std::clamp(out[i], 0.0f, 1.0f) * 255.0f));
-        }
-    }
     auto sprite = NewSprite(std::move(name), SpriteShape::Pixels, Vector2(size));
     sprite->pixelWidth = n;
     sprite->pixelHeight = n;
-    sprite->pixels = std::move(rgba);
+    sprite->paint = [n, layers = std::move(layers)] {
+        std::vector<uint8_t> rgba(static_cast<std::size_t>(n) * n * 4);
+        const float pixel = 1.0f / static_cast<float>(n);
+        for (int row = 0; row < n; ++row) {
+            for (int column = 0; column < n; ++column) {
+                const Vector2 p((static_cast<float>(column) + 0.5f) * pixel,
+                                1.0f - (static_cast<float>(row) + 0.5f) * pixel);
+                Color out(0.0f);
+                for (const Layer& layer : layers) {
+                    const float cover = std::clamp(0.5f - layer.distance(p) / pixel, 0.0f, 1.0f);
+                    const float a = layer.color.a * cover;
+                    const float keep = out.a * (1.0f - a);
+                    const float alpha = a + keep;
+                    if (alpha <= 0.0f) continue;
+                    out = Color((Vector3(layer.color) * a + Vector3(out) * keep) / alpha, alpha);
+                }
+                uint8_t* px = &rgba[(static_cast<std::size_t>(row) * n + column) * 4];
+                for (int i = 0; i < 4; ++i)
+                    px[i] =
+                        static_cast<uint8_t>(std::lround(std::clamp(out[i], 0.0f, 1.0f) * 255.0f));
+            }
+        }
+        return rgba;
+    };
     return sprite;
 }
 
@@ -95,6 +98,14 @@ float Speaker(Vector2 p) {
 }
 
 }  // namespace
+
+const std::vector<uint8_t>& Sprite::Pixels() const {
+    if (!painted_) {
+        painted_ = true;
+        if (paint) pixels_ = paint();
+    }
+    return pixels_;
+}
 
 std::shared_ptr<const Sprite> Sprite::Rect(Vector2 size, Color color) {
     auto sprite = NewSprite("Rect", SpriteShape::Rect, size);
@@ -131,7 +142,8 @@ std::shared_ptr<const Sprite> Sprite::FromPixels(std::string name, int width, in
                             Vector2(static_cast<float>(width), static_cast<float>(height)));
     sprite->pixelWidth = width;
     sprite->pixelHeight = height;
-    sprite->pixels = std::move(rgba);
+    sprite->pixels_ = std::move(rgba);
+    sprite->painted_ = true;
     return sprite;
 }
 

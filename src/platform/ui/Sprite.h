@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,8 +23,13 @@ struct Sprite {
     Color color{1.0f};             // the shape's own colour (Rect, RoundedRect, Circle)
     int pixelWidth = 0;            // Pixels
     int pixelHeight = 0;
-    std::vector<uint8_t> pixels;  // RGBA, rows top first
-    uint64_t id = 0;              // unique per sprite, for the renderer's texture cache
+    uint64_t id = 0;  // unique per sprite, for the renderer's texture cache
+    // Pixels: makes them; run once, the first time they are asked for, so that a run that draws
+    // nothing never paints its icons.
+    std::function<std::vector<uint8_t>()> paint;
+
+    // RGBA, rows top first (Pixels).
+    const std::vector<uint8_t>& Pixels() const;
 
     static std::shared_ptr<const Sprite> Rect(Vector2 size, Color color = Color(1.0f));
     static std::shared_ptr<const Sprite> RoundedRect(Vector2 size, float cornerRadius,
@@ -41,6 +47,10 @@ struct Sprite {
     static std::shared_ptr<const Sprite> SpeakerOn(float size);
     static std::shared_ptr<const Sprite> SpeakerOff(float size);
     static std::shared_ptr<const Sprite> Check(float size);
+
+  private:
+    mutable std::vector<uint8_t> pixels_;
+    mutable bool painted_ = false;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

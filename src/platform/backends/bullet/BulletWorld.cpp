@@ -8,11 +8,14 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backends/bullet/BulletContacts.h"
 #include "platform/core/FreeSlots.h"
 
 namespace platform {
 
 namespace {
+
+using bullet::ObjectInfo;
 
 // Bodies meet everything; shapes without a body meet only bodies, so two of them never pair.
 constexpr int kBodyGroup = 1 << 6;
@@ -35,18 +38,9 @@ btTransform ToBt(const Pose& pose) {
     return ToBt(pose.position, pose.rotation);
 }
 
-// What a collision object stands for: the collider ids of its shapes (a compound's in child
-// order), the body it belongs to and whether it is a trigger.
-struct ObjectInfo {
-    std::vector<uint32_t> colliderIds;
-    int body = -1;
-    bool trigger = false;
-
-    uint32_t IdAt(int index) const {
-        const bool valid = index >= 0 && index < static_cast<int>(colliderIds.size());
-        return colliderIds[valid ? index : 0];
-    }
-};
+uint32_t LayerBit(int layer) {
+    return layer >= 0 && layer < 32 ? 1u << layer : 0u;
+}
 
 std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc) {
     if (desc.kind == ShapeDesc::Kind::Box) {
@@ -66,6 +60,11 @@ std::unique_ptr<btCollisionShape> MakeShape(const ShapeDesc& desc) {
         default:
             return std::make_unique<btCapsuleShape>(desc.radius, cylinder);
     }
+}
+
+bool SameKind(const btCollisionShape& shape, const ShapeDesc& desc) {
+    const bool box = shape.getShapeType() == BOX_SHAPE_PROXYTYPE;
+    return box == (desc.kind == ShapeDesc::Kind::Box);
 }
 
 bool IsPlain(const ShapeDesc& desc) {
@@ -88,6 +87,7 @@ struct Lone {
     Pose pose;
     int group = kStaticGroup;
     int mask = kStaticMask;
+    bool moved = true;  // since the last step: a shape moved wakes for a step
 };
 
 // Keeps the nearest hit that the filter lets through.
@@ -134,6 +134,7 @@ class BulletWorld final : public PhysicsWorld {
         world_.setGravity(btVector3(0.0f, -9.81f, 0.0f));
         // Shapes that do not move keep their boxes; the ones that move are updated as they move.
         world_.setForceUpdateAllAabbs(false);
+        world_.getPairCache()->setOverlapFilterCallback(&meetFilter_);
     }
 
     ~BulletWorld() override {
@@ -157,6 +158,7 @@ class BulletWorld final : public PhysicsWorld {
         body->rigid->setInterpolationWorldTransform(ToBt(pose));
         body->info.body = handle;
         body->info.colliderIds.push_back(0);
+        body->info.layerBits.push_back(0);
         body->rigid->setUserPointer(&body->info);
         body->motion = motion;
         Enter(*body);
@@ -172,14 +174,22 @@ class BulletWorld final : public PhysicsWorld {
 
     void SetBodyShapes(int handle, std::span<const ShapeDesc> shapes) override {
         Body& body = *bodies_[handle];
+        if (ReshapeInPlace(body, shapes)) return;
         world_.removeRigidBody(body.rigid.get());
         std::vector<std::unique_ptr<btCollisionShape>> made;
         body.info.colliderIds.clear();
+        body.info.layerBits.clear();
+        body.info.layers = 0;
         for (const ShapeDesc& desc : shapes) {
             made.push_back(MakeShape(desc));
             body.info.colliderIds.push_back(desc.colliderId);
+            body.info.layerBits.push_back(LayerBit(desc.layer));
+            body.info.layers |= LayerBit(desc.layer);
         }
-        if (body.info.colliderIds.empty()) body.info.colliderIds.push_back(0);
+        if (body.info.colliderIds.empty()) {
+            body.info.colliderIds.push_back(0);
+            body.info.layerBits.push_back(0);
+        }
         std::unique_ptr<btCompoundShape> compound;
         if (shapes.size() == 1 && IsPlain(shapes[0])) {
             body.rigid->setCollisionShape(made[0].get());
@@ -194,18 +204,18 @@ class BulletWorld final : public PhysicsWorld {
         Enter(body);
     }
 
+    // In place: taking a body out of the world costs a walk over every pair in it.
     void SetBodyMotion(int handle, const BodyMotion& motion) override {
         Body& body = *bodies_[handle];
-        world_.removeRigidBody(body.rigid.get());
         body.motion = motion;
-        Enter(body);
+        ApplyMotion(body);
     }
 
     void SetBodyPose(int handle, const Pose& pose) override {
         btRigidBody& rigid = *bodies_[handle]->rigid;
         rigid.setWorldTransform(ToBt(pose));
         rigid.setInterpolationWorldTransform(ToBt(pose));
-        if (!rigid.isKinematicObject()) rigid.activate(true);
+        rigid.activate(true);
         world_.updateSingleAabb(&rigid);
     }
 
@@ -243,15 +253,15 @@ class BulletWorld final : public PhysicsWorld {
         const int handle = TakeSlot(lones_, freeLones_);
         auto lone = std::make_unique<Lone>();
         lone->info.colliderIds.push_back(shape.colliderId);
+        lone->info.layerBits.push_back(0);
         lone->info.body = body;
         lone->info.trigger = trigger;
         lone->object = std::make_unique<btCollisionObject>();
         lone->object->setUserPointer(&lone->info);
+        // Not kinematic: a kinematic object would wake every body it touches in every step.
         if (trigger) {
-            // Always awake, so that it notices bodies that have fallen asleep inside it.
             lone->object->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
-                                            btCollisionObject::CF_KINEMATIC_OBJECT);
-            lone->object->forceActivationState(DISABLE_DEACTIVATION);
+                                            btCollisionObject::CF_STATIC_OBJECT);
         }
         lone->group = body >= 0 ? kBodyGroup : kStaticGroup;
         lone->mask = body >= 0 ? kBodyMask : kStaticMask;
@@ -270,6 +280,14 @@ class BulletWorld final : public PhysicsWorld {
 
     void SetLoneShape(int handle, const ShapeDesc& shape) override {
         Lone& lone = *lones_[handle];
+        lone.moved = true;
+        // A new size alone keeps the shape's pairs: only a new kind or new layers re-pair it.
+        if (SameKind(*lone.shape, shape) && lone.info.layers == LayerBit(shape.layer) &&
+            lone.info.triggerMask == static_cast<uint32_t>(shape.triggerMask)) {
+            Shape(lone, shape);
+            world_.updateSingleAabb(lone.object.get());
+            return;
+        }
         world_.removeCollisionObject(lone.object.get());
         Shape(lone, shape);
         world_.addCollisionObject(lone.object.get(), lone.group, lone.mask);
@@ -278,33 +296,28 @@ class BulletWorld final : public PhysicsWorld {
     void SetLonePose(int handle, const Pose& pose) override {
         Lone& lone = *lones_[handle];
         lone.pose = pose;
+        lone.moved = true;
         const btTransform t = ToBt(pose) * lone.offset;
         lone.object->setWorldTransform(t);
         lone.object->setInterpolationWorldTransform(t);
         world_.updateSingleAabb(lone.object.get());
     }
 
-    void Step(float seconds) override { world_.stepSimulation(seconds, 0, seconds); }
-
-    void TriggerOverlaps(std::vector<std::pair<uint32_t, uint32_t>>& out) const override {
-        const int count = dispatcher_.getNumManifolds();
-        for (int i = 0; i < count; ++i) {
-            const btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(i);
-            const int contacts = manifold->getNumContacts();
-            if (contacts == 0) continue;
-            const auto* a = static_cast<const ObjectInfo*>(manifold->getBody0()->getUserPointer());
-            const auto* b = static_cast<const ObjectInfo*>(manifold->getBody1()->getUserPointer());
-            if (!a->trigger && !b->trigger) continue;
-            if (a->body >= 0 && a->body == b->body) continue;
-            for (int k = 0; k < contacts; ++k) {
-                const btManifoldPoint& point = manifold->getContactPoint(k);
-                if (point.getDistance() > 0.0f) continue;
-                const std::pair<uint32_t, uint32_t> pair(a->IdAt(point.m_index0),
-                                                         b->IdAt(point.m_index1));
-                if (out.empty() || out.back() != pair) out.push_back(pair);
-            }
+    void Step(float seconds) override {
+        // A shape of its own rests unless moved (or, for a trigger, its body is awake): a pair in
+        // which both sides rest is not tested again.
+        for (auto& lone : lones_) {
+            if (!lone) continue;
+            const int body = lone->info.body;
+            const bool bodyAwake = body >= 0 && bodies_[body] && bodies_[body]->rigid->isActive();
+            lone->object->forceActivationState(lone->moved || bodyAwake ? ACTIVE_TAG
+                                                                        : ISLAND_SLEEPING);
+            lone->moved = false;
         }
+        world_.stepSimulation(seconds, 0, seconds);
     }
+
+    void TriggerContacts(std::vector<TriggerContact>& out) override { dispatcher_.Collect(out); }
 
     bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                  const std::function<bool(uint32_t)>& accept, WorldHit& hit) const override {
@@ -325,6 +338,9 @@ class BulletWorld final : public PhysicsWorld {
     void Shape(Lone& lone, const ShapeDesc& desc) {
         lone.shape = MakeShape(desc);
         lone.info.colliderIds[0] = desc.colliderId;
+        lone.info.layerBits[0] = LayerBit(desc.layer);
+        lone.info.layers = LayerBit(desc.layer);
+        lone.info.triggerMask = static_cast<uint32_t>(desc.triggerMask);
         lone.offset = ToBt(desc.offset, desc.rotation);
         lone.object->setCollisionShape(lone.shape.get());
         const btTransform t = ToBt(lone.pose) * lone.offset;
@@ -332,8 +348,29 @@ class BulletWorld final : public PhysicsWorld {
         lone.object->setInterpolationWorldTransform(t);
     }
 
-    // Applies the body's motion settings and puts it (back) into the world.
+    // A body of one plain shape that only changes size keeps its place and its pairs.
+    bool ReshapeInPlace(Body& body, std::span<const ShapeDesc> shapes) {
+        if (body.compound || body.shapes.size() != 1 || shapes.size() != 1 || !IsPlain(shapes[0]))
+            return false;
+        const ShapeDesc& desc = shapes[0];
+        if (!SameKind(*body.shapes[0], desc) || body.info.colliderIds[0] != desc.colliderId ||
+            body.info.layerBits[0] != LayerBit(desc.layer))
+            return false;
+        std::unique_ptr<btCollisionShape> made = MakeShape(desc);
+        body.rigid->setCollisionShape(made.get());
+        body.shapes[0] = std::move(made);
+        ApplyMotion(body);
+        world_.updateSingleAabb(body.rigid.get());
+        return true;
+    }
+
+    // Puts the body (back) into the world with its motion settings.
     void Enter(Body& body) {
+        ApplyMotion(body);
+        world_.addRigidBody(body.rigid.get(), kBodyGroup, kBodyMask);
+    }
+
+    void ApplyMotion(Body& body) {
         btRigidBody& rigid = *body.rigid;
         const BodyMotion& m = body.motion;
         int flags = rigid.getCollisionFlags();
@@ -344,7 +381,9 @@ class BulletWorld final : public PhysicsWorld {
             rigid.setCollisionFlags(flags);
             rigid.setLinearVelocity(btVector3(0, 0, 0));
             rigid.setAngularVelocity(btVector3(0, 0, 0));
-            rigid.forceActivationState(DISABLE_DEACTIVATION);
+            // Awake while it moves; two seconds after its last move it rests and wakes no one.
+            rigid.forceActivationState(ACTIVE_TAG);
+            rigid.setDeactivationTime(0.0f);
         } else {
             rigid.setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
             const float mass = std::max(m.mass, 1e-6f);
@@ -366,11 +405,11 @@ class BulletWorld final : public PhysicsWorld {
                          1.0f - std::exp(-std::max(0.0f, m.angularDrag)));
         rigid.setLinearFactor(ToBt(m.linearFactor));
         rigid.setAngularFactor(ToBt(m.angularFactor));
-        world_.addRigidBody(&rigid, kBodyGroup, kBodyMask);
     }
 
     btDefaultCollisionConfiguration configuration_;
-    btCollisionDispatcher dispatcher_;
+    bullet::TriggerDispatcher dispatcher_;
+    bullet::MeetFilter meetFilter_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;

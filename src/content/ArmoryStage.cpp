@@ -1,0 +1,118 @@
+#include <string>
+
+#include "content/Armory.h"
+#include "content/CanvasCamera.h"
+#include "content/ShellSounds.h"
+#include "content/UiKit.h"
+#include "economy/SaveLoadManager.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Renderer.h"
+#include "platform/services/Haptics.h"
+#include "shell/AudioManager.h"
+
+using namespace platform;
+using namespace content::ui;
+namespace pal = content::ui::palette;
+
+namespace content {
+
+namespace {
+
+Template CoinTemplate() {
+    return Template([](SceneObject* parent) {
+        SceneObject* coin = SceneObject::Create("Coin", parent);
+        coin->AddComponent<BoxCollider>()->SetSize({1.0f, 0.14f, 1.0f});
+        coin->AddComponent<Rigidbody>();
+        return coin;
+    });
+}
+
+CurrenciesHandler* BuildWallet(SceneObject* root, Camera& mainCamera, Camera& canvasCam,
+                               Canvas& canvas) {
+    RectTransform* coinPanel =
+        Node("CoinPanel", root, {-520.0f, -200.0f}, {860.0f, 260.0f}, {1.0f, 1.0f});
+    AddImage(*coinPanel, Sprite::RoundedRect({860.0f, 260.0f}, 130.0f), pal::kPanel);
+    RectTransform* coinIcon =
+        Node("CoinIcon", &coinPanel->Owner(), {-290.0f, 0.0f}, {200.0f, 200.0f});
+    const SpritePtr coinSprite = Sprite::Coin(200.0f);
+    AddImage(*coinIcon, coinSprite, Color(1.0f));
+
+    CurrenciesHandler* wallet =
+        SceneObject::Create("CurrenciesHandler")->AddComponent<CurrenciesHandler>();
+    CurrenciesHandler::Currency coins;
+    coins.name = "Coins";
+    coins.type = CurrencyTypes::Coins;
+    coins.amountText = Label("CoinCounter", &coinPanel->Owner(), {110.0f, 0.0f}, {560.0f, 220.0f},
+                             "0", 170.0f, pal::kGold);
+    coins.icon = coinSprite;
+    coins.coinTemplate = CoinTemplate();
+    coins.iconTarget = &coinIcon->Owner();
+    wallet->currencies.push_back(std::move(coins));
+    SceneObject* layer = &FullScreen("FlyingIcons", root)->Owner();
+    wallet->floatingIcon = Template([coinSprite](SceneObject* parent) {
+        RectTransform* icon = Node("FlyingCoin", parent, {0.0f, 0.0f}, {150.0f, 150.0f});
+        AddImage(*icon, coinSprite, Color(1.0f));
+        return &icon->Owner();
+    });
+    wallet->floatingIconLayer = layer;
+    wallet->cam = &mainCamera;
+    wallet->canvasCam = &canvasCam;
+    wallet->canvas = &canvas;
+    return wallet;
+}
+
+// Back to the level the player was on; a saved scene number no scene has opens the first one.
+void BackToLevel() {
+    const int saved = SaveLoadManager::GetLastPlayedLevel();
+    SceneManager::LoadScene(SceneManager::IsRegistered(saved) && saved != kArmoryBuildNumber ? saved
+                                                                                             : 1);
+}
+
+}  // namespace
+
+Armory BuildArmory() {
+    Armory armory;
+    SceneObject* cameraObject = SceneObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->SetPosition({0.0f, 0.0f, -10.0f});
+    Camera* mainCamera = cameraObject->AddComponent<Camera>();
+    SceneObject* canvasCamObject = SceneObject::Create("CanvasCamera");
+    Camera* canvasCam = canvasCamObject->AddComponent<Camera>();
+    canvasCamObject->AddComponent<CanvasCamera>();
+
+    AudioManager* audio = SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
+    audio->sounds = ShellSounds();
+
+    Canvas* canvas = Canvas::Create("Canvas");
+    CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>();
+    scaler->referenceResolution = {3000.0f, 1440.0f};
+    scaler->matchWidthOrHeight = 0.0f;
+    armory.canvas = canvas;
+    SceneObject* root = &canvas->Owner();
+    AddImage(*FullScreen("Background", root), nullptr, Color(0.07f, 0.08f, 0.14f, 1.0f));
+
+    SceneObject* pageArea = &FullScreen("Pages", root)->Owner();
+    RectTransform* top = Node("TopBar", root, {0.0f, -200.0f}, {3000.0f, 300.0f}, {0.5f, 1.0f});
+    Label("Title", &top->Owner(), {0.0f, 0.0f}, {1200.0f, 260.0f}, "ARMORY", 190.0f, pal::kGold);
+    Button* back = TextButton("BackButton", &top->Owner(), {-1120.0f, 0.0f}, {620.0f, 240.0f},
+                              "< BACK", pal::kBlue);
+    Ref<AudioManager> sounds = audio;
+    back->onClick += [sounds] {
+        Haptics::Selection();
+        if (sounds) sounds->Play("buttonClick");
+        BackToLevel();
+    };
+
+    RectTransform* bar = Node("TabBar", root, {0.0f, -520.0f}, {3000.0f, 280.0f}, {0.5f, 1.0f});
+    auto* tabs = root->AddComponent<ArmoryTabs>();
+    tabs->bar = &bar->Owner();
+    tabs->pageArea = pageArea;
+    armory.tabs = tabs;
+
+    armory.overlay = &FullScreen("Overlay", root)->Owner();
+    armory.wallet = BuildWallet(root, *mainCamera, *canvasCam, *canvas);
+    return armory;
+}
+
+}  // namespace content

@@ -1,0 +1,122 @@
+#include "platform/backends/bullet/BulletContacts.h"
+
+#include <algorithm>
+
+namespace platform::bullet {
+
+namespace {
+
+const ObjectInfo& InfoOf(const btCollisionObject* object) {
+    return *static_cast<const ObjectInfo*>(object->getUserPointer());
+}
+
+bool Meets(const ObjectInfo& a, uint32_t aLayers, const ObjectInfo& b, uint32_t bLayers) {
+    return (a.trigger && (a.triggerMask & bLayers) != 0) ||
+           (b.trigger && (b.triggerMask & aLayers) != 0);
+}
+
+uint64_t KeyOf(uint32_t a, uint32_t b) {
+    const uint64_t lo = std::min(a, b);
+    const uint64_t hi = std::max(a, b);
+    return lo << 32 | hi;
+}
+
+}  // namespace
+
+bool MeetFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                                         btBroadphaseProxy* proxy1) const {
+    if ((proxy0->m_collisionFilterGroup & proxy1->m_collisionFilterMask) == 0 ||
+        (proxy1->m_collisionFilterGroup & proxy0->m_collisionFilterMask) == 0)
+        return false;
+    const ObjectInfo& a = InfoOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
+    const ObjectInfo& b = InfoOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+    if (!a.trigger && !b.trigger) return true;
+    if (a.body >= 0 && a.body == b.body) return false;
+    return Meets(a, a.layers, b, b.layers);
+}
+
+TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration) {
+    setNearCallback(NearCallback);
+}
+
+btPersistentManifold* TriggerDispatcher::getNewManifold(const btCollisionObject* body0,
+                                                        const btCollisionObject* body1) {
+    btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(body0, body1);
+    if (InfoOf(body0).trigger || InfoOf(body1).trigger) manifolds_.try_emplace(manifold);
+    return manifold;
+}
+
+void TriggerDispatcher::releaseManifold(btPersistentManifold* manifold) {
+    const bool trigger =
+        InfoOf(manifold->getBody0()).trigger || InfoOf(manifold->getBody1()).trigger;
+    const auto it = trigger ? manifolds_.find(manifold) : manifolds_.end();
+    if (it != manifolds_.end()) {
+        for (uint64_t key : it->second)
+            Hold(key, -1);
+        manifolds_.erase(it);
+    }
+    btCollisionDispatcher::releaseManifold(manifold);
+}
+
+void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                     const btDispatcherInfo& info) {
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+    const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (!pair.m_algorithm || (!InfoOf(a).trigger && !InfoOf(b).trigger) ||
+        !dispatcher.needsCollision(a, b))
+        return;
+    auto& self = static_cast<TriggerDispatcher&>(dispatcher);
+    self.refreshed_.resize(0);
+    pair.m_algorithm->getAllContactManifolds(self.refreshed_);
+    for (int i = 0; i < self.refreshed_.size(); ++i)
+        self.Refresh(self.refreshed_[i]);
+}
+
+void TriggerDispatcher::Refresh(btPersistentManifold* manifold) {
+    const auto it = manifolds_.find(manifold);
+    if (it == manifolds_.end()) return;
+    const ObjectInfo& a = InfoOf(manifold->getBody0());
+    const ObjectInfo& b = InfoOf(manifold->getBody1());
+    now_.clear();
+    for (int k = 0; k < manifold->getNumContacts(); ++k) {
+        const btManifoldPoint& point = manifold->getContactPoint(k);
+        if (point.getDistance() > 0.0f) continue;
+        if (!Meets(a, a.LayerAt(point.m_index0), b, b.LayerAt(point.m_index1))) continue;
+        const uint64_t key = KeyOf(a.IdAt(point.m_index0), b.IdAt(point.m_index1));
+        if (std::find(now_.begin(), now_.end(), key) == now_.end()) now_.push_back(key);
+    }
+    std::vector<uint64_t>& before = it->second;
+    for (uint64_t key : before) {
+        if (std::find(now_.begin(), now_.end(), key) == now_.end()) Hold(key, -1);
+    }
+    for (uint64_t key : now_) {
+        if (std::find(before.begin(), before.end(), key) == before.end()) Hold(key, +1);
+        touched_.push_back(key);
+    }
+    before.assign(now_.begin(), now_.end());
+}
+
+void TriggerDispatcher::Hold(uint64_t key, int delta) {
+    pairs_[key].holders += delta;
+    touched_.push_back(key);
+}
+
+void TriggerDispatcher::Collect(std::vector<TriggerContact>& out) {
+    std::sort(touched_.begin(), touched_.end());
+    touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+    for (uint64_t key : touched_) {
+        const auto it = pairs_.find(key);
+        PairState& state = it->second;
+        const bool touching = state.holders > 0;
+        if (touching || state.reported) {
+            out.push_back({static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key), touching});
+        }
+        state.reported = touching;
+        if (!touching) pairs_.erase(it);
+    }
+    touched_.clear();
+}
+
+}  // namespace platform::bullet

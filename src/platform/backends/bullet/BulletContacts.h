@@ -1,0 +1,72 @@
+#pragma once
+
+#include <btBulletCollisionCommon.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/physics/PhysicsWorld.h"
+
+namespace platform::bullet {
+
+// What a collision object stands for: the collider ids and layer bits of its shapes (a
+// compound's in child order), the body it belongs to and, for a trigger, the layers it meets.
+struct ObjectInfo {
+    std::vector<uint32_t> colliderIds;
+    std::vector<uint32_t> layerBits;
+    uint32_t layers = 0;  // of all its shapes
+    uint32_t triggerMask = 0;
+    int body = -1;
+    bool trigger = false;
+
+    uint32_t IdAt(int index) const { return colliderIds[Valid(index) ? index : 0]; }
+    uint32_t LayerAt(int index) const { return layerBits[Valid(index) ? index : 0]; }
+
+  private:
+    bool Valid(int index) const {
+        return index >= 0 && index < static_cast<int>(colliderIds.size());
+    }
+};
+
+// Lets a pair with a trigger into the broadphase only when a trigger's mask holds the other's
+// layers and the two are not of one body; solid pairs pass by their groups alone.
+class MeetFilter final : public btOverlapFilterCallback {
+  public:
+    bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                                 btBroadphaseProxy* proxy1) const override;
+};
+
+// The world's dispatcher, keeping count of the trigger pairs that touch: each manifold with a
+// trigger is read again only when the narrow phase has just refreshed it, so pairs at rest cost
+// nothing.
+class TriggerDispatcher final : public btCollisionDispatcher {
+  public:
+    explicit TriggerDispatcher(btCollisionConfiguration* configuration);
+
+    btPersistentManifold* getNewManifold(const btCollisionObject* body0,
+                                         const btCollisionObject* body1) override;
+    void releaseManifold(btPersistentManifold* manifold) override;
+
+    // The pairs that changed since the last call, and those refreshed while touching.
+    void Collect(std::vector<TriggerContact>& out);
+
+  private:
+    struct PairState {
+        int holders = 0;  // manifolds in which the pair touches
+        bool reported = false;
+    };
+
+    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                             const btDispatcherInfo& info);
+    void Refresh(btPersistentManifold* manifold);
+    void Hold(uint64_t key, int delta);
+
+    std::unordered_map<const btPersistentManifold*, std::vector<uint64_t>> manifolds_;
+    std::unordered_map<uint64_t, PairState> pairs_;
+    std::vector<uint64_t> touched_;  // pairs changed or refreshed since the last collect
+    std::vector<uint64_t> now_;
+    btManifoldArray refreshed_;
+};
+
+}  // namespace platform::bullet

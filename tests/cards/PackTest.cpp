@@ -1,0 +1,216 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "ArmoryFixture.h"
+
+using namespace Wexa::Cards;
+using platform::Store;
+
+namespace {
+
+class PackTest : public ArmoryFixture {
+  protected:
+    void SavedCounter(int count, int level) {
+        Store::SetInt("ArmoryBoughtCardscount", count);
+        Store::SetInt("ArmoryBoughtCardslevel", level);
+    }
+    // The pack panel's counter after each frame of the deal, without repeats.
+    std::vector<std::string> DealCounters(double seconds) {
+        std::vector<std::string> seen;
+        for (int frame = 0; frame < static_cast<int>(seconds * 30.0); ++frame) {
+            const std::string text = Label("PackPanel/Window/Counter");
+            if (seen.empty() || seen.back() != text) seen.push_back(text);
+            Frames(1);
+        }
+        return seen;
+    }
+    float PanelBar() {
+        return Find("PackPanel/Window/Bar")->GetComponent<platform::Slider>()->Value();
+    }
+    void Collect() {
+        Press("PackCloseButton");
+        Seconds(0.4);
+    }
+};
+
+TEST_F(PackTest, APackOfTenFromFortyOfFiftyCountsUpThenLevelsUpOnClose) {
+    SavedCounter(40, 0);
+    OpenArmory();
+    Cards().BuyCards(10);
+    EXPECT_TRUE(IsShown("PackPanel"));
+    EXPECT_FALSE(IsShown("PackCloseButton"));
+    EXPECT_EQ(Label("PackPanel/Window/Counter"), "40/50");  // the collection's, copied
+    const std::vector<std::string> counters = DealCounters(1.0);
+    std::vector<std::string> expected{"40/50"};
+    for (int n = 41; n <= 50; ++n)
+        expected.push_back(std::to_string(n) + " / 50");
+    EXPECT_EQ(counters, expected);
+    EXPECT_NEAR(PanelBar(), 0.98f, 1e-5f);
+    EXPECT_FALSE(Cards().boughtCardPanelLevelUpFx->IsPlaying());
+    EXPECT_EQ(Find("PackPanel/Window/Cards")->ChildCount(), 10);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "cardDeal"), 10);  // one per card dealt
+    EXPECT_TRUE(IsShown("PackCloseButton"));
+    EXPECT_EQ(TotalCopies(), 0);  // credited on close
+
+    Collect();
+    EXPECT_EQ(Cards().BoughtCardLevel(), 1);
+    EXPECT_EQ(Cards().BoughtCardCounter(), 0);
+    EXPECT_EQ(TotalCopies(), 10);
+    EXPECT_FALSE(IsShown("PackPanel"));
+    EXPECT_TRUE(IsShown("PackLevelUpInfo"));
+    EXPECT_EQ(Label("PackLevelUpInfo/Window/Change"), "Level 1  >  Level 2");
+    EXPECT_EQ(Label("PackLevel/Level"), "Level 2");
+    EXPECT_EQ(Store::GetInt("ArmoryBoughtCardslevel"), 1);
+    EXPECT_EQ(Store::GetInt("ArmoryBoughtCardscount"), 0);
+    EXPECT_NEAR(Cards().BoughtCardPosition(), 0.7f / 11.0f, 1e-6f);
+}
+
+TEST_F(PackTest, TheExcessCarriesOverAndOnePackLevelsUpOnceAtMost) {
+    SavedCounter(45, 0);
+    OpenArmory();
+    Cards().BuyCards(10);
+    Seconds(1.0);
+    EXPECT_TRUE(Cards().boughtCardPanelLevelUpFx->IsPlaying());  // the bar passed full
+    Collect();
+    EXPECT_EQ(Cards().BoughtCardLevel(), 1);
+    EXPECT_EQ(Cards().BoughtCardCounter(), 5);
+    Press("PackLevelUpClose");
+
+    Cards().buyUpgradeNeeededCardCount = {5, 5, 5, 5};
+    Cards().BuyCards(20);
+    Seconds(1.5);
+    Collect();
+    EXPECT_EQ(Cards().BoughtCardLevel(), 2);
+    EXPECT_EQ(Cards().BoughtCardCounter(), 20);
+}
+
+TEST_F(PackTest, AtTheLastLevelPacksStillDealAndCreditWithLevelMax) {
+    SavedCounter(3, 11);
+    OpenArmory();
+    EXPECT_EQ(Label("PackLevel/Level"), "Level MAX");
+    EXPECT_EQ(Label("PackLevel/Counter"), "");
+    EXPECT_FLOAT_EQ(Find("PackLevel/Bar")->GetComponent<platform::Slider>()->Value(), 1.0f);
+    EXPECT_NEAR(Cards().BoughtCardPosition(), 0.7f, 1e-6f);
+    Cards().BuyCards(5);
+    Seconds(1.0);
+    EXPECT_EQ(Label("PackPanel/Window/Counter"), "");
+    EXPECT_FLOAT_EQ(PanelBar(), 1.0f);
+    Collect();
+    EXPECT_EQ(TotalCopies(), 5);
+    EXPECT_EQ(Cards().GetNeededCardCount(), 10000);
+
+    Cards().buyUpgradeNeeededCardCount = {4};
+    Cards().BuyCards(2);
+    Seconds(0.5);
+    Collect();
+    EXPECT_EQ(Cards().BoughtCardLevel(), 12);
+    EXPECT_EQ(Cards().BoughtCardCounter(), 6);
+    EXPECT_EQ(Label("PackLevel/Level"), "Level MAX");
+}
+
+TEST_F(PackTest, APurchaseNeedsTheCoinsAndOnePackAtATime) {
+    OpenArmory();
+    GiveCoins(99);
+    EXPECT_FALSE(Interactable("PackButton1"));
+    EXPECT_TRUE(IsShown("PackButton1/Cover"));
+    EXPECT_EQ(Label("PackButton1/Price"), "100");
+    Cards().Purchase(0);
+    EXPECT_EQ(Coins(), 99);
+    EXPECT_EQ(Cards().BoughtCardCounter(), 0);
+    EXPECT_FALSE(IsShown("PackPanel"));
+
+    GiveCoins(401);
+    EXPECT_TRUE(Interactable("PackButton1"));
+    EXPECT_TRUE(Interactable("PackButton2"));
+    Press("PackButton2");
+    EXPECT_EQ(Coins(), 150);
+    EXPECT_EQ(Cards().BoughtCardCounter(), 20);
+    EXPECT_FALSE(Interactable("PackButton2"));
+    Cards().Purchase(0);  // while the pack is dealt
+    EXPECT_EQ(Coins(), 150);
+    Seconds(1.5);
+    Collect();
+    Cards().Purchase(0);
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(Cards().BoughtCardCounter(), 25);
+}
+
+TEST_F(PackTest, WithoutARangeEveryCardIsTheOneAtTheDropPosition) {
+    SavedCounter(0, 5);
+    OpenArmory();
+    Cards().randomRange = 0.0f;
+    const int n = Cards().cards->CardCount();
+    const int expected = static_cast<int>(0.7f * 5.0f / 11.0f * static_cast<float>(n));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(Cards().GetRandomCardIndex(), expected);
+    Cards().BuyCards(6);
+    Seconds(1.0);
+    Collect();
+    EXPECT_EQ(CardAt(expected).CardCount(), 6);
+    EXPECT_EQ(TotalCopies(), 6);
+}
+
+TEST_F(PackTest, ADrawStaysOnACardForAnyCurve) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<platform::AnimationCurve> curves{
+        platform::AnimationCurve::Linear(-1.0f, -1.0f, 1.0f, 1.0f),
+        platform::AnimationCurve::Linear(-1.0f, -500.0f, 1.0f, 500.0f),
+        platform::AnimationCurve::Linear(-1.0f, 40.0f, 1.0f, 40.0f),
+        platform::AnimationCurve::Linear(-1.0f, -40.0f, 1.0f, -40.0f),
+        platform::AnimationCurve::Linear(-1.0f, nan, 1.0f, nan),
+    };
+    for (int level : {0, 11, 40}) {
+        SavedCounter(0, level);
+        OpenArmory();
+        EXPECT_LE(Cards().BoughtCardPosition(), Cards().maxBoughtCardPosition);
+        Cards().randomRange = 1.0f;
+        for (const auto& curve : curves) {
+            Cards().randomCurve = curve;
+            for (int i = 0; i < 200; ++i) {
+                const int index = Cards().GetRandomCardIndex();
+                ASSERT_GE(index, 0);
+                ASSERT_LT(index, Cards().cards->CardCount());
+            }
+        }
+    }
+}
+
+TEST_F(PackTest, RarerCardsComeAsTheBoughtCardLevelRises) {
+    auto meanIndex = [this](int level) {
+        SavedCounter(0, level);
+        OpenArmory();
+        double sum = 0.0;
+        for (int i = 0; i < 400; ++i)
+            sum += Cards().GetRandomCardIndex();
+        return sum / 400.0;
+    };
+    const double first = meanIndex(0);
+    const double middle = meanIndex(5);
+    const double last = meanIndex(11);
+    EXPECT_LT(first, middle);
+    EXPECT_LT(middle, last);
+}
+
+TEST_F(PackTest, APackIsCreditedAndSavedWhenTheAppPausesOrQuitsWithItsPanelOpen) {
+    OpenArmory();
+    Cards().BuyCards(5);
+    Seconds(0.2);  // still dealing
+    engine.SetApplicationPaused(true);
+    EXPECT_EQ(TotalCopies(), 5);
+    EXPECT_EQ(Store::GetInt("ArmoryBoughtCardscount"), 5);
+    engine.SetApplicationPaused(false);
+    Seconds(1.0);
+    EXPECT_FALSE(IsShown("PackPanel"));  // it closed itself; nothing is credited twice
+    EXPECT_EQ(TotalCopies(), 5);
+
+    Cards().BuyCards(3);
+    Seconds(1.0);
+    engine.Quit();
+    EXPECT_EQ(TotalCopies(), 8);
+    EXPECT_NE(Saved("CardLevels"), "");
+}
+
+}  // namespace
