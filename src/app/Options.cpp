@@ -54,6 +54,13 @@ std::string ReadSeconds(std::string_view value, double maxSeconds, double& secon
     return "";
 }
 
+std::string ReadBuildNumber(std::string_view value, int& build) {
+    const auto read = ParseNumber<int>(value);
+    if (!read || *read < 0) return Quoted(value, "is not a build number");
+    build = *read;
+    return "";
+}
+
 std::string ReadSize(std::string_view value, int minSide, int maxSide, int& width, int& height) {
     const auto x = value.find('x');
     if (x == std::string_view::npos) return Quoted(value, "is not WIDTHxHEIGHT");

@@ -27,6 +27,8 @@ OptionList ReadOptions(const std::vector<std::string>& args,
 // A finite number from 0 to maxSeconds.
 std::string ReadSeconds(std::string_view value, double maxSeconds, double& seconds);
 // WIDTHxHEIGHT, each side from minSide to maxSide pixels.
+// A scene's build number, 0 or more: "" when good, else the problem.
+std::string ReadBuildNumber(std::string_view value, int& build);
 std::string ReadSize(std::string_view value, int minSide, int maxSide, int& width, int& height);
 
 }  // namespace app

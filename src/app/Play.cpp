@@ -13,6 +13,7 @@
 #include "app/SimOutput.h"
 #include "content/RunLayout.h"
 #include "content/Scenes.h"
+#include "content/Shell.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/backends/gles/GlesDevice.h"
 #include "platform/backends/sdl/SdlAudio.h"
@@ -133,8 +134,8 @@ int RunScreenshot(Engine& engine, const PlayOptions& options, std::vector<Script
     return 0;
 }
 
-// The engine of play: the window's screen, the save file (none for a screenshot, which must
-// not touch the player's save), the device backends.
+// The engine of play: the window's screen, the save file (none for a screenshot or a chosen
+// scene, which must not touch the player's save), the device backends.
 platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sdl::Window& window) {
     platform::EngineConfig config;
     config.screenWidth = window.PixelWidth();
@@ -144,6 +145,7 @@ platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sd
     if (options.screenshot) return config;
     config.audio = platform::sdl::OpenAudio;
     config.haptics = platform::sdl::OpenHaptics;
+    if (options.scene) return config;
     const auto savePath = platform::DefaultSavePath();
     if (!savePath) return config;
     config.store = [path = *savePath] { return platform::OpenSaveFile(path); };
@@ -200,12 +202,17 @@ int RunPlay(const std::vector<std::string>& args) {
     // Screenshots are compared across machines, so only the window takes the player's separator.
     if (!screenshot) platform::Locale::UseUserDecimalSeparator();
     content::RegisterScenes(engine);
-    if (!engine.IsSceneRegistered(options.scene)) {
-        std::cerr << "forgeslice play: --scene: no scene has the build number " << options.scene
+    if (options.scene && !engine.IsSceneRegistered(*options.scene)) {
+        std::cerr << "forgeslice play: --scene: no scene has the build number " << *options.scene
                   << "\n";
         return kBadUse;
     }
-    engine.LoadSceneNow(options.scene);
+    // The shell opens the saved level, so the fresh game is told it was last in this level scene;
+    // the armory and the arena return to level 1 of the fresh game.
+    if (options.scene && *options.scene <= content::kLevelCountOfGame) {
+        platform::Store::SetInt("lastPlayedLevel", *options.scene);
+    }
+    engine.LoadSceneNow(options.scene.value_or(1));
     if (screenshot) return RunScreenshot(engine, options, std::move(commands));
     return RunWindow(engine, *window, platform::InputModule::Get());
 }

@@ -1,6 +1,5 @@
 #include "app/PlayOptions.h"
 
-#include "app/Numbers.h"
 #include "app/Options.h"
 
 namespace app {
@@ -17,20 +16,13 @@ PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
     PlayOptionsResult result;
     PlayOptions& o = result.options;
     const OptionList list =
-        ReadOptions(args, {"--window", "--scene", "--screenshot", "--at", "--input"});
+        ReadOptions(args, {"--window", "--screenshot", "--at", "--input", "--scene"});
     result.help = list.help;
     result.error = list.error;
     for (const Option& option : list.options) {
         std::string problem;
         if (option.name == "--window") {
             problem = ReadSize(option.value, kMinWindowSide, kMaxWindowSide, o.width, o.height);
-        } else if (option.name == "--scene") {
-            const auto scene = ParseNumber<int>(option.value);
-            if (!scene || *scene < 0) {
-                problem = "'" + option.value + "' is not a build number";
-            } else {
-                o.scene = *scene;
-            }
         } else if (option.name == "--screenshot") {
             if (option.value.empty()) problem = "the file name is empty";
             o.screenshot = option.value;
@@ -38,9 +30,13 @@ PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
             double seconds = 0.0;
             problem = ReadSeconds(option.value, kMaxAtSeconds, seconds);
             o.at = seconds;
-        } else {
+        } else if (option.name == "--input") {
             if (option.value.empty()) problem = "the file name is empty";
             o.input = option.value;
+        } else {
+            int build = 0;
+            problem = ReadBuildNumber(option.value, build);
+            o.scene = build;
         }
         if (!problem.empty()) {
             result.error = option.name + ": " + problem;

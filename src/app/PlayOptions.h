@@ -13,8 +13,8 @@ struct PlayOptions {
     std::optional<std::string> screenshot;
     std::optional<double> at;
     std::optional<std::string> input;
-    // The build number opened first, as sim's --scene.
-    int scene = 1;
+    // A scene opened on a fresh game that is never saved: the player's save is left alone.
+    std::optional<int> scene;
 };
 
 struct PlayOptionsResult {
@@ -26,7 +26,7 @@ struct PlayOptionsResult {
 PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* kPlayUsage =
-    "usage: forgeslice play [--window WxH] [--scene N] [--screenshot FILE --at SECONDS [--input "
-    "SCRIPT]]";
+    "usage: forgeslice play [--window WxH] [--scene N] [--screenshot FILE --at SECONDS "
+    "[--input SCRIPT]]";
 
 }  // namespace app

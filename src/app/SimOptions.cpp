@@ -41,12 +41,7 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
         } else if (name == "--screen") {
             problem = ReadSize(value, 1, kMaxScreenSide, o.screenWidth, o.screenHeight);
         } else {
-            const auto scene = ParseNumber<int>(value);
-            if (!scene || *scene < 0) {
-                problem = "'" + value + "' is not a build number";
-            } else {
-                o.scene = *scene;
-            }
+            problem = ReadBuildNumber(value, o.scene);
         }
         if (!problem.empty()) {
             result.error = name + ": " + problem;

@@ -40,16 +40,19 @@ std::shared_ptr<const AnimatorController> BobController() {
 }
 
 // The pointer hand: open while the finger is up, pressed in while it holds.
+// The hand is there only while a finger or button is down: a hand left on the board would read
+// as the tutorial's pointing hand.
 std::shared_ptr<const AnimatorController> HoldController() {
     auto controller = std::make_shared<AnimatorController>();
     controller->parameters.push_back({"isHolding", AnimatorParameterType::Bool, false});
-    controller->states.push_back({"Open", Clip("Open", "Image", AnimatedProperty::LocalScale, 0.1f,
-                                               false, {{0.0f, Vector3(1.0f)}})});
+    controller->states.push_back({"Away", Clip("Away", "Image", AnimatedProperty::LocalScale, 0.1f,
+                                               false, {{0.0f, Vector3(0.0f)}})});
     controller->states.push_back(
-        {"Holding", Clip("Holding", "Image", AnimatedProperty::LocalScale, 0.12f, false,
-                         {{0.0f, Vector3(1.0f)}, {0.12f, Vector3(0.82f)}})});
-    controller->transitions.push_back({"Open", "Holding", {{"isHolding", true}}});
-    controller->transitions.push_back({"Holding", "Open", {{"isHolding", false}}});
+        {"Holding", Clip("Holding", "Image", AnimatedProperty::LocalScale, 0.1f, false,
+                         {{0.0f, Vector3(0.6f)}, {0.1f, Vector3(0.9f)}})});
+    controller->transitions.push_back({"Away", "Holding", {{"isHolding", true}}});
+    // Gone at once on release: a paused game's clock would hold a fading hand on screen.
+    controller->transitions.push_back({"Holding", "Away", {{"isHolding", false}}});
     return controller;
 }
 

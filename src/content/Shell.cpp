@@ -7,6 +7,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
 #include "shell/Analytics.h"
+#include "shell/Feedback.h"
 
 using namespace platform;
 
@@ -86,6 +87,9 @@ Shell BuildShell(bool stage1) {
 
     AudioManager* audioManager = SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
     audioManager->sounds = ShellSounds();
+    // The forge opens to its own loop; a run switches to the run loop when it starts.
+    Feedback* feedback = audioManager->Owner().AddComponent<Feedback>();
+    if (stage1) feedback->music = std::string(Feedback::forgeMusic);
 
     SceneObject::Create("Analytics")->AddComponent<Analytics>();
 

@@ -7,6 +7,7 @@
 #include "content/Shell.h"
 #include "content/ShellWidgets.h"
 #include "content/UiKit.h"
+#include "shell/Feedback.h"
 
 using namespace platform;
 using namespace content::ui;
@@ -140,6 +141,14 @@ void BuildHud(SceneObject* root, InGameUI& ui) {
     Bind(*pause->Owner().AddComponent<Button>(), ui, &InGameUI::PauseGame);
     ui.pauseButton = &pause->Owner();
 
+    RectTransform* speed =
+        Node("SpeedBadge", root, {600.0f, -300.0f}, {300.0f, 200.0f}, {0.0f, 1.0f});
+    RectTransform* speedShown = Node("Shown", &speed->Owner(), {0.0f, 0.0f}, {300.0f, 200.0f});
+    AddImage(*speedShown, Sprite::RoundedRect({300.0f, 200.0f}, 100.0f), pal::kBlue);
+    Label("Caption", &speedShown->Owner(), {0.0f, 0.0f}, {300.0f, 200.0f}, "\u00d73", 130.0f);
+    speedShown->Owner().SetActive(false);
+    speed->Owner().AddComponent<SpeedBadge>();
+
     RectTransform* progress =
         Node("ProgressBar", root, {0.0f, -620.0f}, {1800.0f, 80.0f}, {0.5f, 1.0f});
     AddImage(*progress, Sprite::RoundedRect({1800.0f, 80.0f}, 40.0f), pal::kPanel);
@@ -213,9 +222,14 @@ void BuildPausePanel(SceneObject* root, InGameUI& ui) {
     Bind(*TextButton("ResumeButton", card, {0.0f, -700.0f}, {1400.0f, 330.0f}, "RESUME",
                      pal::kGreen),
          ui, &InGameUI::ResumeGame);
-    Bind(*TextButton("FastForwardButton", card, {0.0f, -1150.0f}, {1000.0f, 240.0f}, ">>",
-                     pal::kBlue),
-         ui, &InGameUI::IncreaseTimeScale);
+    Button* fastForward = TextButton("FastForwardButton", card, {0.0f, -1150.0f}, {1000.0f, 240.0f},
+                                     ">>", pal::kBlue);
+    Bind(*fastForward, ui, &InGameUI::IncreaseTimeScale);
+    // Every press is heard and seen, though only the fifth speeds the game up.
+    Ref<SceneObject> fastForwardObject(&fastForward->Owner());
+    fastForward->onClick += [fastForwardObject] {
+        if (fastForwardObject) Feedback::Counted(*fastForwardObject);
+    };
 }
 
 SceneObject* BuildConfetti(SceneObject* root) {

@@ -1,9 +1,12 @@
 #include "content/ShellSounds.h"
 
+#include <cmath>
 #include <string>
 
+#include "forge/Gem.h"
 #include "platform/audio/SoundLibrary.h"
 #include "shell/AudioNames.h"
+#include "shell/Feedback.h"
 
 using platform::SoundLibrary;
 
@@ -24,9 +27,18 @@ Sound Named(std::string name, platform::AudioClipRef clip, float volume, bool lo
 
 }  // namespace
 
+// A merge into grade 2 plays at its own pitch; each grade above rises a whole tone.
+void AddMergeSounds(std::vector<Sound>& sounds) {
+    for (int grade = 2; grade <= Gem::kMaxGrade; ++grade) {
+        const std::string name = std::string(Feedback::merge) + std::to_string(grade);
+        const float pitch = std::pow(2.0f, 2.0f * static_cast<float>(grade - 2) / 12.0f);
+        sounds.push_back(Named(name, SoundLibrary::Merge(name), 0.8f, false, pitch));
+    }
+}
+
 std::vector<Sound> ShellSounds() {
     const std::string music(AudioNames::backgroundMusic);
-    return {
+    std::vector<Sound> sounds{
         Named("buttonClick", SoundLibrary::Click("buttonClick"), 0.9f),
         Named(music, SoundLibrary::MusicLoop(music), 0.35f, true),
         Named(music + "1", SoundLibrary::MusicLoop(music + "1"), 0.35f, true),
@@ -35,11 +47,23 @@ std::vector<Sound> ShellSounds() {
               0.9f),
         Named(std::string(AudioNames::levelComplete),
               SoundLibrary::WinJingle(std::string(AudioNames::levelComplete)), 1.0f),
-        Named(std::string(AudioNames::pickup), SoundLibrary::Coin(std::string(AudioNames::pickup)),
-              0.8f),
+        Named(std::string(AudioNames::pickup), SoundLibrary::Pop(std::string(AudioNames::pickup)),
+              0.7f),
         Named(std::string(AudioNames::wrongDoor),
               SoundLibrary::FailTone(std::string(AudioNames::wrongDoor)), 0.9f),
+        Named(std::string(Feedback::forgeMusic),
+              SoundLibrary::MusicLoop(std::string(Feedback::forgeMusic)), 0.3f, true),
+        Named(std::string(Feedback::runMusic),
+              SoundLibrary::RunLoop(std::string(Feedback::runMusic)), 0.3f, true),
+        Named(std::string(Feedback::slotSet), SoundLibrary::Clink(std::string(Feedback::slotSet)),
+              0.8f),
+        Named(std::string(Feedback::coinTick), SoundLibrary::Tick(std::string(Feedback::coinTick)),
+              0.5f),
+        Named(std::string(Feedback::refused), SoundLibrary::Refuse(std::string(Feedback::refused)),
+              0.6f),
     };
+    AddMergeSounds(sounds);
+    return sounds;
 }
 
 }  // namespace content

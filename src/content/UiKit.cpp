@@ -1,5 +1,7 @@
 #include "content/UiKit.h"
 
+#include "shell/Feedback.h"
+
 using namespace platform;
 
 namespace content::ui {
@@ -49,7 +51,12 @@ Button* TextButton(const std::string& name, SceneObject* parent, Vector2 positio
     RectTransform* node = Node(name, parent, position, size);
     AddImage(*node, Sprite::RoundedRect(size, size.y * 0.5f), color, true);
     Label("Caption", &node->Owner(), {0.0f, 0.0f}, size, caption, size.y * 0.42f);
-    return node->Owner().AddComponent<Button>();
+    Button* button = node->Owner().AddComponent<Button>();
+    Ref<SceneObject> self(&node->Owner());
+    button->onRefused += [self] {
+        if (self) Feedback::Refused(*self);
+    };
+    return button;
 }
 
 }  // namespace content::ui

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "helpers/VectorExtensions.h"
+#include "shell/Feedback.h"
 
 using platform::Random;
 using platform::Ref;
@@ -114,6 +115,7 @@ void CurrenciesHandler::LandNow(const std::vector<SequenceHandle>& flights) {
     });
     for (const auto& [type, amount] : landed)
         UpdateCurrency(amount, type, false, false);
+    if (!landed.empty()) Feedback::CoinLanded();
 }
 
 SequenceHandle CurrenciesHandler::StartFlight(CurrencyTypes type, Vector3 targetPos, int64_t amount,
@@ -176,4 +178,5 @@ Sequence CurrenciesHandler::CurrencyMovement(uint64_t flight, CurrencyTypes type
     icon->Owner().SetActive(false);
     std::erase_if(flying, [flight](const Flight& f) { return f.id == flight; });
     UpdateCurrency(amount, type, false, false);
+    Feedback::CoinLanded();
 }

@@ -6,6 +6,7 @@
 #include "forge/Upgrade.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/Tween.h"
+#include "shell/Feedback.h"
 
 using platform::Ref;
 using platform::SceneObject;
@@ -53,6 +54,7 @@ void Gem::MoveField() {
             Tween::Move(Model(), AnchorOf(*u)->Position(), 0.4f);
             MergeController::instance->SwordIndex();
             u->TakeSword();
+            Feedback::SlotSet();
             MergeController::instance->SaveBoard();
             return;
         }
@@ -147,10 +149,12 @@ SceneObject* Gem::GradeUp() {
 
 void Gem::GemUpgrade() {
     SetKinematic(*GradeUp(), false);
+    Feedback::PiecesMerged(gemIndex);
 }
 
 void Gem::GemUpgradeField() {
     GradeUp();
+    Feedback::PiecesMerged(gemIndex);
     MergeController::instance->SwordIndex();
 }
 

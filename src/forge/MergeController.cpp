@@ -12,6 +12,7 @@
 #include "platform/store/Store.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiModule.h"
+#include "shell/Feedback.h"
 
 using platform::Input;
 using platform::Log;
@@ -156,6 +157,7 @@ void MergeController::Press() {
     }
     selectObject = model;
     gem->Pick();
+    Feedback::PiecePicked();
     model->GetComponent<platform::Rigidbody>()->SetIsKinematic(true);
     Tween::MoveY(model, 4.0f, 0.1f);
     Tween::Rotate(model, Vector3(0.0f), 0.1f);

@@ -6,6 +6,7 @@
 #include "forge/SwordPower.h"
 #include "forge/Upgrade.h"
 #include "platform/tween/Tween.h"
+#include "shell/Feedback.h"
 #include "shell/GameManager.h"
 
 using platform::Ref;
@@ -91,6 +92,7 @@ Sequence MergeController::SetUpgradeSword(int a) {
     for (std::size_t i = 0; i < swords.size(); ++i)
         swords[i]->SetActive(static_cast<int>(i) == a);
     GameManager::instance->sword = swords[a];
+    Feedback::SwordGrewUp();
     Tween::PunchScale(swords[a], Vector3(0.5f), 0.4f, 3, 1.0f);
     StartSequence(SetConfetties());
     co_await WaitSeconds(0.6f);

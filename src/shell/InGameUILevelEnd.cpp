@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "economy/CurrenciesHandler.h"
+#include "shell/Feedback.h"
 #include "shell/GameManager.h"
 #include "shell/InGameUI.h"
 
@@ -37,6 +38,7 @@ Sequence InGameUI::LevelComplete() {
     DisableUIObjs();
     confettiRain->SetActive(true);
     levelCompletePanel->SetActive(true);
+    Feedback::LevelCompleted();
     prizeNotFlown += levelEndPrizeMoney;
     prizeSequences.push_back(StartSequence(GeneratePrizeMoney()));
 }
@@ -94,6 +96,7 @@ Sequence InGameUI::LevelFail() {
     if (!self) co_return;
     DisableUIObjs();
     levelFailPanel->SetActive(true);
+    Feedback::LevelFailed();
 }
 
 void InGameUI::ShowOneChild(platform::SceneObject& holder) {

@@ -41,10 +41,10 @@ TEST(OptionsTest, PlayAndSimRefuseTheSameBadValuesWithTheSameMessage) {
         EXPECT_EQ(play.rfind(std::string("--window: ") + c.message, 0), 0u) << play;
         EXPECT_EQ(sim.rfind(std::string("--screen: ") + c.message, 0), 0u) << sim;
     }
-    for (const char* scene : {"-1", "x", "", "2.5"}) {
-        const std::string play = ParsePlayOptions({"--scene", scene}).error;
-        EXPECT_EQ(play, "--scene: '" + std::string(scene) + "' is not a build number");
-        EXPECT_EQ(ParseSimOptions({"--scene", scene}).error, play);
+    for (const char* scene : {"-1", "two", "", "2.5"}) {
+        const std::string message = std::string("--scene: '") + scene + "' is not a build number";
+        EXPECT_EQ(ParsePlayOptions({"--scene", scene}).error, message);
+        EXPECT_EQ(ParseSimOptions({"--scene", scene}).error, message);
     }
 }
 
@@ -55,8 +55,8 @@ TEST(OptionsTest, PlayReadsItsOptionsAndTheirPairing) {
     EXPECT_EQ(good.options.width, 540);
     EXPECT_EQ(good.options.height, 1200);
     EXPECT_EQ(good.options.at, 2.5);
-    EXPECT_EQ(good.options.scene, 1);
-    EXPECT_EQ(ParsePlayOptions({"--scene", "8"}).options.scene, 8);
+    EXPECT_FALSE(good.options.scene) << "without --scene the saved level opens";
+    EXPECT_EQ(ParsePlayOptions({"--scene", "2", "--window", "540x960"}).options.scene, 2);
     EXPECT_EQ(ParsePlayOptions({"--window", "63x960"}).error,
               "--window: each side must be 64 to 8192 pixels");
     EXPECT_EQ(ParsePlayOptions({"--at", "1"}).error, "--screenshot and --at go together");

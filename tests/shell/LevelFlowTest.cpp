@@ -64,6 +64,7 @@ TEST_F(LevelFlowTest, ASavedLevelWithNoSceneIsReportedAndTheOpenSceneStays) {
 TEST_F(LevelFlowTest, NextLevelFromTheLastSceneWrapsToSceneOneWhileTheLevelNumberGrows) {
     Store::SetInt("fakeLevel", 12);
     Launch(6);
+    sounds.clear();  // the forge's music started with the scene
     InGameUI::instance->LoadNextLevel();
     EXPECT_EQ(sounds, Strings{"buttonClick"});
     EXPECT_EQ(pulses, 1);

@@ -88,6 +88,47 @@ SoundRecipe MusicLoopRecipe() {
     return r;
 }
 
+SoundRecipe PopRecipe() {
+    return {{Tone{0.0f, 0.08f, 500.0f, 1100.0f, Waveform::Sine, 0.55f, 0.002f, 0.05f}}};
+}
+
+SoundRecipe ClinkRecipe() {
+    return {{Tone{0.0f, 0.3f, Note(22), 0.0f, Waveform::Triangle, 0.4f, 0.001f, 0.26f},
+             Tone{0.0f, 0.22f, Note(29), 0.0f, Waveform::Sine, 0.25f, 0.001f, 0.2f},
+             Tone{0.0f, 0.03f, 0.0f, 0.0f, Waveform::Noise, 0.2f, 0.0f, 0.025f}}};
+}
+
+SoundRecipe TickRecipe() {
+    return {{Tone{0.0f, 0.05f, Note(34), 0.0f, Waveform::Square, 0.12f, 0.001f, 0.04f}}};
+}
+
+SoundRecipe RefuseRecipe() {
+    return {{Tone{0.0f, 0.09f, Note(-9), 0.0f, Waveform::Triangle, 0.3f, 0.004f, 0.05f},
+             Tone{0.1f, 0.14f, Note(-12), 0.0f, Waveform::Triangle, 0.3f, 0.004f, 0.1f}}};
+}
+
+SoundRecipe RunLoopRecipe() {
+    SoundRecipe r;
+    r.length = 8.0f;
+    // i – VI – III – VII in A minor at 150 beats a minute: pads, a pumping bass and a snare hit.
+    const int chords[4][3] = {{-12, -9, -5}, {-16, -12, -9}, {-9, -5, -2}, {-14, -10, -7}};
+    for (int bar = 0; bar < 4; ++bar) {
+        const float start = 2.0f * static_cast<float>(bar);
+        for (int note : chords[bar])
+            r.tones.push_back(
+                Tone{start, 2.0f, Note(note), 0.0f, Waveform::Saw, 0.05f, 0.05f, 0.2f});
+        for (int step = 0; step < 8; ++step) {
+            const float at = start + 0.25f * static_cast<float>(step);
+            r.tones.push_back(Tone{at, 0.2f, Note(chords[bar][0] - 12), 0.0f, Waveform::Square,
+                                   0.12f, 0.003f, 0.15f});
+            if (step % 2 == 1)
+                r.tones.push_back(
+                    Tone{at, 0.08f, 0.0f, 0.0f, Waveform::Noise, 0.12f, 0.001f, 0.07f});
+        }
+    }
+    return r;
+}
+
 }  // namespace
 
 AudioClipRef SoundLibrary::Click(const std::string& name) {
@@ -113,6 +154,21 @@ AudioClipRef SoundLibrary::WinJingle(const std::string& name) {
 }
 AudioClipRef SoundLibrary::FailTone(const std::string& name) {
     return Cached(name, &FailToneRecipe);
+}
+AudioClipRef SoundLibrary::Pop(const std::string& name) {
+    return Cached(name, &PopRecipe);
+}
+AudioClipRef SoundLibrary::Clink(const std::string& name) {
+    return Cached(name, &ClinkRecipe);
+}
+AudioClipRef SoundLibrary::Tick(const std::string& name) {
+    return Cached(name, &TickRecipe);
+}
+AudioClipRef SoundLibrary::Refuse(const std::string& name) {
+    return Cached(name, &RefuseRecipe);
+}
+AudioClipRef SoundLibrary::RunLoop(const std::string& name) {
+    return Cached(name, &RunLoopRecipe);
 }
 AudioClipRef SoundLibrary::MusicLoop(const std::string& name) {
     return Cached(name, &MusicLoopRecipe);

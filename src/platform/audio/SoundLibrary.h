@@ -18,8 +18,15 @@ class SoundLibrary {
     static AudioClipRef Merge(const std::string& name = "merge");
     static AudioClipRef WinJingle(const std::string& name = "win");
     static AudioClipRef FailTone(const std::string& name = "fail");
+    static AudioClipRef Pop(const std::string& name = "pop");
+    static AudioClipRef Clink(const std::string& name = "clink");
+    static AudioClipRef Tick(const std::string& name = "tick");
+    // Two soft falling notes: a control that cannot be used now.
+    static AudioClipRef Refuse(const std::string& name = "refuse");
     // About eight seconds of a bright chord loop, meant to be played with loop on.
     static AudioClipRef MusicLoop(const std::string& name = "music");
+    // About eight seconds of a driving minor loop at a faster beat, meant to be played looping.
+    static AudioClipRef RunLoop(const std::string& name = "runLoop");
 };
 
 }  // namespace platform

@@ -8,7 +8,11 @@ bool Button::Handles(PointerEventType type) const {
 }
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) onClick.Invoke();
+    if (IsInteractable()) {
+        onClick.Invoke();
+    } else if (IsActiveAndEnabled()) {
+        onRefused.Invoke();
+    }
 }
 
 }  // namespace platform

@@ -1,0 +1,79 @@
+#include "shell/Feedback.h"
+
+#include <string>
+
+#include "platform/services/Haptics.h"
+#include "platform/tween/Tween.h"
+#include "shell/AudioManager.h"
+#include "shell/AudioNames.h"
+
+using platform::Haptics;
+using platform::Time;
+using platform::Tween;
+
+void Feedback::Start() {
+    instance = this;
+    audio = platform::FindObjectOfType<AudioManager>();
+    if (audio && !music.empty()) audio->setBackgroundSound(false, music);
+}
+
+void Feedback::Play(std::string_view name) {
+    if (instance && instance->audio) instance->audio->Play(name);
+}
+
+void Feedback::EndMusic() {
+    if (instance && instance->audio && !instance->audio->currentBackground.empty())
+        instance->audio->FadeOut(instance->audio->currentBackground);
+}
+
+void Feedback::PiecePicked() {
+    Play(AudioNames::pickup);
+}
+
+void Feedback::PiecesMerged(int grade) {
+    Play(std::string(merge) + std::to_string(grade));
+    Haptics::Selection();
+}
+
+void Feedback::SlotSet() {
+    Play(slotSet);
+    Haptics::Selection();
+}
+
+void Feedback::SwordGrewUp() {
+    Play(AudioNames::growUp);
+}
+
+void Feedback::CoinLanded() {
+    if (!instance) return;
+    const double now = Time::RealClock();
+    if (now - instance->lastCoinTick < kCoinTickGap) return;
+    instance->lastCoinTick = now;
+    Play(coinTick);
+}
+
+void Feedback::LevelCompleted() {
+    EndMusic();
+    Play(AudioNames::levelComplete);
+}
+
+void Feedback::LevelFailed() {
+    EndMusic();
+    Play(AudioNames::wrongDoor);
+}
+
+void Feedback::Refused(platform::SceneObject& control) {
+    Play(refused);
+    if (!instance) return;
+    // A tap during the last nudge ends it at its rest first, so the control never drifts.
+    instance->nudge.Kill(true);
+    instance->nudge = Tween::ShakePosition(&control, 0.3f, 18.0f, 14, 0.0f).SetUpdate(true);
+}
+
+void Feedback::Counted(platform::SceneObject& control) {
+    Play("buttonClick");
+    if (!instance) return;
+    instance->nudge.Kill(true);
+    instance->nudge =
+        Tween::PunchScale(&control, platform::Vector3(0.12f), 0.2f, 4, 1.0f).SetUpdate(true);
+}

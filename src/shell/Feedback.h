@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/Core.h"
+#include "platform/tween/Tween.h"
+
+class AudioManager;
+
+// How the scene answers the player in sound and touch: each action of the forge and the shell
+// plays its named sound through the scene's audio manager, and the light ones are also felt.
+// Without a feedback object in the scene (tests of a single class) every answer is silent.
+class Feedback : public platform::Component {
+  public:
+    static inline platform::Ref<Feedback> instance;
+
+    static constexpr std::string_view forgeMusic = "forgeMusic";
+    static constexpr std::string_view runMusic = "runMusic";
+    static constexpr std::string_view merge = "merge";
+    static constexpr std::string_view slotSet = "slotSet";
+    static constexpr std::string_view coinTick = "coinTick";
+    static constexpr std::string_view refused = "no";
+    // The quietest gap between two coin ticks, in real seconds: a shower of coins is a patter.
+    static constexpr double kCoinTickGap = 0.08;
+
+    // The background music the scene starts with; empty for none.
+    std::string music;
+
+    static void PiecePicked();
+    // "merge" + the grade reached: the higher the grade, the higher the sound.
+    static void PiecesMerged(int grade);
+    static void SlotSet();
+    static void SwordGrewUp();
+    static void CoinLanded();
+    static void LevelCompleted();
+    static void LevelFailed();
+    // A control that cannot be used now was tapped: it shakes and answers "no".
+    static void Refused(platform::SceneObject& control);
+    // A press that counts toward something but changes nothing yet.
+    static void Counted(platform::SceneObject& control);
+
+    void Start() override;
+
+  private:
+    platform::Ref<AudioManager> audio;
+    double lastCoinTick = -kCoinTickGap;
+    platform::TweenHandle nudge;
+
+    static void Play(std::string_view name);
+    static void EndMusic();
+};
