@@ -41,7 +41,8 @@ content::RunLayout LayoutOf(int enemies) {
             enemy.parts.push_back({name, 250.0f, false});
         layout.enemies.push_back(enemy);
     }
-    layout.obstacle = length - 8.0f;
+    layout.finish.rows = {{.distance = 6.0f, .blocks = {{.variant = 0}}}};
+    layout.finish.wallDistance = 12.0f;
     for (int i = 0; i < 20; ++i)
         layout.background.push_back({i % 2 == 0 ? -12.0f : 12.0f, 5.0f * static_cast<float>(i)});
     return layout;

@@ -130,7 +130,7 @@ EnemyLayout EnemyAt(Reader& r, const Json& value, const std::string& path, float
 RunLayout Layout(const Json& top) {
     Reader r;
     r.Object(top, "");
-    r.OnlyKnown(top, "", {"track", "enemies", "background", "obstacle"});
+    r.OnlyKnown(top, "", {"track", "enemies", "background", "finish"});
     RunLayout layout;
     const Json& track = r.Array(r.Member(top, "", "track"), "track");
     if (track.size() < 2) throw Fault{"track", "must list at least two points"};
@@ -157,11 +157,15 @@ RunLayout Layout(const Json& top) {
         for (std::size_t i = 0; i < pieces.size(); ++i)
             layout.background.push_back(Point(r, pieces[i], Index("background", i)));
     }
-    // The player must reach the obstacle before the track ends.
-    layout.obstacle = r.Number(r.Member(top, "", "obstacle"), "obstacle", 0.0f, length - 5.0f);
-    const float after = layout.enemies.empty() ? kFirstEnemyAt : layout.enemies.back().at + 10.0f;
-    if (layout.obstacle < after)
-        throw Fault{"obstacle", "must lie at least 10 past the last enemy"};
+    // The finish runs straight ahead from the track's end.
+    const std::size_t last = layout.track.size() - 1;
+    if (layout.track[last].x != layout.track[last - 1].x)
+        throw Fault{Index("track", last) + ".x",
+                    "must equal the x of the point before: the "
+                    "track ends straight ahead into the finish"};
+    if (!layout.enemies.empty() && layout.enemies.back().at > length - 10.0f)
+        throw Fault{Index("enemies", layout.enemies.size() - 1) + ".at",
+                    "must lie at least 10 before the track's end, where the finish begins"};
     return layout;
 }
 
@@ -171,11 +175,15 @@ RunLayoutResult ParseRunLayout(std::string_view file, std::string_view text) {
     const std::string name(file);
     Json top = Json::parse(text.begin(), text.end(), nullptr, false);
     if (top.is_discarded()) return {std::nullopt, name + ": not readable as JSON"};
+    RunLayout layout;
     try {
-        return {Layout(top), ""};
+        layout = Layout(top);
     } catch (const Fault& fault) {
         return {std::nullopt, name + ": " + fault.field + ": " + fault.what};
     }
+    if (std::optional<std::string> error = ReadFinishLayout(file, top, layout.finish))
+        return {std::nullopt, *error};
+    return {layout, ""};
 }
 
 RunLayoutResult LoadRunLayout(std::string_view file) {

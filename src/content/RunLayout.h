@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "content/FinishLayout.h"
 #include "platform/core/Math.h"
 
 // A run level's layout as its data file gives it (levels/runN.json): the track, the enemies with
-// their body parts, the background pieces and the obstacle that ends the run.
+// their body parts, the background pieces and the finish after the track's end.
 namespace content {
 
 // The body parts an enemy is made of, in the order they are built.
@@ -32,7 +33,7 @@ struct RunLayout {
     std::vector<platform::Vector3> track;       // the spline's control points on the ground
     std::vector<EnemyLayout> enemies;           // in order along the track
     std::vector<platform::Vector2> background;  // (x, z) of each background piece
-    float obstacle = 0.0f;  // distance along the track of the obstacle that ends the run
+    FinishLayout finish;  // its line lies at the track's end, which runs straight along +Z
 };
 
 struct RunLayoutResult {

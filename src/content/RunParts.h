@@ -6,6 +6,8 @@
 #include "content/Shell.h"
 #include "platform/tween/Spline.h"
 #include "run/PlayerDetection.h"
+#include "run/PlayerMovement.h"
+#include "run/SwordController.h"
 #include "run/SwordParentController.h"
 
 // The pieces of a run scene, built one part at a time and wired together by the stage.
@@ -17,6 +19,8 @@ void OnLayer(platform::SceneObject& object, const char* layer);
 
 struct PlayerRig {
     platform::Ref<SwordParentController> swing;
+    platform::Ref<PlayerMovement> movement;
+    platform::Ref<SwordController> controller;
     platform::Ref<PlayerDetection> detection;
     std::vector<platform::Ref<platform::SceneObject>> swords;
 };
@@ -28,7 +32,7 @@ PlayerRig BuildPlayerRig(const Shell& shell);
 void BuildEnemies(const std::vector<EnemyLayout>& enemies, const platform::Spline& track,
                   PlayerDetection& detection);
 
-// The track, the obstacle at its end and the background pieces.
+// The track and the background pieces.
 void BuildTrack(const RunLayout& layout, const platform::Spline& track);
 
 }  // namespace content::run

@@ -160,6 +160,7 @@ PlayerRig BuildPlayerRig(const Shell& shell) {
     movement->speedRightLeftSword = 4.0f;
     movement->swerveRange = 0.9f;
     movement->swerveRangey = 0.4f;
+    rig.movement = movement;
 
     SceneObject* detector = SceneObject::Create("Detector", player);
     OnLayer(*detector, "Detector");
@@ -178,6 +179,7 @@ PlayerRig BuildPlayerRig(const Shell& shell) {
     controller->Cam1 = &camera;
     controller->Cam2 = defeat;
     controller->swords = rig.swords;
+    rig.controller = controller;
     shell.gameManager->sword = holder;
     BuildSwipeHint(shell);
     return rig;

@@ -1,7 +1,9 @@
 #include "content/RunStage.h"
 
+#include "content/FinishStage.h"
 #include "content/RunLayout.h"
 #include "content/RunParts.h"
+#include "finish/FinishController.h"
 
 using namespace platform;
 
@@ -9,12 +11,13 @@ namespace content {
 
 namespace {
 
-// A straight track with only the obstacle: a scene whose layout cannot be read still plays and
+// A straight track into a short finish: a scene whose layout cannot be read still plays and
 // ends.
 RunLayout Fallback() {
     RunLayout layout;
     layout.track = {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 60.0f}};
-    layout.obstacle = 40.0f;
+    layout.finish.rows = {{.distance = 6.0f, .blocks = {{.variant = 0}}}};
+    layout.finish.wallDistance = 12.0f;
     return layout;
 }
 
@@ -32,6 +35,12 @@ void BuildRunStage(const Shell& shell, const RunLayout& layout) {
     run::BuildTrack(layout, track);
     const run::PlayerRig rig = run::BuildPlayerRig(shell);
     run::BuildEnemies(layout.enemies, track, *rig.detection);
+    rig.detection->finish = BuildFinishStage(shell,
+                                             {.swordParent = rig.swing,
+                                              .playerMovement = rig.movement,
+                                              .swordController = rig.controller,
+                                              .swordsParentObject = &rig.swing->Owner()},
+                                             layout.finish, track.PointAt(track.Length()));
 }
 
 }  // namespace content

@@ -71,37 +71,6 @@ void BuildPath(const Spline& track) {
     }
 }
 
-// A striped barrier across the path: the hilt striking it ends the run.
-void BuildObstacle(float at, const Spline& track) {
-    SceneObject* gate = SceneObject::Create("Obstacle");
-    gate->SetTag("Obstacle");
-    OnLayer(*gate, "Obstacle");
-    gate->SetPosition(track.PointAt(at));
-    gate->SetEulerAngles({0.0f, YawOf(track.DirectionAt(at)), 0.0f});
-    auto* wall = gate->AddComponent<BoxCollider>();
-    wall->SetCenter({0.0f, 2.5f, 0.0f});
-    wall->SetSize({kHalfWidth * 2.4f, 5.0f, 0.6f});
-    const MeshRef stripe = MakeMesh(Mesh::Box({kHalfWidth * 2.4f / 6.0f, 0.7f, 0.4f}));
-    for (int row = 0; row < 2; ++row) {
-        for (int i = 0; i < 6; ++i) {
-            SceneObject* piece = SceneObject::Create("Stripe", gate);
-            piece->SetLocalPosition({(static_cast<float>(i) - 2.5f) * kHalfWidth * 2.4f / 6.0f,
-                                     1.6f + 1.5f * static_cast<float>(row), 0.0f});
-            const bool red = (i + row) % 2 == 0;
-            piece->AddComponent<MeshRenderer>(
-                stripe, Material{.name = red ? "Red" : "White",
-                                 .color = red ? Color(0.9f, 0.2f, 0.18f, 1)
-                                              : Color(0.95f, 0.95f, 0.92f, 1)});
-        }
-    }
-    for (const float x : {-kHalfWidth * 1.25f, kHalfWidth * 1.25f}) {
-        SceneObject* post = SceneObject::Create("Post", gate);
-        post->SetLocalPosition({x, 2.0f, 0.0f});
-        post->AddComponent<MeshRenderer>(MakeMesh(Mesh::Box({0.45f, 4.0f, 0.45f})),
-                                         Material{.name = "Post", .color = {0.3f, 0.28f, 0.3f, 1}});
-    }
-}
-
 void BuildBackground(const std::vector<Vector2>& pieces) {
     SceneObject* holder = SceneObject::Create("Background");
     auto* manager = holder->AddComponent<BackGroundManager>();
@@ -119,7 +88,6 @@ void BuildBackground(const std::vector<Vector2>& pieces) {
 
 void BuildTrack(const RunLayout& layout, const Spline& track) {
     BuildPath(track);
-    BuildObstacle(layout.obstacle, track);
     BuildBackground(layout.background);
 }
 

@@ -7,9 +7,9 @@
 
 #include "economy/CurrencyTypes.h"
 #include "helpers/Pool.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Core.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/anim/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Core.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Core.h"
 #include "platform/render/Camera.h"
 
 // An on-screen hand that follows the pointer, shows a holding pose while it is pressed and

@@ -1,5 +1,6 @@
 #include "run/PlayerDetection.h"
 
+#include "finish/FinishController.h"
 #include "run/CameraController.h"
 #include "run/Enemy.h"
 #include "shell/GameManager.h"
@@ -26,4 +27,5 @@ void PlayerDetection::OnTriggerEnter(platform::Collider& other) {
         CameraController::instance->isWalk = false;
         object.GetComponent<Enemy>()->isFight = true;
     }
+    if (object.CompareTag("Finish")) finish->ChangeFinish();
 }

@@ -4,9 +4,13 @@
 #include "platform/physics/Collider.h"
 #include "platform/tween/Tween.h"
 
-// The player's detector: an enemy it meets slows the game and the track and starts to fight.
+class FinishController;
+
+// The player's detector: an enemy it meets slows the game and the track and starts to fight;
+// the finish line switches to the finish.
 class PlayerDetection : public platform::Component {
   public:
+    platform::Ref<FinishController> finish;
     platform::TweenHandle a;
     platform::TweenHandle b;
 

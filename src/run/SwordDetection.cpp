@@ -1,5 +1,6 @@
 #include "run/SwordDetection.h"
 
+#include "finish/FinishCutter.h"
 #include "run/Cut.h"
 #include "run/Enemy.h"
 #include "run/SwordParentController.h"
@@ -20,4 +21,9 @@ void SwordDetection::OnTriggerEnter(platform::Collider& other) {
             if (part->heal > 0.0f) sword->StartSequence(sword->SetCutting(part->isNegative));
         }
     }
+    // A finish block's side triggers count a pass coming in from outside the block.
+    if (object.CompareTag("CutRight") && Owner().Position().x > object.Position().x)
+        object.Parent()->GetComponent<FinishCutter>()->Cut(1);
+    if (object.CompareTag("CutLeft") && Owner().Position().x < object.Position().x)
+        object.Parent()->GetComponent<FinishCutter>()->Cut(2);
 }

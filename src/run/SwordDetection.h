@@ -5,7 +5,8 @@
 
 class SwordParentController;
 
-// The blade's trigger: a body part it enters while the swing is off-centre takes 100 damage.
+// The blade's trigger: a body part it enters while the swing is off-centre takes 100 damage; a
+// finish block's side trigger it passes cuts the block.
 class SwordDetection : public platform::Component {
   public:
     platform::Ref<SwordParentController> sword;

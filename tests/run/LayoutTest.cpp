@@ -36,9 +36,9 @@ TEST(LayoutTest, TheThreeRunsDiffer) {
 }
 
 constexpr const char* kGood = R"({
-  "track": [{"x": 0, "z": 0}, {"x": 3, "z": 60}, {"x": 0, "z": 120}],
+  "track": [{"x": 0, "z": 0}, {"x": 3, "z": 60}, {"x": 0, "z": 100}, {"x": 0, "z": 120}],
   "enemies": [{"at": 30, "parts": [{"name": "head", "hitPoints": 100}]}],
-  "obstacle": 100
+  "finish": {"speed": 5, "rows": [{"distance": 6, "blocks": [{"variant": 0}]}], "wallDistance": 12}
 })";
 
 std::string Without(std::string text, const std::string& what, const std::string& with) {
@@ -56,8 +56,8 @@ TEST(LayoutTest, ABrokenLayoutNamesTheFileTheFieldAndWhatIsWrong) {
     const Case cases[] = {
         {"{ not json", "levels/t.json: not readable as JSON"},
         {"[1, 2]", "levels/t.json: (top): must be an object"},
-        {Without(g, R"("obstacle": 100)", R"("obstacle": "far")"),
-         "levels/t.json: obstacle: must be a number"},
+        {Without(g, R"("speed": 5)", R"("speed": "far")"),
+         "levels/t.json: finish.speed: must be a number"},
         {Without(g, R"("hitPoints": 100)", R"("hitPoints": 50)"),
          "levels/t.json: enemies[0].parts[0].hitPoints: must be 100 or more"},
         {Without(g, R"("hitPoints": 100)", R"("hitPoints": 5000)"),
@@ -71,21 +71,29 @@ TEST(LayoutTest, ABrokenLayoutNamesTheFileTheFieldAndWhatIsWrong) {
         {Without(g, R"([{"name": "head", "hitPoints": 100}])", "[]"),
          "levels/t.json: enemies[0].parts: must list at least one part"},
         {Without(g, R"("at": 30)", R"("at": 3)"),
-         "levels/t.json: enemies[0].at: must be a number from 15 to 120.17"},
+         "levels/t.json: enemies[0].at: must be a number from 15 to 120.221"},
         {Without(g, R"("at": 30,)", R"("at": 30, "side": 4,)"),
          "levels/t.json: enemies[0].side: must be a number from -1.5 to 1.5"},
         {Without(g, R"("at": 30,)", R"("at": 30, "colour": 4,)"),
          "levels/t.json: enemies[0].colour: is not a field of this table"},
         {Without(g, R"({"x": 3, "z": 60})", R"({"x": 3, "z": -60})"),
          "levels/t.json: track[1].z: must lie further along than the point before"},
-        {Without(g, R"(, {"x": 3, "z": 60}, {"x": 0, "z": 120})", ""),
+        {Without(g, R"(, {"x": 3, "z": 60}, {"x": 0, "z": 100}, {"x": 0, "z": 120})", ""),
          "levels/t.json: track: must list at least two points"},
-        {Without(g, R"("obstacle": 100)", R"("obstacle": 35)"),
-         "levels/t.json: obstacle: must lie at least 10 past the last enemy"},
+        {Without(g, R"({"x": 0, "z": 120})", R"({"x": 1, "z": 120})"),
+         "levels/t.json: track[3].x: must equal the x of the point before: the track ends "
+         "straight ahead into the finish"},
+        {Without(g, R"("at": 30)", R"("at": 118)"),
+         "levels/t.json: enemies[0].at: must lie at least 10 before the track's end, where the "
+         "finish begins"},
+        {Without(g, R"("variant": 0)", R"("variant": 7)"),
+         "levels/t.json: finish.rows[0].blocks[0].variant: must be a whole number from 0 to 4"},
+        {Without(g, R"({"variant": 0})", R"({"x": 1})"),
+         "levels/t.json: finish.rows[0].blocks[0].variant: is missing"},
         {Without(g, R"(,
-  "obstacle": 100)",
+  "finish": {"speed": 5, "rows": [{"distance": 6, "blocks": [{"variant": 0}]}], "wallDistance": 12})",
                  ""),
-         "levels/t.json: obstacle: is missing"},
+         "levels/t.json: finish: is missing"},
     };
     for (const Case& c : cases) {
         const content::RunLayoutResult result = content::ParseRunLayout("levels/t.json", c.text);

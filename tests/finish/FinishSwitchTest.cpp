@@ -1,0 +1,220 @@
+#include <cmath>
+
+#include "FinishFixture.h"
+
+namespace {
+
+using platform::Vector3;
+
+// What the switch leaves behind once its tweens have run.
+struct SwitchedState {
+    float followerX, followerY;
+    Vector3 swing, swordAngles, swordsAngles, swordScale, boxCenter, boxSize;
+    bool camActive, movementOn, followerOn, swingOn, walk;
+};
+
+class FinishSwitch : public FinishFixture {
+  protected:
+    SwitchedState State() {
+        platform::SceneObject& follower = finish->splineObject->Owner();
+        auto* box = sword->GetComponent<platform::BoxCollider>();
+        return {follower.LocalPosition().x,
+                follower.LocalPosition().y,
+                swing->LocalPosition(),
+                sword->LocalEulerAngles(),
+                swords->LocalEulerAngles(),
+                sword->LocalScale(),
+                box->Center(),
+                box->Size(),
+                finish->FinishCam->ActiveSelf(),
+                finish->finishMovementPlayer->Enabled(),
+                finish->splineObject->Enabled(),
+                finish->swordParent->Enabled(),
+                CameraController::instance->isWalk};
+    }
+    static void ExpectNear(Vector3 a, Vector3 b) {
+        for (int i = 0; i < 3; ++i) {
+            // Angles may come back as 0 or 360.
+            const float d = std::fmod(std::abs(a[i] - b[i]) + 0.5f, 360.0f) - 0.5f;
+            EXPECT_NEAR(d, 0.0f, 1e-3f) << i << ": " << a[i] << " vs " << b[i];
+        }
+    }
+    FinishMovement& Movement() { return *finish->finishMovementPlayer; }
+    // The switch with the swerve of a 1.5-unit range at gain 1.
+    void Switch() {
+        finish->ChangeFinish();
+        Movement().swerveRange = 1.5f;
+        Movement().swerveSpeed = 1.0f;
+        Movement().rotationSpeed = 0.2f;
+        Seconds(0.5);
+    }
+    platform::SceneObject& Player() { return *Movement().player; }
+    float Yaw() {
+        const float y = Player().EulerAngles().y;
+        return y > 180.0f ? y - 360.0f : y;
+    }
+    // The finger goes down at x.
+    void Press(float x) {
+        fingerX = x;
+        input->PointerDown(x, 900.0f);
+        engine.HeadlessFrame();
+    }
+    // The held finger moves by dx pixels a frame for frames frames.
+    void MoveBy(float dx, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            fingerX += dx;
+            input->PointerMove(fingerX, 900.0f);
+            engine.HeadlessFrame();
+        }
+    }
+    float fingerX = 0.0f;
+};
+
+TEST_F(FinishSwitch, TheSwitchStopsTheRunAndHandsTheSwordToTheFinish) {
+    Open();
+    Start();
+    ASSERT_FALSE(finish->FinishCam->ActiveSelf());
+    ASSERT_FALSE(finish->finishMovementPlayer->Enabled());
+    const Vector3 box = sword->GetComponent<platform::BoxCollider>()->Size();
+    const Vector3 centre = sword->GetComponent<platform::BoxCollider>()->Center();
+    finish->ChangeFinish();
+    EXPECT_FALSE(CameraController::instance->isWalk);
+    EXPECT_FALSE(finish->playerMovement->Enabled());
+    Seconds(0.5);
+    const SwitchedState s = State();
+    EXPECT_NEAR(s.followerX, 0.0f, 1e-4f);
+    EXPECT_NEAR(s.followerY, 1.0f, 1e-4f);
+    ExpectNear(s.swing, {0.0f, 0.0f, 0.0f});
+    ExpectNear(s.swordAngles, {0.0f, 0.0f, 0.0f});
+    ExpectNear(s.swordsAngles, {90.0f, 0.0f, 0.0f});
+    ExpectNear(s.swordScale, {2.0f, 2.0f, 2.0f});
+    ExpectNear(s.boxCenter, {centre.x, 0.87f, centre.z});
+    ExpectNear(s.boxSize, {box.x, 2.14f, box.z});
+    EXPECT_TRUE(s.camActive);
+    EXPECT_TRUE(s.movementOn);
+    EXPECT_FALSE(s.followerOn);
+    EXPECT_FALSE(s.swingOn);
+    EXPECT_EQ(platform::Camera::Main()->Owner().Parent(), finish->FinishCam.Get())
+        << "the finish camera took over the view";
+}
+
+TEST_F(FinishSwitch, ASecondSwitchEndsInTheSameState) {
+    Open();
+    Start();
+    finish->ChangeFinish();
+    Seconds(0.5);
+    const SwitchedState first = State();
+    Key(platform::KeyCode::Alpha8);
+    Seconds(0.5);
+    const SwitchedState second = State();
+    EXPECT_FLOAT_EQ(first.followerX, second.followerX);
+    EXPECT_FLOAT_EQ(first.followerY, second.followerY);
+    ExpectNear(first.swing, second.swing);
+    ExpectNear(first.swordAngles, second.swordAngles);
+    ExpectNear(first.swordsAngles, second.swordsAngles);
+    ExpectNear(first.swordScale, second.swordScale);
+    ExpectNear(first.boxCenter, second.boxCenter);
+    ExpectNear(first.boxSize, second.boxSize);
+    EXPECT_EQ(first.camActive, second.camActive);
+    EXPECT_EQ(first.movementOn, second.movementOn);
+}
+
+TEST_F(FinishSwitch, TheFinishCameraTrailsThePlayerAtItsDistance) {
+    Open();
+    Start();
+    const float startZ = Player().Position().z;
+    finish->ChangeFinish();
+    Seconds(3.0);
+    const float playerZ = Player().Position().z;
+    EXPECT_NEAR(playerZ - startZ, 6.0f * 3.0f, 0.5f)
+        << "the player moves ahead at the finish speed";
+    EXPECT_NEAR(finish->FinishCam->Position().z, playerZ + finish->distanceCam, 1.0f);
+    EXPECT_NEAR(finish->FinishCam->Position().x, 0.0f, 1e-4f);
+}
+
+TEST_F(FinishSwitch, ASmallSwerveMovesWithoutTurningAndAFastOneTurnsAgainstIt) {
+    Open();
+    Start();
+    Switch();
+    Press(540.0f);
+    MoveBy(8.0f, 6);
+    // 1080 pixels over 2 × 1.5 × 1 units: 8 pixels are 1/45 of a unit.
+    EXPECT_NEAR(Player().Position().x, 6.0f * 8.0f / 360.0f, 1e-4f);
+    EXPECT_NEAR(Yaw(), 0.0f, 1e-3f);
+
+    MoveBy(30.0f, 1);
+    EXPECT_FLOAT_EQ(Movement().touchPoint, 30.0f);
+    EXPECT_LT(Yaw(), -1.0f) << "a swerve to the right turns the player to a negative yaw";
+    MoveBy(60.0f, 10);
+    EXPECT_NEAR(Player().Position().x, 1.5f, 1e-4f) << "held at the swerve range";
+    EXPECT_GE(Yaw(), -60.01f);
+    EXPECT_LT(Yaw(), -50.0f);
+
+    input->PointerUp(fingerX, 900.0f);
+    Seconds(2.0);
+    EXPECT_NEAR(Yaw(), 0.0f, 0.05f) << "the yaw relaxes once the finger lifts";
+}
+
+TEST_F(FinishSwitch, BeyondTwoPointSevenASwerveClearsItsMotionAndTheYawStaysAtZero) {
+    Open();
+    Start();
+    Switch();
+    Movement().swerveRange = 3.0f;
+    Press(540.0f);
+    MoveBy(30.0f, 60);
+    EXPECT_NEAR(Player().Position().x, 3.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(Movement().touchPoint, 0.0f);
+    EXPECT_NEAR(Yaw(), 0.0f, 0.05f);
+}
+
+TEST_F(FinishSwitch, HoldingStillLeavesNoMotionAndTheYawReturns) {
+    Open();
+    Start();
+    Switch();
+    Press(540.0f);
+    MoveBy(-40.0f, 3);
+    ASSERT_GT(Yaw(), 1.0f);
+    for (int i = 0; i < 60; ++i)
+        engine.HeadlessFrame();
+    EXPECT_FLOAT_EQ(Movement().touchPoint, 0.0f);
+    EXPECT_NEAR(Yaw(), 0.0f, 0.05f);
+}
+
+TEST_F(FinishSwitch, NothingMovesAheadBeforeTheLevelStartsOrAfterItEnds) {
+    Open();
+    const float startZ = Player().Position().z;
+    finish->ChangeFinish();
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(Player().Position().z, startZ);
+    Tap("TapToStart");
+    Seconds(1.0);
+    EXPECT_GT(Player().Position().z, startZ + 4.0f);
+    Key(platform::KeyCode::C);
+    Seconds(1.5);
+    const float stopped = Player().Position().z;
+    Seconds(1.0);
+    EXPECT_FLOAT_EQ(Player().Position().z, stopped);
+}
+
+TEST_F(FinishSwitch, TheHiltStrikingABlockItCouldNotBreakCompletesTheLevelOnce) {
+    int completed = 0;
+    platform::AnalyticsModule::Get().OnEvent += [&completed](const platform::AnalyticsEvent& e) {
+        completed += e.kind == platform::AnalyticsEvent::Kind::LevelCompleted;
+    };
+    Open();
+    Start();
+    finish->splineObject->SetDistance(295.0f);
+    finish->ChangeFinish();
+    Seconds(12.0);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(InGameUI::instance->levelFinished);
+    EXPECT_FALSE(Movement().Enabled()) << "the finish run stops at the strike";
+    EXPECT_FALSE(sword->GetComponent<platform::Rigidbody>()->IsKinematic()) << "the sword falls";
+    EXPECT_FALSE(Block(0).IsBroken());
+    const float stopped = Player().Position().z;
+    Seconds(3.0);
+    EXPECT_EQ(completed, 1) << "the fallen sword touching more blocks completes nothing more";
+    EXPECT_FLOAT_EQ(Player().Position().z, stopped);
+}
+
+}  // namespace
