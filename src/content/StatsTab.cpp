@@ -236,9 +236,12 @@ void BuildStatsPage(const Armory& armory, SceneObject* page) {
     RectTransform* tab = BuildStatsTab(page, armory.overlay.Get(), kScale);
     tab->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     tab->SetAnchoredPosition({0.0f, -1100.0f - 750.0f * kScale});
+    // The counter's pop animates its own scale: the holder carries the canvas's.
+    RectTransform* holder =
+        Node("DiamondHolder", page, {0.0f, -860.0f}, {400.0f, 130.0f}, {0.5f, 1.0f});
+    holder->Owner().SetLocalScale({kScale, kScale, 1.0f});
     CurrenciesHandler::Currency diamonds =
-        CurrencyCounter(CurrencyTypes::Diamond, page, {0.0f, -860.0f}, {0.5f, 1.0f});
-    diamonds.iconTarget->Parent()->SetLocalScale({kScale, kScale, 1.0f});
+        CurrencyCounter(CurrencyTypes::Diamond, &holder->Owner(), {0.0f, 0.0f}, {0.5f, 0.5f});
     armory.wallet->currencies.push_back(std::move(diamonds));
     Button* arena =
         TextButton("ArenaButton", page, {0.0f, 380.0f}, {1400.0f, 340.0f}, "ARENA", pal::kOrange);
