@@ -128,6 +128,7 @@ SceneObject* SideTrigger(SceneObject* block, const char* tag, float x) {
     side->SetLocalPosition({x, kFinishBlockSize.y * 0.5f, 0.0f});
     auto* trigger = side->AddComponent<BoxCollider>();
     trigger->SetIsTrigger(true);
+    trigger->SetTriggerMask(0);  // met by the blade, whose mask holds the default layer
     trigger->SetSize({0.1f, kFinishBlockSize.y, kFinishBlockSize.z});
     return side;
 }

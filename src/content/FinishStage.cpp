@@ -33,6 +33,7 @@ void FinishLine(Vector3 at) {
     line->SetTag("Finish");
     auto* trigger = line->AddComponent<BoxCollider>();
     trigger->SetIsTrigger(true);
+    trigger->SetTriggerMask(0);  // met by the player's detector
     trigger->SetCenter({0.0f, 2.0f, 0.0f});
     trigger->SetSize({kFinishWidth + 2.0f, 4.0f, 0.5f});
     const Material white{.name = "LineWhite", .color = {0.95f, 0.95f, 0.95f, 1.0f}};

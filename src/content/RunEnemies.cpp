@@ -162,6 +162,7 @@ void BuildEnemy(int number, const EnemyLayout& layout, const Spline& track,
     root->SetEulerAngles({0.0f, glm::degrees(std::atan2(-ahead.x, -ahead.z)), 0.0f});
     auto* capsule = root->AddComponent<CapsuleCollider>();
     capsule->SetIsTrigger(true);
+    capsule->SetTriggerMask(0);  // it is met by the player's detector, whose mask holds "Enemy"
     capsule->SetCenter({0.0f, 1.15f, 0.0f});
     capsule->SetRadius(0.5f);
     capsule->SetHeight(2.3f);

@@ -41,6 +41,7 @@ void DressModel(SceneObject& model, int band, SwordParentController& swing) {
     OnLayer(model, "Sword");
     auto* own = model.AddComponent<BoxCollider>();
     own->SetIsTrigger(true);
+    own->SetTriggerMask(0);
     own->SetCenter({0.0f, length * 0.5f - 0.9f, 0.0f});
     own->SetSize({0.7f, length + 1.8f, 0.3f});
     model.AddComponent<Rigidbody>()->SetIsKinematic(true);
@@ -60,6 +61,8 @@ void DressModel(SceneObject& model, int band, SwordParentController& swing) {
     OnLayer(*blade, "Blade");
     auto* edge = blade->AddComponent<BoxCollider>();
     edge->SetIsTrigger(true);
+    // Body parts in the run, the blocks' side triggers (default layer) in the finish.
+    edge->SetTriggerMask(LayerMask::GetMask("BodyPart", "Default"));
     edge->SetCenter({0.0f, length * 0.55f, 0.0f});
     edge->SetSize({1.0f, length * 0.9f, 1.0f});
     blade->AddComponent<SwordDetection>()->sword = &swing;
@@ -68,6 +71,7 @@ void DressModel(SceneObject& model, int band, SwordParentController& swing) {
     OnLayer(*hilt, "Hilt");
     auto* grip = hilt->AddComponent<BoxCollider>();
     grip->SetIsTrigger(true);
+    grip->SetTriggerMask(LayerMask::GetMask("Obstacle"));
     grip->SetCenter({0.0f, -0.8f, 0.0f});
     grip->SetSize({0.6f, 1.8f, 0.6f});
     hilt->AddComponent<SwordHandDetection>();
@@ -166,6 +170,8 @@ PlayerRig BuildPlayerRig(const Shell& shell) {
     OnLayer(*detector, "Detector");
     auto* zone = detector->AddComponent<BoxCollider>();
     zone->SetIsTrigger(true);
+    // Enemies, and the finish line on the default layer.
+    zone->SetTriggerMask(LayerMask::GetMask("Enemy", "Default"));
     zone->SetCenter({0.0f, 1.5f, 4.4f});
     zone->SetSize({4.5f, 3.0f, 7.2f});
     rig.detection = detector->AddComponent<PlayerDetection>();
