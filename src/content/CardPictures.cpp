@@ -121,33 +121,10 @@ Shape Emblem(std::string_view name) {
 constexpr std::array kShapes{"blade", "shield", "flame", "bolt", "drop",
                              "star",  "heart",  "coin",  "fang", "crown"};
 
-struct Layer {
-    Shape distance;
-    Color color;
-};
+using Layer = SpriteLayer;
 
 SpritePtr Raster(std::string name, int n, const std::vector<Layer>& layers) {
-    std::vector<uint8_t> rgba(static_cast<std::size_t>(n) * n * 4);
-    const float pixel = 1.0f / static_cast<float>(n);
-    for (int row = 0; row < n; ++row) {
-        for (int column = 0; column < n; ++column) {
-            const Vector2 p((static_cast<float>(column) + 0.5f) * pixel,
-                            1.0f - (static_cast<float>(row) + 0.5f) * pixel);
-            Color out(0.0f);
-            for (const Layer& layer : layers) {
-                const float cover = std::clamp(0.5f - layer.distance(p) / pixel, 0.0f, 1.0f);
-                const float a = layer.color.a * cover;
-                const float keep = out.a * (1.0f - a);
-                const float alpha = a + keep;
-                if (alpha <= 0.0f) continue;
-                out = Color((Vector3(layer.color) * a + Vector3(out) * keep) / alpha, alpha);
-            }
-            uint8_t* px = &rgba[(static_cast<std::size_t>(row) * n + column) * 4];
-            for (int i = 0; i < 4; ++i)
-                px[i] = static_cast<uint8_t>(std::lround(std::clamp(out[i], 0.0f, 1.0f) * 255.0f));
-        }
-    }
-    return Sprite::FromPixels(std::move(name), n, n, std::move(rgba));
+    return Sprite::FromPixels(std::move(name), n, n, PaintLayers(n, layers));
 }
 
 }  // namespace

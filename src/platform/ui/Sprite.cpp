@@ -54,41 +54,14 @@ float Convex(Vector2 p, const Vector2 (&v)[N]) {
     return d;
 }
 
-// A layer of an icon: where the distance is below 0 it paints its colour over the layers below.
-struct Layer {
-    std::function<float(Vector2)> distance;
-    Color color;
-};
+using Layer = SpriteLayer;
 
 std::shared_ptr<const Sprite> Icon(std::string name, float size, std::vector<Layer> layers) {
     const int n = std::clamp(static_cast<int>(std::lround(size * 2.0f)), 16, 256);
     auto sprite = NewSprite(std::move(name), SpriteShape::Pixels, Vector2(size));
     sprite->pixelWidth = n;
     sprite->pixelHeight = n;
-    sprite->paint = [n, layers = std::move(layers)] {
-        std::vector<uint8_t> rgba(static_cast<std::size_t>(n) * n * 4);
-        const float pixel = 1.0f / static_cast<float>(n);
-        for (int row = 0; row < n; ++row) {
-            for (int column = 0; column < n; ++column) {
-                const Vector2 p((static_cast<float>(column) + 0.5f) * pixel,
-                                1.0f - (static_cast<float>(row) + 0.5f) * pixel);
-                Color out(0.0f);
-                for (const Layer& layer : layers) {
-                    const float cover = std::clamp(0.5f - layer.distance(p) / pixel, 0.0f, 1.0f);
-                    const float a = layer.color.a * cover;
-                    const float keep = out.a * (1.0f - a);
-                    const float alpha = a + keep;
-                    if (alpha <= 0.0f) continue;
-                    out = Color((Vector3(layer.color) * a + Vector3(out) * keep) / alpha, alpha);
-                }
-                uint8_t* px = &rgba[(static_cast<std::size_t>(row) * n + column) * 4];
-                for (int i = 0; i < 4; ++i)
-                    px[i] =
-                        static_cast<uint8_t>(std::lround(std::clamp(out[i], 0.0f, 1.0f) * 255.0f));
-            }
-        }
-        return rgba;
-    };
+    sprite->paint = [n, layers = std::move(layers)] { return PaintLayers(n, layers); };
     return sprite;
 }
 
@@ -211,6 +184,30 @@ std::shared_ptr<const Sprite> Sprite::Check(float size) {
                         Capsule(p, {0.42f, 0.27f}, {0.84f, 0.76f}, 0.075f));
     };
     return Icon("Check", size, {{shape, Color(1.0f)}});
+}
+
+std::vector<uint8_t> PaintLayers(int n, const std::vector<SpriteLayer>& layers) {
+    std::vector<uint8_t> rgba(static_cast<std::size_t>(n) * n * 4);
+    const float pixel = 1.0f / static_cast<float>(n);
+    for (int row = 0; row < n; ++row) {
+        for (int column = 0; column < n; ++column) {
+            const Vector2 p((static_cast<float>(column) + 0.5f) * pixel,
+                            1.0f - (static_cast<float>(row) + 0.5f) * pixel);
+            Color out(0.0f);
+            for (const SpriteLayer& layer : layers) {
+                const float cover = std::clamp(0.5f - layer.distance(p) / pixel, 0.0f, 1.0f);
+                const float a = layer.color.a * cover;
+                const float keep = out.a * (1.0f - a);
+                const float alpha = a + keep;
+                if (alpha <= 0.0f) continue;
+                out = Color((Vector3(layer.color) * a + Vector3(out) * keep) / alpha, alpha);
+            }
+            uint8_t* px = &rgba[(static_cast<std::size_t>(row) * n + column) * 4];
+            for (int i = 0; i < 4; ++i)
+                px[i] = static_cast<uint8_t>(std::lround(std::clamp(out[i], 0.0f, 1.0f) * 255.0f));
+        }
+    }
+    return rgba;
 }
 
 }  // namespace platform

@@ -55,4 +55,13 @@ struct Sprite {
 
 using SpritePtr = std::shared_ptr<const Sprite>;
 
+// A layer of a drawn picture: where `distance` (signed, over the unit square, y up) is below 0 it
+// paints `color` over the layers below, with an edge one pixel soft.
+struct SpriteLayer {
+    std::function<float(Vector2)> distance;
+    Color color;
+};
+// The layers as n by n RGBA pixels, rows top first.
+std::vector<uint8_t> PaintLayers(int n, const std::vector<SpriteLayer>& layers);
+
 }  // namespace platform
