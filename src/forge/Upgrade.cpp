@@ -24,7 +24,12 @@ int Upgrade::Grade() const {
 void Upgrade::Awake() {
     const std::string key = Key(upgradeIndex);
     int v = platform::Store::GetInt(key);
-    if (v <= 0) return;
+    if (v < 0) {
+        Log::Warning(key + " holds " + std::to_string(v) +
+                     ", below any grade: the slot stays empty");
+        return;
+    }
+    if (v == 0) return;
     if (v > ::Gem::kMaxGrade) {
         Log::Warning(key + " holds " + std::to_string(v) +
                      ", above the top grade: the slot keeps grade " +

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "forge/ForgeFixture.h"
@@ -83,6 +84,12 @@ TEST_F(SwordTest, ASavedValueOfZeroOrLessRestoresNothingAndOneAboveTheTopKeepsTh
     EXPECT_FALSE(Slot(3).isEmpty);
     EXPECT_EQ(GemOf(Slot(3).Gem).gemIndex, 10);
     EXPECT_EQ(Board().swordIndex, 1023);
+    const auto said = [this](const std::string& start) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+    };
+    EXPECT_EQ(said("UpgradeGem2 holds -4, below any grade"), 1);
+    EXPECT_EQ(said("UpgradeGem3 holds 12, above the top grade"), 1);
 }
 
 TEST_F(SwordTest, AGradeSevenInAnEmptySwordLevelsUpToBandThreeAndEndsWithOnlyThatModel) {
