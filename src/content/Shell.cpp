@@ -87,9 +87,9 @@ Shell BuildShell(bool stage1) {
 
     AudioManager* audioManager = SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
     audioManager->sounds = ShellSounds();
-    // The forge opens to its own loop; a run switches to the run loop when it starts.
+    // The forge and the run each open to their own loop.
     Feedback* feedback = audioManager->Owner().AddComponent<Feedback>();
-    if (stage1) feedback->music = std::string(Feedback::forgeMusic);
+    feedback->music = std::string(stage1 ? Feedback::forgeMusic : Feedback::runMusic);
 
     SceneObject::Create("Analytics")->AddComponent<Analytics>();
 

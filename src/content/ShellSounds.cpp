@@ -61,6 +61,14 @@ std::vector<Sound> ShellSounds() {
               0.5f),
         Named(std::string(Feedback::refused), SoundLibrary::Refuse(std::string(Feedback::refused)),
               0.6f),
+        Named(std::string(Feedback::cut), SoundLibrary::Slice(std::string(Feedback::cut)), 0.8f),
+        Named(std::string(Feedback::sever), SoundLibrary::Sever(std::string(Feedback::sever)),
+              0.9f),
+        Named(std::string(Feedback::punch), SoundLibrary::Hit(std::string(Feedback::punch)), 1.0f),
+        Named(std::string(Feedback::blockCut), SoundLibrary::Chop(std::string(Feedback::blockCut)),
+              0.8f),
+        Named(std::string(Feedback::blockBreak),
+              SoundLibrary::Shatter(std::string(Feedback::blockBreak)), 0.9f),
     };
     AddMergeSounds(sounds);
     return sounds;

@@ -8,6 +8,7 @@
 #include "platform/render/SkinnedMesh.h"
 #include "run/CameraShake.h"
 #include "run/SwordController.h"
+#include "shell/Feedback.h"
 #include "shell/GameManager.h"
 #include "shell/InGameUI.h"
 
@@ -88,6 +89,7 @@ void FinishCutter::Cut(int CutIndex) {
         SetCutShape(1, depth);
         RightHit->Play();
     }
+    Feedback::BlockCut();
     Shake();
 }
 
@@ -113,6 +115,7 @@ void FinishCutter::Break(int CutIndex) {
         CurrenciesHandler::GetInstance()->Spawn3DCurrency(
             1, CurrencyTypes::Coins, Owner().Position() + Vector3(0.0f, 2.0f, 0.0f), false);
     }
+    Feedback::BlockBroken();
     Shake();
     countCut += 1;
 }

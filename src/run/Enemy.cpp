@@ -5,6 +5,7 @@
 #include "run/CameraController.h"
 #include "run/PlayerDetection.h"
 #include "run/SwordController.h"
+#include "shell/Feedback.h"
 #include "shell/GameManager.h"
 
 using platform::Time;
@@ -42,6 +43,7 @@ platform::Sequence Enemy::SetSpeed() {
 void Enemy::Dead() {
     if (isDead) return;
     isDead = true;
+    Feedback::EnemySevered();
     detection->Kill();
     Time::SetTimeScaleAndFixedStep(1.0f);
     isFight = false;

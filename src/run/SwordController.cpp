@@ -14,6 +14,7 @@
 #include "platform/tween/Tween.h"
 #include "run/CameraController.h"
 #include "run/VingetteController.h"
+#include "shell/Feedback.h"
 #include "shell/InGameUI.h"
 
 using platform::SceneObject;
@@ -64,6 +65,7 @@ void SwordController::Fall(SceneObject& sword) {
 
 void SwordController::TakePunch(bool Right) {
     DamagePlayer();
+    Feedback::PlayerPunched();
     vingente->VingetteOn();
     StartSequence(CameraController::instance->_ProcessShake(2.0f, 0.4f));
     punchParticle->Play();

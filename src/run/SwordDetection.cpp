@@ -4,6 +4,7 @@
 #include "run/Cut.h"
 #include "run/Enemy.h"
 #include "run/SwordParentController.h"
+#include "shell/Feedback.h"
 
 void SwordDetection::Start() {
     swordParent = sword->Owner().Parent();
@@ -16,6 +17,7 @@ void SwordDetection::OnTriggerEnter(platform::Collider& other) {
         const platform::Vector3 p = swordParent->LocalPosition();
         if ((p.x > 0.05f || p.x < -0.05f) && (p.y > 0.05f || p.y < -0.05f)) {
             Cut* part = object.GetComponent<Cut>();
+            Feedback::BladeHit();
             part->CutDamage(100.0f);
             part->enemyScript->fightTimer = 0.0f;
             if (part->heal > 0.0f) sword->StartSequence(sword->SetCutting(part->isNegative));

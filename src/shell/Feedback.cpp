@@ -62,6 +62,27 @@ void Feedback::LevelFailed() {
     Play(AudioNames::wrongDoor);
 }
 
+void Feedback::BladeHit() {
+    Play(cut);
+}
+
+void Feedback::EnemySevered() {
+    Play(sever);
+}
+
+void Feedback::PlayerPunched() {
+    Play(punch);
+    Haptics::Selection();
+}
+
+void Feedback::BlockCut() {
+    Play(blockCut);
+}
+
+void Feedback::BlockBroken() {
+    Play(blockBreak);
+}
+
 void Feedback::Refused(platform::SceneObject& control) {
     Play(refused);
     if (!instance) return;

@@ -8,8 +8,9 @@
 
 class AudioManager;
 
-// How the scene answers the player in sound and touch: each action of the forge and the shell
-// plays its named sound through the scene's audio manager, and the light ones are also felt.
+// How the scene answers the player in sound and touch: each action of the forge, the run, the
+// finish and the shell plays its named sound through the scene's audio manager, and the light
+// ones are also felt.
 // Without a feedback object in the scene (tests of a single class) every answer is silent.
 class Feedback : public platform::Component {
   public:
@@ -21,6 +22,11 @@ class Feedback : public platform::Component {
     static constexpr std::string_view slotSet = "slotSet";
     static constexpr std::string_view coinTick = "coinTick";
     static constexpr std::string_view refused = "no";
+    static constexpr std::string_view cut = "cut";
+    static constexpr std::string_view sever = "sever";
+    static constexpr std::string_view punch = "punch";
+    static constexpr std::string_view blockCut = "blockCut";
+    static constexpr std::string_view blockBreak = "blockBreak";
     // The quietest gap between two coin ticks, in real seconds: a shower of coins is a patter.
     static constexpr double kCoinTickGap = 0.08;
 
@@ -35,6 +41,13 @@ class Feedback : public platform::Component {
     static void CoinLanded();
     static void LevelCompleted();
     static void LevelFailed();
+    // A counted blade hit on a body part.
+    static void BladeHit();
+    // A body part cut off, which kills its enemy.
+    static void EnemySevered();
+    static void PlayerPunched();
+    static void BlockCut();
+    static void BlockBroken();
     // A control that cannot be used now was tapped: it shakes and answers "no".
     static void Refused(platform::SceneObject& control);
     // A press that counts toward something but changes nothing yet.

@@ -123,7 +123,8 @@ TEST(AudioClipTest, StockSoundsAreMadeOncePerEngineUnderTheirNames) {
     EXPECT_EQ(SoundLibrary::Click("buttonClick")->Name(), "buttonClick");
     EXPECT_GT(SoundLibrary::MusicLoop()->Length(), 7.9f);
     for (const AudioClipRef& clip :
-         {SoundLibrary::Whoosh(), SoundLibrary::Slice(), SoundLibrary::Hit(), SoundLibrary::Merge(),
+         {SoundLibrary::Whoosh(), SoundLibrary::Slice(), SoundLibrary::Hit(), SoundLibrary::Sever(),
+          SoundLibrary::Chop(), SoundLibrary::Shatter(), SoundLibrary::Merge(),
           SoundLibrary::WinJingle(), SoundLibrary::FailTone()}) {
         EXPECT_GT(clip->Length(), 0.05f) << clip->Name();
         EXPECT_LT(clip->Length(), 1.5f) << clip->Name();

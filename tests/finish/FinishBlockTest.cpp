@@ -1,4 +1,5 @@
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "FinishFixture.h"
@@ -147,6 +148,22 @@ TEST_F(FinishFixture, ABrokenBlockIgnoresFurtherCuts) {
     EXPECT_FLOAT_EQ(Shape(wood, 0, 0), 0.0f);
     Seconds(4.0);
     EXPECT_EQ(Coins(), before + 1);
+}
+
+TEST_F(FinishFixture, EachCutSoundsTheBreakSoundsItsOwnAndABrokenBlockIsSilent) {
+    Open();
+    Start();
+    std::vector<std::string> heard;
+    auto& plays = platform::AudioModule::Get().OnPlay;
+    const auto listening = plays += [&](const std::string& name) { heard.push_back(name); };
+    FinishCutter& wood = Block(0);  // 2 hit points: the second cut breaks it
+    wood.Cut(2);
+    EXPECT_EQ(heard, std::vector<std::string>{"blockCut"});
+    wood.Cut(1);
+    EXPECT_EQ(heard, (std::vector<std::string>{"blockCut", "blockBreak"}));
+    wood.Cut(1);
+    EXPECT_EQ(heard.size(), 2u);
+    plays.Unsubscribe(listening);
 }
 
 TEST_F(FinishFixture, TheKeySevenCutsEveryBlockOnceFromTheLeft) {

@@ -1,11 +1,19 @@
+#include <algorithm>
+
 #include "RunFixture.h"
 #include "platform/physics/Collider.h"
+#include "platform/services/Haptics.h"
 
 using platform::Time;
 
 namespace {
 
-class CombatTest : public RunFixture {};
+class CombatTest : public RunFixture {
+  protected:
+    int Heard(const std::string& name) const {
+        return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
+    }
+};
 
 TEST_F(CombatTest, AHitCountsOnlyWithTheSwingOffCentreOnBothAxes) {
     struct Case {
@@ -172,6 +180,37 @@ TEST_F(CombatTest, ASecondEnemyNoticedReplacesTheSlowDownAndTheFirstDeathStopsOn
     EXPECT_NE(detector.a, first);
     EXPECT_TRUE(EnemyOf(2).isFight);
     EXPECT_FALSE(EnemyObject(2)->GetComponent<platform::CapsuleCollider>()->Enabled());
+}
+
+TEST_F(CombatTest, OnlyACountedHitSoundsAndTheKillSoundsOnce) {
+    Open();
+    ASSERT_TRUE(UntilFighting(1));
+    Cut& torso = Part(1, "Torso");
+    torso.heal = 150.0f;
+    sounds.clear();
+    BladeEnters(torso, 0.03f, 0.3f);
+    EXPECT_EQ(Heard("cut"), 0) << "a swing near the centre is silent";
+    BladeEnters(torso, 0.3f, -0.3f);
+    EXPECT_EQ(Heard("cut"), 1);
+    EXPECT_EQ(Heard("sever"), 0) << "the torso still stands";
+    Seconds(0.6);
+    BladeEnters(torso, 0.3f, -0.3f);
+    EXPECT_EQ(Heard("cut"), 2);
+    EXPECT_EQ(Heard("sever"), 1);
+    Part(1, "Head").CutDamage(500.0f);
+    EXPECT_EQ(Heard("sever"), 1) << "an enemy dies once";
+}
+
+TEST_F(CombatTest, APunchSoundsAndIsFeltOnlyWhileHapticsAreOn) {
+    Open();
+    for (bool on : {true, false}) {
+        platform::Haptics::SetEnabled(on);
+        sounds.clear();
+        pulses = 0;
+        EnemyOf(1).Punch();
+        EXPECT_EQ(Heard("punch"), 1) << "haptics " << on;
+        EXPECT_EQ(pulses, on ? 1 : 0) << "haptics " << on;
+    }
 }
 
 }  // namespace

@@ -42,6 +42,25 @@ SoundRecipe HitRecipe() {
              Tone{0.0f, 0.06f, 0.0f, 0.0f, Waveform::Noise, 0.4f, 0.001f, 0.05f}}};
 }
 
+SoundRecipe SeverRecipe() {
+    return {{Tone{0.0f, 0.22f, 0.0f, 0.0f, Waveform::Noise, 0.5f, 0.003f, 0.18f},
+             Tone{0.0f, 0.2f, 3200.0f, 500.0f, Waveform::Saw, 0.22f, 0.002f, 0.16f},
+             Tone{0.12f, 0.3f, 120.0f, 40.0f, Waveform::Sine, 0.9f, 0.003f, 0.25f}}};
+}
+
+SoundRecipe ChopRecipe() {
+    return {{Tone{0.0f, 0.09f, 420.0f, 260.0f, Waveform::Triangle, 0.7f, 0.001f, 0.07f},
+             Tone{0.0f, 0.05f, 0.0f, 0.0f, Waveform::Noise, 0.45f, 0.001f, 0.04f},
+             Tone{0.02f, 0.1f, 1800.0f, 1100.0f, Waveform::Saw, 0.12f, 0.002f, 0.08f}}};
+}
+
+SoundRecipe ShatterRecipe() {
+    return {{Tone{0.0f, 0.06f, 0.0f, 0.0f, Waveform::Noise, 0.7f, 0.0f, 0.05f},
+             Tone{0.0f, 0.08f, 900.0f, 300.0f, Waveform::Square, 0.3f, 0.001f, 0.06f},
+             Tone{0.05f, 0.6f, 0.0f, 0.0f, Waveform::Noise, 0.3f, 0.02f, 0.5f},
+             Tone{0.05f, 0.5f, 110.0f, 45.0f, Waveform::Sine, 0.7f, 0.005f, 0.4f}}};
+}
+
 SoundRecipe MergeRecipe() {
     return {{Tone{0.0f, 0.1f, Note(3), Note(10), Waveform::Triangle, 0.5f, 0.004f, 0.04f},
              Tone{0.08f, 0.25f, Note(15), 0.0f, Waveform::Sine, 0.45f, 0.004f, 0.2f}}};
@@ -145,6 +164,15 @@ AudioClipRef SoundLibrary::Slice(const std::string& name) {
 }
 AudioClipRef SoundLibrary::Hit(const std::string& name) {
     return Cached(name, &HitRecipe);
+}
+AudioClipRef SoundLibrary::Sever(const std::string& name) {
+    return Cached(name, &SeverRecipe);
+}
+AudioClipRef SoundLibrary::Chop(const std::string& name) {
+    return Cached(name, &ChopRecipe);
+}
+AudioClipRef SoundLibrary::Shatter(const std::string& name) {
+    return Cached(name, &ShatterRecipe);
 }
 AudioClipRef SoundLibrary::Merge(const std::string& name) {
     return Cached(name, &MergeRecipe);

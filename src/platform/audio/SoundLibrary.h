@@ -15,6 +15,12 @@ class SoundLibrary {
     static AudioClipRef Whoosh(const std::string& name = "whoosh");
     static AudioClipRef Slice(const std::string& name = "slice");
     static AudioClipRef Hit(const std::string& name = "hit");
+    // A long slice ending in a heavy thump: something cut clean off.
+    static AudioClipRef Sever(const std::string& name = "sever");
+    // A dry knock with a short scrape: a blade biting into something hard.
+    static AudioClipRef Chop(const std::string& name = "chop");
+    // A crack, then a falling rumble of debris.
+    static AudioClipRef Shatter(const std::string& name = "shatter");
     static AudioClipRef Merge(const std::string& name = "merge");
     static AudioClipRef WinJingle(const std::string& name = "win");
     static AudioClipRef FailTone(const std::string& name = "fail");
