@@ -14,6 +14,8 @@
 #include "content/FinishStage.h"
 #include "content/RunParts.h"
 #include "content/Shell.h"
+#include "economy/CurrencyTypes.h"
+#include "economy/SaveLoadManager.h"
 #include "finish/FinishController.h"
 #include "finish/FinishCutter.h"
 #include "forge/Upgrade.h"
@@ -44,6 +46,9 @@ struct Finish {
         layout.wallDistance = layout.rows.back().distance + 10.0f;
         engine->RegisterScene(1, "Finish", [this, layout](platform::Scene&) { Build(layout); });
         platform::Store::SetInt("lastPlayedLevel", 1);
+        // A player who has forged has a saved balance: the coins landing update its key rather
+        // than add the first one to an empty save.
+        SaveLoadManager::SetCurrency(CurrencyTypeName(CurrencyTypes::Coins), 0);
         // The strongest sword: every block of the rows breaks in one cut.
         for (int slot = 1; slot <= 5; ++slot)
             platform::Store::SetInt(Upgrade::Key(slot), 10);

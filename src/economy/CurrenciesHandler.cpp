@@ -85,6 +85,11 @@ void CurrenciesHandler::Spawn3DCurrency(int64_t amount, CurrencyTypes type, Vect
     }
 }
 
+void CurrenciesHandler::Prepare3DCurrency(CurrencyTypes type, int count) {
+    GetCurrency(type).spawnedObjs.Fill(count, nullptr);
+    icons.Fill(count, floatingIconLayer.Get());
+}
+
 SequenceHandle CurrenciesHandler::Spawn2DCurrency(int64_t amount, CurrencyTypes type, Vector3 pos,
                                                   bool isUI, bool isFake) {
     const Currency& curr = GetCurrency(type);

@@ -82,6 +82,9 @@ class CurrenciesHandler : public platform::Component {
 
     void Spawn3DCurrency(int64_t amount, CurrencyTypes type, platform::Vector3 worldPos,
                          bool isFake = false);
+    // Makes that many coins of the type and icons up front, so that the frames throwing them
+    // build none.
+    void Prepare3DCurrency(CurrencyTypes type, int count);
     // Returns the flight that carries the amount, so a caller can tell when it has landed.
     platform::SequenceHandle Spawn2DCurrency(int64_t amount, CurrencyTypes type,
                                              platform::Vector3 pos, bool isUI, bool isFake = false);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "economy/CurrenciesHandler.h"
+#include "finish/FinishCutter.h"
 #include "finish/FinishMovement.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
@@ -22,6 +24,9 @@ constexpr float kSwitchSeconds = 0.4f;
 }  // namespace
 
 void FinishController::Start() {
+    // One coin a block: the frames in which the blocks break build none.
+    CurrenciesHandler::GetInstance()->Prepare3DCurrency(
+        CurrencyTypes::Coins, static_cast<int>(platform::FindObjectsOfType<FinishCutter>().size()));
     Tween::LocalRotate(finishSword, {0.0f, 359.9f, 0.0f}, 2.0f, platform::RotateMode::FastBeyond360)
         .SetEase(platform::Ease::Linear)
         .SetLoops(-1, platform::LoopType::Restart);

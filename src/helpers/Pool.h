@@ -11,7 +11,8 @@ namespace Wexa::Helpers {
 
 // Hands out reusable copies of a template. An object is busy from the moment it is handed out
 // until it is given back or, in the time-based mode, until more than busyDuration seconds of
-// game clock have passed. The pool never touches an object's active state, parent or position.
+// game clock have passed. The pool never touches an object's active state, parent or position,
+// except for the copies Fill makes up front.
 // T is SceneObject or a component type found on the template's root.
 template <class T>
 class Pool {
@@ -60,6 +61,9 @@ class Pool {
     // A free object, made busy; a new copy of the template when none is free; null when none is
     // free and there is no template.
     T* GetAvailableObject();
+    // Makes free copies of the template, inactive under parent, until the pool holds count
+    // objects, so that the frames handing them out later build nothing.
+    void Fill(int count, platform::SceneObject* parent);
     // Frees the entry holding obj; an object the pool does not hold is ignored.
     void SetObjectAvailable(T* obj);
     // Destroys the objects of the busy entries and empties the list; free ones are only dropped.
@@ -102,6 +106,21 @@ T* Pool<T>::GetAvailableObject() {
     if (!copy) return nullptr;
     _list.emplace_back(copy, true);
     return copy;
+}
+
+template <class T>
+void Pool<T>::Fill(int count, platform::SceneObject* parent) {
+    if (!_template) return;
+    while (Count() < count) {
+        T* copy = AsPooled(_template.Instantiate(parent));
+        if (!copy) return;
+        if constexpr (std::is_same_v<T, platform::SceneObject>) {
+            copy->SetActive(false);
+        } else {
+            copy->Owner().SetActive(false);
+        }
+        _list.emplace_back(copy, false);
+    }
 }
 
 template <class T>

@@ -222,6 +222,27 @@ TEST_F(PoolTest, AfterASceneChangeThePoolCopiesAfresh) {
     EXPECT_EQ(pool.Count(), 1);
 }
 
+TEST_F(PoolTest, FilledCopiesWaitInactiveUnderTheirParentAndAreHandedOutWithoutNewOnes) {
+    SceneObject* layer = SceneObject::Create("Layer");
+    Pool<Coin> pool(CoinTemplate(), true, 1.5f);
+    pool.Fill(2, layer);
+    ASSERT_EQ(pool.Count(), 2);
+    ASSERT_EQ(layer->ChildCount(), 2);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(layer->GetChild(i)->ActiveSelf());
+
+    Coin* a = pool.GetAvailableObject();
+    Coin* b = pool.GetAvailableObject();
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(&a->Owner(), layer->GetChild(0));
+    EXPECT_EQ(&b->Owner(), layer->GetChild(1));
+    EXPECT_EQ(pool.Count(), 2);
+
+    pool.Fill(2, layer);
+    EXPECT_EQ(pool.Count(), 2);
+}
+
 TEST_F(PoolTest, PooledObjectsAreAskedInListOrderBeforeEverySearch) {
     std::vector<std::string> calls;
     int made = 0;

@@ -13,6 +13,8 @@ int TakeSlot(std::vector<Slot>& slots, std::vector<int>& free) {
         return slot;
     }
     slots.emplace_back();
+    // Every slot may come free at once: giving one back then never grows the list.
+    free.reserve(slots.capacity());
     return static_cast<int>(slots.size()) - 1;
 }
 

@@ -23,6 +23,7 @@ constexpr bool kPoolFrames = true;
 struct FramePool {
     static constexpr std::array<std::size_t, 5> kSizes{128, 256, 512, 1024, 2048};
     std::array<std::vector<void*>, kSizes.size()> free;
+    std::array<std::size_t, kSizes.size()> made{};
 
     static int ClassOf(std::size_t size) {
         for (std::size_t i = 0; i < kSizes.size(); ++i) {
@@ -49,6 +50,8 @@ void* Sequence::promise_type::operator new(std::size_t size) {
         list.pop_back();
         return p;
     }
+    // Room for every frame of the class made so far: freeing one then never grows the list.
+    if (++Pool().made[sizeClass] > list.capacity()) list.reserve(2 * Pool().made[sizeClass]);
     return ::operator new(FramePool::kSizes[sizeClass]);
 }
 

@@ -22,6 +22,8 @@ SequenceHandle SequenceScheduler::Start(Component* owner, Sequence sequence) {
     } else {
         slot = static_cast<uint32_t>(entries_.size());
         entries_.emplace_back();
+        // Every entry may come free at once: releasing one then never grows the list.
+        if (freeSlots_.capacity() < entries_.size()) freeSlots_.reserve(2 * entries_.size());
     }
     SequenceEntry& e = entries_[slot];
     const uint32_t generation = e.generation;
