@@ -51,11 +51,20 @@ int64_t GetInt64(const std::string& key, int64_t fallback) {
 }
 
 // Reads whose default applies only when the key is missing.
-int GetIntOr(const std::string& key, int missing) {
-    return Store::HasKey(key) ? Store::GetInt(key, 0) : missing;
-}
 float GetFloatOr(const std::string& key, float missing) {
     return Store::HasKey(key) ? Store::GetFloat(key, 0.0f) : missing;
+}
+
+// A level below the first only comes from a damaged save: it is repaired to 1, saved back and
+// reported once. A key of another type still reads 0, as every read of another type does.
+int ReadLevel(const std::string& key) {
+    if (!Store::HasKey(key)) return 1;
+    const int saved = Store::GetInt(key, 0);
+    if (saved >= 1 || Store::GetInt(key, 1) != saved) return saved;
+    platform::Log::Warning(key + " holds " + std::to_string(saved) +
+                           ", below the first level: it is saved as 1");
+    Store::SetInt(key, 1);
+    return 1;
 }
 
 const char* const kIncrementalKeys[] = {"incremental1", "incremental2", "incremental3"};
@@ -66,14 +75,14 @@ void SaveLoadManager::SetLastPlayedLevel(int i) {
     Store::SetInt("lastPlayedLevel", i);
 }
 int SaveLoadManager::GetLastPlayedLevel() {
-    return GetIntOr("lastPlayedLevel", 1);
+    return ReadLevel("lastPlayedLevel");
 }
 
 void SaveLoadManager::IncreaseFakeLevel() {
     Store::SetInt("fakeLevel", Incremented(GetFakeLevel()));
 }
 int SaveLoadManager::GetFakeLevel() {
-    return GetIntOr("fakeLevel", 1);
+    return ReadLevel("fakeLevel");
 }
 
 void SaveLoadManager::SetSoundVolume(float i) {

@@ -266,6 +266,32 @@ TEST_F(SaveLoadManagerTest, HapticsAreOnUntilSwitchedOffAndAgainOnceTheKeyIsGone
 
 // These reads apply their default only to a missing key: a key of another type reads as the
 // store's own zero.
+TEST_F(SaveLoadManagerTest, ALevelBelowTheFirstIsRepairedSavedBackAndReportedOnce) {
+    struct Case {
+        int saved;
+        int read;
+    };
+    for (const Case c : {Case{-5, 1}, Case{0, 1}, Case{1, 1}, Case{7, 7}}) {
+        for (const char* key : {"fakeLevel", "lastPlayedLevel"}) {
+            logLines.clear();
+            Store::SetInt(key, c.saved);
+            const auto read = [&] {
+                return std::string(key) == "fakeLevel" ? SaveLoadManager::GetFakeLevel()
+                                                       : SaveLoadManager::GetLastPlayedLevel();
+            };
+            EXPECT_EQ(read(), c.read) << key << " " << c.saved;
+            EXPECT_EQ(read(), c.read) << key << " " << c.saved;
+            EXPECT_EQ(Store::GetInt(key), c.read) << "saved back";
+            const std::size_t expectedLines = c.saved < 1 ? 1 : 0;
+            ASSERT_EQ(logLines.size(), expectedLines) << key << " " << c.saved;
+            if (expectedLines) {
+                EXPECT_EQ(logLines[0], std::string(key) + " holds " + std::to_string(c.saved) +
+                                           ", below the first level: it is saved as 1");
+            }
+        }
+    }
+}
+
 TEST_F(SaveLoadManagerTest, DefaultsForMissingKeysOnlyDoNotCoverAKeyOfAnotherType) {
     Store::SetString("lastPlayedLevel", "3");
     Store::SetFloat("fakeLevel", 2.0f);
