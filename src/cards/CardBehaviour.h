@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cards/Card.h"
-#include "platform/core/Core.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Core.h"
 #include "platform/ui/Ui.h"
 
 namespace Wexa::Cards {

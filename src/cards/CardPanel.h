@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "cards/Card.h"
-#include "platform/core/Core.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Core.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Ui.h"
 

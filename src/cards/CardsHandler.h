@@ -8,8 +8,8 @@
 #include "cards/CardDB.h"
 #include "economy/CurrencyTypes.h"
 #include "helpers/SerializedArray.h"
-#include "platform/core/Core.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Core.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Ui.h"
 

@@ -10,9 +10,9 @@
 #include "content/CardDatabase.h"
 #include "content/CardPictures.h"
 #include "content/UiKit.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/SoundLibrary.h"
-#include "platform/anim/Animator.h"
 #include "platform/render/ParticleEffect.h"
 
 using namespace platform;
@@ -274,7 +274,8 @@ void BuildCardPanel(SceneObject* overlay) {
     SceneObject* frame = &FullScreen("Frame", holder)->Owner();
     AddImage(*FullScreen("Shade", frame), nullptr, pal::kShade, true);
     RectTransform* window = Node("Window", frame, {0.0f, 0.0f}, {2700.0f, 3900.0f});
-    AddImage(*window, Sprite::RoundedRect({2700.0f, 3900.0f}, 120.0f), Color(pal::kPanel.r, pal::kPanel.g, pal::kPanel.b, 1.0f), true);
+    AddImage(*window, Sprite::RoundedRect({2700.0f, 3900.0f}, 120.0f),
+             Color(pal::kPanel.r, pal::kPanel.g, pal::kPanel.b, 1.0f), true);
     SceneObject* w = &window->Owner();
     panel->frame = frame;
     panel->anim = frame->AddComponent<Animator>(ShowHideController("Window"));
@@ -370,7 +371,8 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
     SceneObject* panel = &panelRoot->Owner();
     AddImage(*FullScreen("Shade", panel), nullptr, Color(0.02f, 0.03f, 0.08f, 0.8f), true);
     RectTransform* window = Node("Window", panel, {0.0f, 0.0f}, {2800.0f, 4000.0f});
-    AddImage(*window, Sprite::RoundedRect({2800.0f, 4000.0f}, 120.0f), Color(pal::kPanel.r, pal::kPanel.g, pal::kPanel.b, 1.0f), true);
+    AddImage(*window, Sprite::RoundedRect({2800.0f, 4000.0f}, 120.0f),
+             Color(pal::kPanel.r, pal::kPanel.g, pal::kPanel.b, 1.0f), true);
     SceneObject* w = &window->Owner();
     Label("Title", w, {0.0f, 1780.0f}, {2400.0f, 260.0f}, "CARD PACK", 190.0f, pal::kGold);
     handler.boughtCardLevelText = Label("Level", w, {0.0f, 1480.0f}, {1200.0f, 180.0f}, "", 120.0f);

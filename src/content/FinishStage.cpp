@@ -116,10 +116,10 @@ FinishController* BuildFinishStage(const Shell& shell, const FinishRig& rig,
     SceneObject* rows = SceneObject::Create("FinishRows");
     rows->SetPosition(lineAt);
     for (std::size_t i = 0; i < layout.rows.size(); ++i) {
-        const FinishLayout::Row& spec = layout.rows[i];
+        const FinishLayout::Row& laid = layout.rows[i];
         SceneObject* row = SceneObject::Create("Row" + std::to_string(i), rows);
-        row->SetLocalPosition({0.0f, 0.0f, spec.distance});
-        for (const FinishLayout::Block& block : spec.blocks)
+        row->SetLocalPosition({0.0f, 0.0f, laid.distance});
+        for (const FinishLayout::Block& block : laid.blocks)
             BuildFinishBlock(row, block.variant, block.x);
     }
     const Vector3 wallAt = lineAt + Vector3(0.0f, 0.0f, layout.wallDistance);

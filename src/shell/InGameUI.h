@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Core.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Core.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
