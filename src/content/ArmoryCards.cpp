@@ -9,6 +9,7 @@
 #include "content/Armory.h"
 #include "content/CardDatabase.h"
 #include "content/CardPictures.h"
+#include "content/UiAnimations.h"
 #include "content/UiKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -34,16 +35,6 @@ const std::array<Color, kRarityCount> kRarityColors{
     Color(1.00f, 0.72f, 0.10f, 1.0f)};
 const std::array<const char*, kRarityCount> kRarityNames{"Common", "Uncommon", "Rare", "Epic",
                                                          "Legendary"};
-
-AnimationClip Clip(const std::string& name, const std::string& path, AnimatedProperty property,
-                   float length, bool loop, std::vector<TrackKey> keys) {
-    AnimationClip clip;
-    clip.name = name;
-    clip.length = length;
-    clip.loop = loop;
-    clip.tracks.push_back(AnimationTrack{path, property, std::move(keys)});
-    return clip;
-}
 
 // "show" pops the body in, "hide" shrinks it away.
 std::shared_ptr<const AnimatorController> ShowHideController(const std::string& path) {
@@ -92,16 +83,6 @@ std::shared_ptr<const AnimatorController> TilePopController() {
     controller->states.push_back(
         {"Pop", Clip("Pop", "Body", AnimatedProperty::LocalScale, 0.25f, false,
                      {{0.0f, Vector3(0.3f)}, {0.18f, Vector3(1.08f)}, {0.25f, Vector3(1.0f)}})});
-    return controller;
-}
-
-// The ready-to-upgrade arrow bobs so it catches the eye.
-std::shared_ptr<const AnimatorController> BobController() {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->states.push_back(
-        {"Bob",
-         Clip("Bob", "Arrow", AnimatedProperty::LocalPosition, 0.8f, true,
-              {{0.0f, Vector3(0.0f)}, {0.4f, Vector3(0.0f, 40.0f, 0.0f)}, {0.8f, Vector3(0.0f)}})});
     return controller;
 }
 
@@ -176,7 +157,7 @@ Template TileTemplate(Ref<SceneObject> collectionHolder) {
             Node("ReadyBadge", &ready->Owner(), {230.0f, 660.0f}, {200.0f, 200.0f});
         AddImage(*Node("Arrow", &badge->Owner(), {0.0f, 0.0f}, {200.0f, 200.0f}),
                  Sprite::Arrow(200.0f), pal::kGreen);
-        badge->Owner().AddComponent<Animator>(BobController());
+        badge->Owner().AddComponent<Animator>(BobController("Arrow", 40.0f));
 
         RectTransform* equipped = Node("Equipped", body, {0.0f, -180.0f}, {420.0f, 110.0f});
         AddImage(*equipped, Sprite::RoundedRect({420.0f, 110.0f}, 55.0f), pal::kGreen);

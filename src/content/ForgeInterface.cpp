@@ -4,6 +4,7 @@
 #include "content/Armory.h"
 #include "content/ForgeParts.h"
 #include "content/ScalerMirror.h"
+#include "content/UiAnimations.h"
 #include "content/UiKit.h"
 #include "forge/HandController.h"
 #include "forge/LevelUpText.h"
@@ -18,26 +19,6 @@ namespace pal = content::ui::palette;
 namespace content::forge {
 
 namespace {
-
-AnimationClip Clip(const std::string& name, const std::string& path, AnimatedProperty property,
-                   float length, bool loop, std::vector<TrackKey> keys) {
-    AnimationClip clip;
-    clip.name = name;
-    clip.length = length;
-    clip.loop = loop;
-    clip.tracks.push_back(AnimationTrack{path, property, std::move(keys)});
-    return clip;
-}
-
-// Hands bobbing towards what they point at.
-std::shared_ptr<const AnimatorController> BobController() {
-    auto controller = std::make_shared<AnimatorController>();
-    controller->states.push_back(
-        {"Bob",
-         Clip("Bob", "Image", AnimatedProperty::LocalPosition, 0.8f, true,
-              {{0.0f, Vector3(0.0f)}, {0.4f, Vector3(0.0f, 70.0f, 0.0f)}, {0.8f, Vector3(0.0f)}})});
-    return controller;
-}
 
 // The pointer hand: open while the finger is up, pressed in while it holds.
 // The hand is there only while a finger or button is down: a hand left on the board would read
@@ -131,7 +112,7 @@ ForgeInterface BuildForgeInterface(const Shell& shell) {
         RectTransform* image = Node("Image", &hand->Owner(), {0.0f, 0.0f}, {260.0f, 260.0f});
         AddImage(*image, Sprite::Hand(260.0f), Color(1.0f));
         hand->Owner().SetLocalEulerAngles({0.0f, 0.0f, side * -28.0f});
-        hand->Owner().AddComponent<Animator>(BobController());
+        hand->Owner().AddComponent<Animator>(BobController("Image", 70.0f));
     }
     hands->Owner().SetActive(false);
     face.ButtonHands = &hands->Owner();
