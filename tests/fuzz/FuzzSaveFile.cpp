@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,8 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void Require(bool condition) {
-    if (!condition) std::abort();
+// Names the broken promise before stopping, so a found input says what it broke.
+void Require(bool condition, const char* promise) {
+    if (condition) return;
+    std::fprintf(stderr, "fuzz_save_file: broken: %s\n", promise);
+    std::abort();
 }
 
 std::string Read(const fs::path& path) {
@@ -90,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }}};
         platform::Store::SetInt("Gem1", 3);
         engine.HeadlessFrame();
-        Require(platform::Store::GetInt("Gem1") == 3);
+        Require(platform::Store::GetInt("Gem1") == 3, "the store keeps a value set this frame");
     }
 
     bool movedAside = false;
@@ -101,11 +105,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             continue;
         }
         movedAside = true;
-        Require(!intact);                      // an intact save is never moved aside
-        Require(Read(entry.path()) == bytes);  // nor touched before it goes
+        Require(!intact, "an intact save is never moved aside");
+        Require(Read(entry.path()) == bytes, "a file moved aside keeps its bytes");
     }
     // A file neither moved aside nor this game's is left exactly as it was.
-    if (!movedAside && !intact && size > 0) Require(Read(save) == bytes);
+    if (!movedAside && !intact && size > 0)
+        Require(Read(save) == bytes, "a kept file that is not ours is left unchanged");
     fs::remove_all(folder);
     return 0;
 }

@@ -225,6 +225,15 @@ TEST_F(SaveFaultTest, EachFaultAtLaunchIsAnsweredAsItDeserves) {
              return "";
          },
          "foreign", false, "another program's database", "", false},
+        {"an unmarked table like ours whose schema entry is a blob",
+         [](SaveFaultTest&, const fs::path& save) -> std::string {
+             Sql(save,
+                 "CREATE TABLE store(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID; "
+                 "INSERT INTO store VALUES('Gem1', 25); PRAGMA writable_schema=ON; "
+                 "UPDATE sqlite_schema SET type = CAST('table' AS BLOB);");
+             return "";
+         },
+         "foreign", false, "another program's database", "", false},
         {"a database marked as another program's, with a table like ours",
          [](SaveFaultTest&, const fs::path& save) -> std::string {
              Sql(save,

@@ -14,10 +14,14 @@ SaveFileCheck Failed(const SqlError& error) {
 
 struct SchemaEntry {
     std::string type, name, sql;
+    bool textual = false;  // a blob spelling "table" reads the same as text but is not our layout
 };
 
 bool ReadSchema(SqliteDb& db, std::vector<SchemaEntry>& entries, SqlError& error) {
-    Statement query = db.Prepare("SELECT type, name, sql FROM sqlite_schema", error);
+    Statement query = db.Prepare(
+        "SELECT type, name, sql, typeof(type) = 'text' AND typeof(name) = 'text' AND "
+        "typeof(sql) = 'text' FROM sqlite_schema",
+        error);
     if (!query) return false;
     int rc;
     while ((rc = sqlite3_step(query.get())) == SQLITE_ROW) {
@@ -27,6 +31,7 @@ bool ReadSchema(SqliteDb& db, std::vector<SchemaEntry>& entries, SqlError& error
             std::string value = text ? reinterpret_cast<const char*>(text) : "";
             (column == 0 ? entry.type : column == 1 ? entry.name : entry.sql) = std::move(value);
         }
+        entry.textual = sqlite3_column_int(query.get(), 3) != 0;
     }
     if (rc == SQLITE_DONE) return true;
     error = db.LastError();
@@ -34,8 +39,8 @@ bool ReadSchema(SqliteDb& db, std::vector<SchemaEntry>& entries, SqlError& error
 }
 
 bool IsStoreTableAlone(const std::vector<SchemaEntry>& entries) {
-    return entries.size() == 1 && entries[0].type == "table" && entries[0].name == "store" &&
-           entries[0].sql == kStoreTableSql;
+    return entries.size() == 1 && entries[0].textual && entries[0].type == "table" &&
+           entries[0].name == "store" && entries[0].sql == kStoreTableSql;
 }
 
 // Fills `found` with "ok" or the first fault the check found; false when it could not run.
