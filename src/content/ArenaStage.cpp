@@ -44,7 +44,10 @@ Camera* BuildCamera() {
     object->SetTag("MainCamera");
     object->SetPosition({0.0f, 5.5f, -9.0f});
     object->LookAt({0.0f, 1.0f, 2.0f});
-    return object->AddComponent<Camera>();
+    Camera* camera = object->AddComponent<Camera>();
+    // The three enemies stay in view across a taller screen.
+    camera->SetFitAspect(9.0f / 16.0f);
+    return camera;
 }
 
 void BuildFloor() {
@@ -107,8 +110,9 @@ void BuildHiddenCollection(Canvas& canvas, CurrenciesHandler& wallet) {
 }
 
 void BuildInterface(Canvas& canvas, float tapDamage) {
-    SceneObject* root = &canvas.Owner();
-    Label("Title", root, {0.0f, -300.0f}, {800.0f, 120.0f}, "ARENA", 110.0f, pal::kGold)
+    SceneObject* root = &SafeLayer("Controls", &canvas.Owner())->Owner();
+    // Under the column of counters at the top right.
+    Label("Title", root, {0.0f, -420.0f}, {800.0f, 120.0f}, "ARENA", 110.0f, pal::kGold)
         ->Owner()
         .GetComponent<RectTransform>()
         ->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
