@@ -81,11 +81,12 @@ void BuildEnemy(const EnemyLook& look, Canvas& canvas, SceneObject* bars, SceneO
     auto* enemy = body->AddComponent<Wexa::Stats::EnemyBehaviour>();
     enemy->maxHp = look.maxHp;
 
+    // Narrow enough that neighbours' bars stay apart on a 4:3 screen.
     RectTransform* bar =
-        Node(std::string(look.name) + "Health", bars, {0.0f, 0.0f}, {260.0f, 60.0f});
-    AddImage(*bar, Sprite::RoundedRect({260.0f, 60.0f}, 30.0f), pal::kShade);
-    RectTransform* fill = Node("Fill", &bar->Owner(), {0.0f, 0.0f}, {250.0f, 50.0f});
-    Image* fillImage = AddImage(*fill, Sprite::RoundedRect({250.0f, 50.0f}, 25.0f), pal::kRed);
+        Node(std::string(look.name) + "Health", bars, {0.0f, 0.0f}, {240.0f, 60.0f});
+    AddImage(*bar, Sprite::RoundedRect({240.0f, 60.0f}, 30.0f), pal::kShade);
+    RectTransform* fill = Node("Fill", &bar->Owner(), {0.0f, 0.0f}, {230.0f, 50.0f});
+    Image* fillImage = AddImage(*fill, Sprite::RoundedRect({230.0f, 50.0f}, 25.0f), pal::kRed);
     fillImage->type = ImageType::Filled;
     auto* view = body->AddComponent<ArenaEnemyView>();
     view->enemy = enemy;
@@ -93,7 +94,7 @@ void BuildEnemy(const EnemyLook& look, Canvas& canvas, SceneObject* bars, SceneO
     view->canvas = &canvas;
     view->healthBar = bar;
     view->healthFill = fillImage;
-    view->healthText = Label("Text", &bar->Owner(), {0.0f, 0.0f}, {250.0f, 50.0f}, "", 38.0f);
+    view->healthText = Label("Text", &bar->Owner(), {0.0f, 0.0f}, {230.0f, 50.0f}, "", 38.0f);
     view->numberLayer = numbers;
 }
 
@@ -111,11 +112,11 @@ void BuildHiddenCollection(Canvas& canvas, CurrenciesHandler& wallet) {
 
 void BuildInterface(Canvas& canvas, float tapDamage) {
     SceneObject* root = &SafeLayer("Controls", &canvas.Owner())->Owner();
-    // Under the column of counters at the top right.
-    Label("Title", root, {0.0f, -420.0f}, {800.0f, 120.0f}, "ARENA", 110.0f, pal::kGold)
-        ->Owner()
-        .GetComponent<RectTransform>()
-        ->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    // Under the back button, beside the column of counters at the top right.
+    Text* title =
+        Label("Title", root, {300.0f, -260.0f}, {500.0f, 120.0f}, "ARENA", 110.0f, pal::kGold);
+    title->alignment = TextAlignment::Left;
+    title->Owner().GetComponent<RectTransform>()->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     RectTransform* hint = Node("Hint", root, {0.0f, 260.0f}, {1000.0f, 100.0f}, {0.5f, 0.0f});
     Text* hintText = hint->Owner().AddComponent<Text>();
     hintText->text = "Tap the enemies. A win drops 10 diamonds";
