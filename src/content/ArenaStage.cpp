@@ -144,7 +144,10 @@ void BuildArena() {
     BuildFloor();
 
     Canvas* canvas = Canvas::Create("Canvas");
-    canvas->GetComponent<CanvasScaler>()->referenceResolution = {1080.0f, 1920.0f};
+    auto* scaler = canvas->GetComponent<CanvasScaler>();
+    // Laid out for 9:16: a taller screen gets more height, a wider one more width.
+    scaler->referenceResolution = {1080.0f, 1920.0f};
+    scaler->screenMatchMode = ScreenMatchMode::Expand;
     SceneObject* bars = &FullScreen("HealthBars", &canvas->Owner())->Owner();
     SceneObject* numbers = &FullScreen("DamageNumbers", &canvas->Owner())->Owner();
     for (const EnemyLook& look : kEnemies)

@@ -87,8 +87,9 @@ Armory BuildArmory() {
 
     Canvas* canvas = Canvas::Create("Canvas");
     CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>();
-    scaler->referenceResolution = {3000.0f, 1440.0f};
-    scaler->matchWidthOrHeight = 0.0f;
+    // Laid out for 9:16: a taller screen gets more height, a wider one more width.
+    scaler->referenceResolution = {3000.0f, 3000.0f * 16.0f / 9.0f};
+    scaler->screenMatchMode = ScreenMatchMode::Expand;
     armory.canvas = canvas;
     SceneObject* root = &canvas->Owner();
     AddImage(*FullScreen("Background", root), nullptr, Color(0.07f, 0.08f, 0.14f, 1.0f));

@@ -43,6 +43,8 @@ struct Scenery {
 struct Stage {
     std::string name;
     int build;
+    // Pressed once the scene is up, when the stage is a page behind a tab.
+    const char* tab = nullptr;
     // Pressable or read at a glance: none covers another, all inside the safe area.
     std::vector<const char*> controls;
     // Shown over the controls now and then: inside the safe area.
@@ -56,6 +58,7 @@ const std::vector<const char*> kShellPanels{"LevelCompletePanel/Card", "LevelFai
 Stage Forge(int build) {
     return {"Forge" + std::to_string(build),
             build,
+            nullptr,
             {"PauseButton", "SpeedBadge", "LevelIndicator", "CoinPanel", "EvolveBar",
              "TutorialText1", "BuyOreButton", "CardsButton", "LeaveForgeButton"},
             kShellPanels,
@@ -70,6 +73,7 @@ Stage Forge(int build) {
 Stage Run(int build) {
     return {"Run" + std::to_string(build),
             build,
+            nullptr,
             {"PauseButton", "SpeedBadge", "LevelIndicator", "CoinPanel", "ProgressBar",
              "HealthSlider", "SwipeHint"},
             kShellPanels,
@@ -83,14 +87,23 @@ const Stage kStages[] = {
     Forge(4),
     Run(5),
     Forge(6),
-    {"Armory",
+    {"ArmoryCards",
      7,
+     nullptr,
      {"TopBar/BackButton", "TopBar/Title", "CoinPanel", "CardsTab", "StatsTab", "EquipSlots",
       "PackLevel", "CardsScroll", "PackButton1", "PackButton2"},
      {"CardPanel/Frame/Window", "PackPanel/Window", "PackLevelUpInfo/Window"},
      {}},
+    {"ArmoryStats",
+     7,
+     "StatsTab",
+     {"TopBar/BackButton", "TopBar/Title", "CoinPanel", "CardsTab", "StatsTab", "DiamondHolder",
+      "StatRowAttack", "StatRowDefence", "StatRowIncome", "ArenaButton"},
+     {"InfoPanel/InfoShade/Card"},
+     {}},
     {"Arena",
      8,
+     nullptr,
      {"BackButton", "DiamondPanel", "CoinsPanel", "Controls/Title", "TapDamage", "Hint",
       "GoblinHealth", "BruteHealth", "GolemHealth"},
      {},
@@ -128,6 +141,7 @@ class LayoutTest : public ShellFixture,
         input->SetSafeAreaInsets(shape().insets);
         Launch(stage().build);
         ASSERT_EQ(Build(), stage().build);
+        if (stage().tab) Press(stage().tab);
     }
 
     Rect SafeRect() const {
