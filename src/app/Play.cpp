@@ -9,6 +9,7 @@
 
 #include "app/InputScript.h"
 #include "app/PlayOptions.h"
+#include "app/SafeAreaOption.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimOutput.h"
 #include "content/RunLayout.h"
@@ -51,14 +52,19 @@ void ShowSavingNotice() {
     }
 }
 
-int RunWindow(Engine& engine, platform::sdl::Window& window, platform::InputModule& input) {
+int RunWindow(Engine& engine, platform::sdl::Window& window, platform::InputModule& input,
+              const std::optional<platform::ScreenInsets>& safeArea) {
     using platform::sdl::Window;
     uint64_t last = Window::Ticks();
     for (;;) {
         const uint64_t frameStart = Window::Ticks();
         const platform::sdl::PumpResult pumped = window.Pump(engine, input);
         if (pumped.quit) break;
-        if (pumped.resized) input.SetScreenSize(window.PixelWidth(), window.PixelHeight());
+        if (pumped.resized) {
+            input.SetScreenSize(window.PixelWidth(), window.PixelHeight());
+            input.SetSafeAreaInsets(
+                SafeAreaFor(safeArea, window.PixelWidth(), window.PixelHeight()));
+        }
         if (engine.ApplicationPaused()) {
             // In the background nothing runs; the clock restarts on return. A window uncovered
             // meanwhile shows the last frame again.
@@ -140,6 +146,7 @@ platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sd
     platform::EngineConfig config;
     config.screenWidth = window.PixelWidth();
     config.screenHeight = window.PixelHeight();
+    config.safeAreaInsets = SafeAreaFor(options.safeArea, config.screenWidth, config.screenHeight);
     // Made once the engine runs: a driver that cannot build the shaders says so in its log.
     config.renderDevice = platform::gles::CreateGlesDevice;
     if (options.screenshot) return config;
@@ -214,7 +221,7 @@ int RunPlay(const std::vector<std::string>& args) {
     }
     engine.LoadSceneNow(options.scene.value_or(1));
     if (screenshot) return RunScreenshot(engine, options, std::move(commands));
-    return RunWindow(engine, *window, platform::InputModule::Get());
+    return RunWindow(engine, *window, platform::InputModule::Get(), options.safeArea);
 }
 
 }  // namespace app

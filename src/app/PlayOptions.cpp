@@ -1,6 +1,7 @@
 #include "app/PlayOptions.h"
 
 #include "app/Options.h"
+#include "app/SafeAreaOption.h"
 
 namespace app {
 
@@ -15,14 +16,18 @@ constexpr int kMaxWindowSide = 8192;
 PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
     PlayOptionsResult result;
     PlayOptions& o = result.options;
-    const OptionList list =
-        ReadOptions(args, {"--window", "--screenshot", "--at", "--input", "--scene"});
+    const OptionList list = ReadOptions(
+        args, {"--window", "--safe-area", "--screenshot", "--at", "--input", "--scene"});
     result.help = list.help;
     result.error = list.error;
     for (const Option& option : list.options) {
         std::string problem;
         if (option.name == "--window") {
             problem = ReadSize(option.value, kMinWindowSide, kMaxWindowSide, o.width, o.height);
+        } else if (option.name == "--safe-area") {
+            platform::ScreenInsets insets;
+            problem = ReadSafeArea(option.value, kMaxWindowSide, insets);
+            o.safeArea = insets;
         } else if (option.name == "--screenshot") {
             if (option.value.empty()) problem = "the file name is empty";
             o.screenshot = option.value;

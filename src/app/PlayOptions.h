@@ -4,12 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/Input.h"
+
 namespace app {
 
-// `forgeslice play [--window WxH] [--scene N] [--screenshot FILE --at SECONDS [--input SCRIPT]]`.
+// `forgeslice play [--window WxH] [--safe-area TOP,BOTTOM] [--scene N] [--screenshot FILE --at
+// SECONDS [--input SCRIPT]]`.
 struct PlayOptions {
     int width = 540;
     int height = 960;
+    // None told: SafeAreaFor derives a phone's from the window's shape.
+    std::optional<platform::ScreenInsets> safeArea;
     std::optional<std::string> screenshot;
     std::optional<double> at;
     std::optional<std::string> input;
@@ -26,7 +31,7 @@ struct PlayOptionsResult {
 PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* kPlayUsage =
-    "usage: forgeslice play [--window WxH] [--scene N] [--screenshot FILE --at SECONDS "
-    "[--input SCRIPT]]";
+    "usage: forgeslice play [--window WxH] [--safe-area TOP,BOTTOM] [--scene N] [--screenshot "
+    "FILE --at SECONDS [--input SCRIPT]]";
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/SafeAreaOption.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimObservers.h"
 #include "app/SimOptions.h"
@@ -88,10 +89,12 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     if (!LoadScript(options, in, err, commands) || !CheckSavePath(options, err)) return kBadUse;
 
     SimOutput output(out);
-    platform::EngineConfig config{.seed = options.seed,
-                                  .echoLog = false,
-                                  .screenWidth = options.screenWidth,
-                                  .screenHeight = options.screenHeight};
+    platform::EngineConfig config{
+        .seed = options.seed,
+        .echoLog = false,
+        .screenWidth = options.screenWidth,
+        .screenHeight = options.screenHeight,
+        .safeAreaInsets = SafeAreaFor(options.safeArea, options.screenWidth, options.screenHeight)};
     // Opened after the observers are connected, so a moved-aside save is reported in the output.
     config.connect = [&output](platform::Engine& engine) { ConnectSimObservers(engine, output); };
     if (options.savePath)

@@ -2,6 +2,7 @@
 
 #include "app/Numbers.h"
 #include "app/Options.h"
+#include "app/SafeAreaOption.h"
 
 namespace app {
 
@@ -15,8 +16,8 @@ constexpr int kMaxScreenSide = 16384;
 SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
     SimOptionsResult result;
     SimOptions& o = result.options;
-    const OptionList list =
-        ReadOptions(args, {"--save", "--input", "--seconds", "--seed", "--screen", "--scene"});
+    const OptionList list = ReadOptions(
+        args, {"--save", "--input", "--seconds", "--seed", "--screen", "--safe-area", "--scene"});
     result.help = list.help;
     result.error = list.error;
     for (const Option& option : list.options) {
@@ -40,6 +41,10 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
             }
         } else if (name == "--screen") {
             problem = ReadSize(value, 1, kMaxScreenSide, o.screenWidth, o.screenHeight);
+        } else if (name == "--safe-area") {
+            platform::ScreenInsets insets;
+            problem = ReadSafeArea(value, kMaxScreenSide, insets);
+            o.safeArea = insets;
         } else {
             problem = ReadBuildNumber(value, o.scene);
         }

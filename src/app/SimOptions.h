@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/Input.h"
+
 namespace app {
 
 // `forgeslice sim [--save FILE] [--input SCRIPT|-] [--seconds S] [--seed N] [--screen WxH]
-// [--scene N]`.
+// [--safe-area TOP,BOTTOM] [--scene N]`.
 struct SimOptions {
     std::optional<std::string> savePath;   // none: a fresh in-memory store
     std::optional<std::string> inputPath;  // "-" reads standard input
@@ -16,6 +18,8 @@ struct SimOptions {
     uint64_t seed = 1;
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // None told: SafeAreaFor derives a phone's from the screen's shape.
+    std::optional<platform::ScreenInsets> safeArea;
     int scene = 1;
 };
 
@@ -29,6 +33,6 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* kSimUsage =
     "usage: forgeslice sim [--save FILE] [--input SCRIPT|-] [--seconds S] [--seed N] "
-    "[--screen WxH] [--scene N]";
+    "[--screen WxH] [--safe-area TOP,BOTTOM] [--scene N]";
 
 }  // namespace app

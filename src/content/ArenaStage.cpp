@@ -44,7 +44,10 @@ Camera* BuildCamera() {
     object->SetTag("MainCamera");
     object->SetPosition({0.0f, 5.5f, -9.0f});
     object->LookAt({0.0f, 1.0f, 2.0f});
-    return object->AddComponent<Camera>();
+    Camera* camera = object->AddComponent<Camera>();
+    // The three enemies stay in view across a taller screen.
+    camera->SetFitAspect(9.0f / 16.0f);
+    return camera;
 }
 
 void BuildFloor() {
@@ -78,11 +81,12 @@ void BuildEnemy(const EnemyLook& look, Canvas& canvas, SceneObject* bars, SceneO
     auto* enemy = body->AddComponent<Wexa::Stats::EnemyBehaviour>();
     enemy->maxHp = look.maxHp;
 
+    // Narrow enough that neighbours' bars stay apart on a 4:3 screen.
     RectTransform* bar =
-        Node(std::string(look.name) + "Health", bars, {0.0f, 0.0f}, {260.0f, 60.0f});
-    AddImage(*bar, Sprite::RoundedRect({260.0f, 60.0f}, 30.0f), pal::kShade);
-    RectTransform* fill = Node("Fill", &bar->Owner(), {0.0f, 0.0f}, {250.0f, 50.0f});
-    Image* fillImage = AddImage(*fill, Sprite::RoundedRect({250.0f, 50.0f}, 25.0f), pal::kRed);
+        Node(std::string(look.name) + "Health", bars, {0.0f, 0.0f}, {240.0f, 60.0f});
+    AddImage(*bar, Sprite::RoundedRect({240.0f, 60.0f}, 30.0f), pal::kShade);
+    RectTransform* fill = Node("Fill", &bar->Owner(), {0.0f, 0.0f}, {230.0f, 50.0f});
+    Image* fillImage = AddImage(*fill, Sprite::RoundedRect({230.0f, 50.0f}, 25.0f), pal::kRed);
     fillImage->type = ImageType::Filled;
     auto* view = body->AddComponent<ArenaEnemyView>();
     view->enemy = enemy;
@@ -90,7 +94,7 @@ void BuildEnemy(const EnemyLook& look, Canvas& canvas, SceneObject* bars, SceneO
     view->canvas = &canvas;
     view->healthBar = bar;
     view->healthFill = fillImage;
-    view->healthText = Label("Text", &bar->Owner(), {0.0f, 0.0f}, {250.0f, 50.0f}, "", 38.0f);
+    view->healthText = Label("Text", &bar->Owner(), {0.0f, 0.0f}, {230.0f, 50.0f}, "", 38.0f);
     view->numberLayer = numbers;
 }
 
@@ -107,11 +111,12 @@ void BuildHiddenCollection(Canvas& canvas, CurrenciesHandler& wallet) {
 }
 
 void BuildInterface(Canvas& canvas, float tapDamage) {
-    SceneObject* root = &canvas.Owner();
-    Label("Title", root, {0.0f, -300.0f}, {800.0f, 120.0f}, "ARENA", 110.0f, pal::kGold)
-        ->Owner()
-        .GetComponent<RectTransform>()
-        ->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    SceneObject* root = &SafeLayer("Controls", &canvas.Owner())->Owner();
+    // Under the back button, beside the column of counters at the top right.
+    Text* title =
+        Label("Title", root, {300.0f, -260.0f}, {500.0f, 120.0f}, "ARENA", 110.0f, pal::kGold);
+    title->alignment = TextAlignment::Left;
+    title->Owner().GetComponent<RectTransform>()->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
     RectTransform* hint = Node("Hint", root, {0.0f, 260.0f}, {1000.0f, 100.0f}, {0.5f, 0.0f});
     Text* hintText = hint->Owner().AddComponent<Text>();
     hintText->text = "Tap the enemies. A win drops 10 diamonds";
@@ -139,7 +144,10 @@ void BuildArena() {
     BuildFloor();
 
     Canvas* canvas = Canvas::Create("Canvas");
-    canvas->GetComponent<CanvasScaler>()->referenceResolution = {1080.0f, 1920.0f};
+    auto* scaler = canvas->GetComponent<CanvasScaler>();
+    // Laid out for 9:16: a taller screen gets more height, a wider one more width.
+    scaler->referenceResolution = {1080.0f, 1920.0f};
+    scaler->screenMatchMode = ScreenMatchMode::Expand;
     SceneObject* bars = &FullScreen("HealthBars", &canvas->Owner())->Owner();
     SceneObject* numbers = &FullScreen("DamageNumbers", &canvas->Owner())->Owner();
     for (const EnemyLook& look : kEnemies)

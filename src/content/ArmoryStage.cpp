@@ -30,11 +30,12 @@ Template CoinTemplate() {
 
 CurrenciesHandler* BuildWallet(SceneObject* root, Camera& mainCamera, Camera& canvasCam,
                                Canvas& canvas) {
+    SceneObject* counters = &SafeLayer("Counters", root)->Owner();
     RectTransform* coinPanel =
-        Node("CoinPanel", root, {-520.0f, -200.0f}, {860.0f, 260.0f}, {1.0f, 1.0f});
-    AddImage(*coinPanel, Sprite::RoundedRect({860.0f, 260.0f}, 130.0f), pal::kPanel);
+        Node("CoinPanel", counters, {-470.0f, -200.0f}, {780.0f, 240.0f}, {1.0f, 1.0f});
+    AddImage(*coinPanel, Sprite::RoundedRect({780.0f, 240.0f}, 120.0f), pal::kPanel);
     RectTransform* coinIcon =
-        Node("CoinIcon", &coinPanel->Owner(), {-290.0f, 0.0f}, {200.0f, 200.0f});
+        Node("CoinIcon", &coinPanel->Owner(), {-260.0f, 0.0f}, {180.0f, 180.0f});
     const SpritePtr coinSprite = Sprite::Coin(200.0f);
     AddImage(*coinIcon, coinSprite, Color(1.0f));
 
@@ -43,8 +44,8 @@ CurrenciesHandler* BuildWallet(SceneObject* root, Camera& mainCamera, Camera& ca
     CurrenciesHandler::Currency coins;
     coins.name = "Coins";
     coins.type = CurrencyTypes::Coins;
-    coins.amountText = Label("CoinCounter", &coinPanel->Owner(), {110.0f, 0.0f}, {560.0f, 220.0f},
-                             "0", 170.0f, pal::kGold);
+    coins.amountText = Label("CoinCounter", &coinPanel->Owner(), {100.0f, 0.0f}, {500.0f, 200.0f},
+                             "0", 160.0f, pal::kGold);
     coins.icon = coinSprite;
     coins.coinTemplate = CoinTemplate();
     coins.iconTarget = &coinIcon->Owner();
@@ -86,15 +87,18 @@ Armory BuildArmory() {
 
     Canvas* canvas = Canvas::Create("Canvas");
     CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>();
-    scaler->referenceResolution = {3000.0f, 1440.0f};
-    scaler->matchWidthOrHeight = 0.0f;
+    // Laid out for 9:16: a taller screen gets more height, a wider one more width.
+    scaler->referenceResolution = {3000.0f, 3000.0f * 16.0f / 9.0f};
+    scaler->screenMatchMode = ScreenMatchMode::Expand;
     armory.canvas = canvas;
     SceneObject* root = &canvas->Owner();
     AddImage(*FullScreen("Background", root), nullptr, Color(0.07f, 0.08f, 0.14f, 1.0f));
 
-    SceneObject* pageArea = &FullScreen("Pages", root)->Owner();
-    RectTransform* top = Node("TopBar", root, {0.0f, -200.0f}, {3000.0f, 300.0f}, {0.5f, 1.0f});
-    Label("Title", &top->Owner(), {0.0f, 0.0f}, {1200.0f, 260.0f}, "ARMORY", 190.0f, pal::kGold);
+    SceneObject* safe = &SafeLayer("Controls", root)->Owner();
+    SceneObject* pageArea = &FullScreen("Pages", safe)->Owner();
+    // The title leaves room for the coins at the right end of the bar.
+    RectTransform* top = Node("TopBar", safe, {0.0f, -200.0f}, {3000.0f, 300.0f}, {0.5f, 1.0f});
+    Label("Title", &top->Owner(), {-60.0f, 0.0f}, {1000.0f, 260.0f}, "ARMORY", 190.0f, pal::kGold);
     Button* back = TextButton("BackButton", &top->Owner(), {-1120.0f, 0.0f}, {620.0f, 240.0f},
                               "< BACK", pal::kBlue);
     Ref<AudioManager> sounds = audio;
@@ -104,7 +108,7 @@ Armory BuildArmory() {
         BackToLevel();
     };
 
-    RectTransform* bar = Node("TabBar", root, {0.0f, -520.0f}, {3000.0f, 280.0f}, {0.5f, 1.0f});
+    RectTransform* bar = Node("TabBar", safe, {0.0f, -520.0f}, {3000.0f, 280.0f}, {0.5f, 1.0f});
     auto* tabs = root->AddComponent<ArmoryTabs>();
     tabs->bar = &bar->Owner();
     tabs->pageArea = pageArea;

@@ -44,9 +44,10 @@ void AnchorAt(SceneObject& object, Vector2 anchor, Vector2 position) {
 }
 
 SceneObject* Hint(const std::string& name, SceneObject* parent, const std::string& text) {
-    RectTransform* node = Node(name, parent, {0.0f, -1250.0f}, {2500.0f, 300.0f}, {0.5f, 1.0f});
-    AddImage(*node, Sprite::RoundedRect({2500.0f, 300.0f}, 150.0f), pal::kShade);
-    Label("Text", &node->Owner(), {0.0f, 0.0f}, {2400.0f, 280.0f}, text, 130.0f);
+    // Clear of the edges on the narrowest canvas (2560 units).
+    RectTransform* node = Node(name, parent, {0.0f, -1250.0f}, {2160.0f, 280.0f}, {0.5f, 1.0f});
+    AddImage(*node, Sprite::RoundedRect({2160.0f, 280.0f}, 140.0f), pal::kShade);
+    Label("Text", &node->Owner(), {0.0f, 0.0f}, {2040.0f, 260.0f}, text, 120.0f);
     node->Owner().SetActive(false);
     return &node->Owner();
 }
@@ -73,7 +74,7 @@ Slider* EvolveBar(SceneObject* parent) {
 ForgeInterface BuildForgeInterface(const Shell& shell) {
     ForgeInterface face;
     SceneObject* canvas = &shell.canvas->Owner();
-    SceneObject* root = &FullScreen("ForgeUI", canvas)->Owner();
+    SceneObject* root = &SafeLayer("ForgeUI", canvas)->Owner();
     // Under the shell's start panel and its pop-ups.
     if (SceneObject* tap = canvas->Find("TapToStart"))
         root->SetSiblingIndex(tap->GetSiblingIndex());

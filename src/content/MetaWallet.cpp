@@ -73,11 +73,12 @@ CurrenciesHandler* BuildMetaWallet(Canvas& canvas, Camera& mainCamera,
     canvasCamObject->AddComponent<CanvasCamera>();
 
     SceneObject* root = &canvas.Owner();
+    SceneObject* counters = &SafeLayer("Counters", root)->Owner();
     CurrenciesHandler* wallet =
         SceneObject::Create("CurrenciesHandler")->AddComponent<CurrenciesHandler>();
     float y = -110.0f;
     for (CurrencyTypes type : types) {
-        wallet->currencies.push_back(CurrencyCounter(type, root, {-230.0f, y}, {1.0f, 1.0f}));
+        wallet->currencies.push_back(CurrencyCounter(type, counters, {-230.0f, y}, {1.0f, 1.0f}));
         y -= 150.0f;
     }
     RectTransform* layer = FullScreen("FlyingIcons", root);

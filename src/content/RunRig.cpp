@@ -93,7 +93,7 @@ ParticleEffect* PunchBurst(SceneObject* camera) {
 
 // HealthSlider and HealthText under the progress bar, below the shell's panels.
 void BuildHealth(const Shell& shell, SwordController& controller) {
-    SceneObject* root = &shell.canvas->Owner();
+    SceneObject* root = shell.hud.Get();
     RectTransform* bar =
         ui::Node("HealthSlider", root, {0.0f, -800.0f}, {1500.0f, 110.0f}, {0.5f, 1.0f});
     ui::AddImage(*bar, Sprite::RoundedRect({1500.0f, 110.0f}, 55.0f), pal::kPanel);
@@ -110,10 +110,10 @@ void BuildHealth(const Shell& shell, SwordController& controller) {
 }
 
 void BuildSwipeHint(const Shell& shell) {
-    SceneObject* root = &shell.canvas->Owner();
+    SceneObject* root = shell.hud.Get();
     RectTransform* node =
-        ui::Node("SwipeHint", root, {0.0f, 900.0f}, {2400.0f, 300.0f}, {0.5f, 0.0f});
-    ui::Label("Text", &node->Owner(), {0.0f, 0.0f}, {2400.0f, 300.0f}, "Swipe to slice!", 170.0f,
+        ui::Node("SwipeHint", root, {0.0f, 900.0f}, {2000.0f, 300.0f}, {0.5f, 0.0f});
+    ui::Label("Text", &node->Owner(), {0.0f, 0.0f}, {2000.0f, 300.0f}, "Swipe to slice!", 170.0f,
               pal::kGold);
     node->Owner().SetSiblingIndex(root->Find("ProgressBar")->GetSiblingIndex() + 1);
     SceneObject* holder = SceneObject::Create("SwipeHintController");

@@ -6,6 +6,7 @@ void ScalerMirror::LateUpdate() {
     auto* own = GetComponent<platform::CanvasScaler>();
     if (!source || !own) return;
     own->referenceResolution = source->referenceResolution;
+    own->screenMatchMode = source->screenMatchMode;
     own->matchWidthOrHeight = source->matchWidthOrHeight;
 }
 

@@ -20,7 +20,11 @@ Camera* BuildMainCamera() {
     object->SetTag("MainCamera");
     object->SetPosition({0.0f, 9.0f, -9.0f});
     object->SetEulerAngles({40.0f, 0.0f, 0.0f});
-    return object->AddComponent<Camera>();
+    Camera* camera = object->AddComponent<Camera>();
+    // The stages are framed on a 9:16 screen; a taller one shows as much across and more above
+    // and below, so the board, the slots and the track stay whole.
+    camera->SetFitAspect(9.0f / 16.0f);
+    return camera;
 }
 
 Camera* BuildCanvasCamera() {
@@ -95,6 +99,7 @@ Shell BuildShell(bool stage1) {
 
     const ShellInterface face = BuildShellInterface(stage1);
     shell.canvas = face.canvas;
+    shell.hud = face.hud;
     shell.inGameUI = face.inGameUI;
     shell.wallet = BuildWallet(face, *mainCamera, *canvasCam);
     return shell;

@@ -18,6 +18,8 @@ inline constexpr int kLevelCountOfGame = 6;
 struct Shell {
     platform::Ref<platform::Camera> mainCamera;
     platform::Ref<platform::Canvas> canvas;
+    // The canvas's safe area under the panels: the layer for the stages' controls.
+    platform::Ref<platform::SceneObject> hud;
     platform::Ref<GameManager> gameManager;
     platform::Ref<InGameUI> inGameUI;
     platform::Ref<CurrenciesHandler> wallet;

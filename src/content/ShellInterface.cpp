@@ -121,31 +121,33 @@ Slider* VolumeSlider(SceneObject* parent, Vector2 position) {
     return slider;
 }
 
+// The top row holds the pause button, the level and the coins on the narrowest canvas (2560
+// units, a 20:9 screen) with a gap between each; the fast badge sits under the pause button.
 void BuildHud(SceneObject* root, InGameUI& ui) {
     RectTransform* indicator =
-        Node("LevelIndicator", root, {0.0f, -300.0f}, {1000.0f, 280.0f}, {0.5f, 1.0f});
-    AddImage(*indicator, Sprite::RoundedRect({1000.0f, 280.0f}, 140.0f), pal::kPanel);
-    Label("Caption", &indicator->Owner(), {-170.0f, 0.0f}, {500.0f, 240.0f}, "LEVEL", 130.0f,
+        Node("LevelIndicator", root, {0.0f, -190.0f}, {820.0f, 220.0f}, {0.5f, 1.0f});
+    AddImage(*indicator, Sprite::RoundedRect({820.0f, 220.0f}, 110.0f), pal::kPanel);
+    Label("Caption", &indicator->Owner(), {-150.0f, 0.0f}, {440.0f, 200.0f}, "LEVEL", 110.0f,
           pal::kMuted);
     ui.levelIndicator = &indicator->Owner();
-    ui.levelText = Label("LevelText", &indicator->Owner(), {250.0f, 0.0f}, {400.0f, 240.0f}, "1",
-                         190.0f, pal::kGold);
+    ui.levelText = Label("LevelText", &indicator->Owner(), {230.0f, 0.0f}, {330.0f, 200.0f}, "1",
+                         160.0f, pal::kGold);
 
     RectTransform* pause =
-        Node("PauseButton", root, {250.0f, -300.0f}, {280.0f, 280.0f}, {0.0f, 1.0f});
-    AddImage(*pause, Sprite::RoundedRect({280.0f, 280.0f}, 90.0f), pal::kPanel, true);
-    AddImage(*Node("BarL", &pause->Owner(), {-40.0f, 0.0f}, {50.0f, 140.0f}),
-             Sprite::RoundedRect({50.0f, 140.0f}, 20.0f), pal::kText);
-    AddImage(*Node("BarR", &pause->Owner(), {40.0f, 0.0f}, {50.0f, 140.0f}),
-             Sprite::RoundedRect({50.0f, 140.0f}, 20.0f), pal::kText);
+        Node("PauseButton", root, {200.0f, -190.0f}, {240.0f, 240.0f}, {0.0f, 1.0f});
+    AddImage(*pause, Sprite::RoundedRect({240.0f, 240.0f}, 80.0f), pal::kPanel, true);
+    AddImage(*Node("BarL", &pause->Owner(), {-35.0f, 0.0f}, {44.0f, 120.0f}),
+             Sprite::RoundedRect({44.0f, 120.0f}, 18.0f), pal::kText);
+    AddImage(*Node("BarR", &pause->Owner(), {35.0f, 0.0f}, {44.0f, 120.0f}),
+             Sprite::RoundedRect({44.0f, 120.0f}, 18.0f), pal::kText);
     Bind(*pause->Owner().AddComponent<Button>(), ui, &InGameUI::PauseGame);
     ui.pauseButton = &pause->Owner();
 
     RectTransform* speed =
-        Node("SpeedBadge", root, {600.0f, -300.0f}, {300.0f, 200.0f}, {0.0f, 1.0f});
-    RectTransform* speedShown = Node("Shown", &speed->Owner(), {0.0f, 0.0f}, {300.0f, 200.0f});
-    AddImage(*speedShown, Sprite::RoundedRect({300.0f, 200.0f}, 100.0f), pal::kBlue);
-    Label("Caption", &speedShown->Owner(), {0.0f, 0.0f}, {300.0f, 200.0f}, "\u00d73", 130.0f);
+        Node("SpeedBadge", root, {200.0f, -420.0f}, {240.0f, 150.0f}, {0.0f, 1.0f});
+    RectTransform* speedShown = Node("Shown", &speed->Owner(), {0.0f, 0.0f}, {240.0f, 150.0f});
+    AddImage(*speedShown, Sprite::RoundedRect({240.0f, 150.0f}, 75.0f), pal::kBlue);
+    Label("Caption", &speedShown->Owner(), {0.0f, 0.0f}, {240.0f, 150.0f}, "\u00d73", 100.0f);
     speedShown->Owner().SetActive(false);
     speed->Owner().AddComponent<SpeedBadge>();
 
@@ -165,7 +167,7 @@ void BuildHud(SceneObject* root, InGameUI& ui) {
 SceneObject* BuildTapToStart(SceneObject* root, InGameUI& ui) {
     RectTransform* tap = FullScreen("TapToStart", root);
     AddImage(*tap, nullptr, Color(0.0f), true);
-    Label("Prompt", &tap->Owner(), {0.0f, -1300.0f}, {2400.0f, 300.0f}, "TAP TO START", 200.0f);
+    Label("Prompt", &tap->Owner(), {0.0f, -1300.0f}, {2000.0f, 300.0f}, "TAP TO START", 200.0f);
     AddImage(*Node("Hand", &tap->Owner(), {0.0f, -1800.0f}, {420.0f, 420.0f}), ShellPictures().hand,
              Color(1.0f));
     Bind(*tap->Owner().AddComponent<Button>(), ui, &InGameUI::StartLevel);
@@ -264,6 +266,7 @@ ShellInterface BuildShellInterface(bool stage1) {
     scaler->matchWidthOrHeight = 0.0f;
     face.canvas = canvas;
     SceneObject* root = &canvas->Owner();
+    face.hud = &SafeLayer("Hud", root)->Owner();
 
     InGameUI* ui = root->AddComponent<InGameUI>();
     face.inGameUI = ui;
@@ -277,21 +280,23 @@ ShellInterface BuildShellInterface(bool stage1) {
     ui->handleToggleOffSprite = Sprite::Circle(76.0f, pal::kMuted);
     face.coinSprite = ShellPictures().coin;
 
-    BuildHud(root, *ui);
+    BuildHud(face.hud.Get(), *ui);
     ui->tapToStartPanel = BuildTapToStart(root, *ui);
     BuildCompletePanel(root, *ui, face.coinSprite);
     BuildFailPanel(root, *ui);
     BuildPausePanel(root, *ui);
 
+    // Over the panels, so the prize is seen flying into it.
+    SceneObject* counters = &SafeLayer("Counters", root)->Owner();
     RectTransform* coinPanel =
-        Node("CoinPanel", root, {-520.0f, -300.0f}, {860.0f, 260.0f}, {1.0f, 1.0f});
-    AddImage(*coinPanel, Sprite::RoundedRect({860.0f, 260.0f}, 130.0f), pal::kPanel);
+        Node("CoinPanel", counters, {-440.0f, -190.0f}, {720.0f, 220.0f}, {1.0f, 1.0f});
+    AddImage(*coinPanel, Sprite::RoundedRect({720.0f, 220.0f}, 110.0f), pal::kPanel);
     RectTransform* coinIcon =
-        Node("CoinIcon", &coinPanel->Owner(), {-290.0f, 0.0f}, {200.0f, 200.0f});
+        Node("CoinIcon", &coinPanel->Owner(), {-250.0f, 0.0f}, {170.0f, 170.0f});
     AddImage(*coinIcon, face.coinSprite, Color(1.0f));
     face.coinIcon = &coinIcon->Owner();
-    face.coinText = Label("CoinCounter", &coinPanel->Owner(), {110.0f, 0.0f}, {560.0f, 220.0f}, "0",
-                          170.0f, pal::kGold);
+    face.coinText = Label("CoinCounter", &coinPanel->Owner(), {95.0f, 0.0f}, {480.0f, 190.0f}, "0",
+                          150.0f, pal::kGold);
     face.coinAnim = coinPanel->Owner().AddComponent<Animator>(PopController());
     ui->coinCounter = &coinPanel->Owner();
 

@@ -10,6 +10,8 @@ namespace content {
 // The level canvas with InGameUI wired to its widgets, and what the wallet needs of it.
 struct ShellInterface {
     platform::Ref<platform::Canvas> canvas;
+    // The canvas's safe area under the panels: the layer for the stages' controls.
+    platform::Ref<platform::SceneObject> hud;
     platform::Ref<InGameUI> inGameUI;
     platform::Ref<platform::Text> coinText;
     platform::Ref<platform::Animator> coinAnim;

@@ -231,7 +231,8 @@ RectTransform* BuildStatsTab(SceneObject* parent, SceneObject* overlay, float sc
 void BuildStatsPage(const Armory& armory, SceneObject* page) {
     // A scene change ends a fast-forward: a held buy button repeats at its normal pace.
     Time::SetTimeScaleAndFixedStep(1.0f);
-    // The armory's canvas is 3000 units wide, the rows are laid out for 1080.
+    // The armory's canvas is 3000 units wide on a 9:16 or taller screen, the rows are laid out
+    // for 1080.
     constexpr float kScale = 2.6f;
     RectTransform* tab = BuildStatsTab(page, armory.overlay.Get(), kScale);
     tab->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});

@@ -22,6 +22,12 @@ RectTransform* FullScreen(const std::string& name, SceneObject* parent) {
     return rect;
 }
 
+RectTransform* SafeLayer(const std::string& name, SceneObject* parent) {
+    RectTransform* rect = RectTransform::Create(name, parent);
+    rect->Owner().AddComponent<SafeArea>();
+    return rect;
+}
+
 Image* AddImage(RectTransform& node, SpritePtr sprite, Color color, bool raycastTarget) {
     Image* image = node.Owner().AddComponent<Image>();
     image->sprite = std::move(sprite);

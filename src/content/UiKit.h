@@ -27,6 +27,9 @@ platform::RectTransform* Node(const std::string& name, platform::SceneObject* pa
                               platform::Vector2 anchor = {0.5f, 0.5f});
 // A node stretched over its whole parent.
 platform::RectTransform* FullScreen(const std::string& name, platform::SceneObject* parent);
+// A node over the screen's safe area, under a parent that covers the screen: the layer for
+// controls, clear of a notch and a home bar.
+platform::RectTransform* SafeLayer(const std::string& name, platform::SceneObject* parent);
 
 platform::Image* AddImage(platform::RectTransform& node, platform::SpritePtr sprite,
                           platform::Color color, bool raycastTarget = false);

@@ -5,6 +5,7 @@
 
 #include "app/Play.h"
 #include "app/PlayOptions.h"
+#include "app/SafeAreaOption.h"
 #include "app/SimOptions.h"
 
 using namespace app;
@@ -45,6 +46,53 @@ TEST(OptionsTest, PlayAndSimRefuseTheSameBadValuesWithTheSameMessage) {
         const std::string message = std::string("--scene: '") + scene + "' is not a build number";
         EXPECT_EQ(ParsePlayOptions({"--scene", scene}).error, message);
         EXPECT_EQ(ParseSimOptions({"--scene", scene}).error, message);
+    }
+}
+
+TEST(OptionsTest, PlayAndSimReadTheSafeAreaAndRefuseWhatIsNotTwoInsets) {
+    const PlayOptionsResult play = ParsePlayOptions({"--safe-area", "120,72"});
+    ASSERT_TRUE(play.error.empty()) << play.error;
+    ASSERT_TRUE(play.options.safeArea);
+    EXPECT_EQ(play.options.safeArea->top, 120);
+    EXPECT_EQ(play.options.safeArea->bottom, 72);
+    const SimOptionsResult sim = ParseSimOptions({"--safe-area", "0,0"});
+    ASSERT_TRUE(sim.options.safeArea);
+    EXPECT_EQ(sim.options.safeArea->top, 0);
+    EXPECT_FALSE(ParseSimOptions({}).options.safeArea);
+    for (const char* value : {"120", "120,", ",72", "-1,72", "120,72,3", "a,b", "120;72"}) {
+        const std::string message = std::string("'") + value + "' is not TOP,BOTTOM";
+        const std::string playError = ParsePlayOptions({"--safe-area", value}).error;
+        const std::string simError = ParseSimOptions({"--safe-area", value}).error;
+        EXPECT_EQ(playError.rfind("--safe-area: " + message, 0), 0u) << playError;
+        EXPECT_EQ(simError.rfind("--safe-area: " + message, 0), 0u) << simError;
+    }
+}
+
+// Told insets always win; untold, only a screen taller than 2:1 gets a notch and a home bar.
+TEST(OptionsTest, TheSafeAreaUnlessToldIsAPhonesOnScreensTallerThanTwoToOne) {
+    struct Case {
+        std::optional<platform::ScreenInsets> told;
+        int width;
+        int height;
+        int top;
+        int bottom;
+    };
+    const Case cases[] = {
+        {std::nullopt, 540, 960, 0, 0},
+        {std::nullopt, 768, 1024, 0, 0},
+        {std::nullopt, 540, 1079, 0, 0},
+        {std::nullopt, 540, 1080, 54, 32},
+        {std::nullopt, 1080, 2400, 120, 72},
+        {std::nullopt, 540, 1260, 63, 38},
+        {platform::ScreenInsets{}, 1080, 2400, 0, 0},
+        {platform::ScreenInsets{.top = 90, .bottom = 10}, 540, 960, 90, 10},
+    };
+    for (const Case& c : cases) {
+        const platform::ScreenInsets insets = SafeAreaFor(c.told, c.width, c.height);
+        EXPECT_EQ(insets.top, c.top) << c.width << "x" << c.height;
+        EXPECT_EQ(insets.bottom, c.bottom) << c.width << "x" << c.height;
+        EXPECT_EQ(insets.left, 0);
+        EXPECT_EQ(insets.right, 0);
     }
 }
 

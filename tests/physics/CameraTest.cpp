@@ -116,4 +116,59 @@ TEST_F(CameraTest, TheSimWorldVerbsProjectThroughTheMainCamera) {
     EXPECT_NE(error.find("no main camera"), std::string::npos);
 }
 
+// A view framed for 9:16: where the framed view's right and top edges land on other screens.
+struct FitCase {
+    int width;
+    int height;
+    bool keepsWidth;   // the framed right edge stays on the screen's edge
+    bool keepsHeight;  // the framed top edge stays on the screen's edge
+};
+
+class CameraFitTest : public CameraTest, public ::testing::WithParamInterface<FitCase> {};
+
+TEST_P(CameraFitTest, ANarrowerScreenKeepsTheFramedWidthAndAWiderOneTheFramedHeight) {
+    const FitCase& screen = GetParam();
+    engine.Module<InputModule>().SetScreenSize(screen.width, screen.height);
+    camera->SetFitAspect(9.0f / 16.0f);
+    const float depth = 10.0f;
+    const float halfHeight = depth * std::tan(glm::radians(camera->FieldOfView() * 0.5f));
+    const Vector3 eye = camera->Owner().Position();
+    const Quaternion turn = camera->Owner().Rotation();
+    const Vector3 right =
+        camera->WorldToViewportPoint(eye + turn * Vector3(halfHeight * 9.0f / 16.0f, 0.0f, depth));
+    const Vector3 top = camera->WorldToViewportPoint(eye + turn * Vector3(0.0f, halfHeight, depth));
+    if (screen.keepsWidth) {
+        EXPECT_NEAR(right.x, 1.0f, 1e-4f);
+    } else {
+        EXPECT_LT(right.x, 0.99f) << "a wider screen shows more on the sides";
+    }
+    if (screen.keepsHeight) {
+        EXPECT_NEAR(top.y, 1.0f, 1e-4f);
+    } else {
+        EXPECT_LT(top.y, 0.99f) << "a taller screen shows more above and below";
+    }
+    // The renderer draws what the conversions compute.
+    const Vector3 world = eye + turn * Vector3(1.0f, 2.0f, depth);
+    const Vector4 clip =
+        camera->ProjectionMatrix() * camera->WorldToCameraMatrix() * Vector4(world, 1.0f);
+    const Vector3 viewport = camera->WorldToViewportPoint(world);
+    EXPECT_NEAR(clip.x / clip.w * 0.5f + 0.5f, viewport.x, 1e-4f);
+    EXPECT_NEAR(clip.y / clip.w * 0.5f + 0.5f, viewport.y, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
+                         ::testing::Values(FitCase{1080, 1920, true, true},
+                                           FitCase{1080, 2400, true, false},
+                                           FitCase{540, 1260, true, false},
+                                           FitCase{768, 1024, false, true},
+                                           FitCase{1920, 1080, false, true}));
+
+TEST_F(CameraTest, WithoutAFitAspectTheVerticalAngleHoldsOnEveryScreen) {
+    for (const auto& [width, height] : {std::pair{1080, 2400}, std::pair{768, 1024}}) {
+        engine.Module<InputModule>().SetScreenSize(width, height);
+        EXPECT_FLOAT_EQ(camera->ScreenFieldOfView(), camera->FieldOfView())
+            << width << "x" << height;
+    }
+}
+
 }  // namespace

@@ -110,6 +110,31 @@ INSTANTIATE_TEST_SUITE_P(Phones, PhoneLayoutTest,
                                            PhoneCase{1080, 1920, 3000.0f},
                                            PhoneCase{1536, 2048, 4100.0f}));
 
+// A 9:16 reference that expands: the whole of it stays on every screen, and the canvas grows
+// along the side the screen has to spare.
+TEST_F(UiFixture, AnExpandingCanvasKeepsTheWholeReferenceOnScreen) {
+    struct Case {
+        int width;
+        int height;
+        Vector2 canvasSize;
+    };
+    const Case cases[] = {
+        {540, 960, {1080.0f, 1920.0f}},
+        {1080, 2400, {1080.0f, 2400.0f}},
+        {768, 1024, {1440.0f, 1920.0f}},
+        {1920, 1080, {3413.33f, 1920.0f}},
+    };
+    Canvas* canvas = Canvas::Create("Canvas");
+    auto* scaler = canvas->GetComponent<CanvasScaler>();
+    scaler->referenceResolution = {1080.0f, 1920.0f};
+    scaler->screenMatchMode = ScreenMatchMode::Expand;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        input.SetScreenSize(c.width, c.height);
+        ExpectNear(canvas->Size(), c.canvasSize, 0.05f);
+    }
+}
+
 TEST(CanvasScalerTest, MatchBlendsWidthAndHeightOnALogScale) {
     CanvasScaler scaler;
     scaler.referenceResolution = {1000.0f, 1000.0f};

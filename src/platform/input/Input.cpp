@@ -48,6 +48,9 @@ int Screen::Width() {
 int Screen::Height() {
     return InputModule::Get().ScreenHeight();
 }
+ScreenInsets Screen::SafeAreaInsets() {
+    return InputModule::Get().SafeAreaInsets();
+}
 
 void InputModule::PointerDown(float x, float y) {
     queue_.push_back({EventKind::PointerDown, {x, y}, KeyCode::None});
@@ -68,6 +71,11 @@ void InputModule::KeyUp(KeyCode key) {
 void InputModule::SetScreenSize(int width, int height) {
     screenWidth_ = std::max(1, width);
     screenHeight_ = std::max(1, height);
+}
+
+void InputModule::SetSafeAreaInsets(ScreenInsets insets) {
+    safeAreaInsets_ = {std::max(0, insets.top), std::max(0, insets.bottom),
+                       std::max(0, insets.left), std::max(0, insets.right)};
 }
 
 float InputModule::GetAxis(std::string_view name) {

@@ -29,10 +29,20 @@ class Input {
     static bool CursorVisible();
 };
 
+// Pixels along each edge of the screen that a notch, rounded corners or the home bar cover.
+struct ScreenInsets {
+    int top = 0;
+    int bottom = 0;
+    int left = 0;
+    int right = 0;
+};
+
 class Screen {
   public:
     static int Width();
     static int Height();
+    // What the backend reported; the interface keeps its controls inside the rest.
+    static ScreenInsets SafeAreaInsets();
 };
 
 // Input state, advanced once a frame. Backends (the window, input scripts) feed it events at any
@@ -51,6 +61,8 @@ class InputModule : public EngineModule {
     void KeyDown(KeyCode key);
     void KeyUp(KeyCode key);
     void SetScreenSize(int width, int height);
+    // The backend's report of the covered edges (none unless told); negative insets count as 0.
+    void SetSafeAreaInsets(ScreenInsets insets);
     void SetAxisSensitivity(float sensitivity) { axisSensitivity_ = sensitivity; }
     void SetCursorVisible(bool visible) { cursorVisible_ = visible; }
     bool CursorVisible() const { return cursorVisible_; }
@@ -65,6 +77,7 @@ class InputModule : public EngineModule {
     bool GetKey(KeyCode key) const { return keyHeld_[Index(key)] || keyPressed_[Index(key)]; }
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
+    ScreenInsets SafeAreaInsets() const { return safeAreaInsets_; }
 
     void OnInput() override;
 
@@ -89,6 +102,7 @@ class InputModule : public EngineModule {
     bool cursorVisible_ = true;
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
+    ScreenInsets safeAreaInsets_;
     std::set<std::string, std::less<>> unknownAxes_;
 };
 

@@ -35,8 +35,15 @@ float Camera::Aspect() const {
     return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
 }
 
+float Camera::ScreenFieldOfView() const {
+    const float aspect = Aspect();
+    if (fitAspect_ <= 0.0f || aspect >= fitAspect_) return fieldOfView_;
+    const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f) * fitAspect_ / aspect;
+    return glm::degrees(2.0f * std::atan(tanHalf));
+}
+
 Matrix4 Camera::ProjectionMatrix() const {
-    return glm::perspectiveLH_NO(glm::radians(fieldOfView_), Aspect(), nearClipPlane_,
+    return glm::perspectiveLH_NO(glm::radians(ScreenFieldOfView()), Aspect(), nearClipPlane_,
                                  farClipPlane_);
 }
 
@@ -48,7 +55,7 @@ Matrix4 Camera::WorldToCameraMatrix() const {
 }
 
 Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
-    const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f);
+    const float tanHalf = std::tan(glm::radians(ScreenFieldOfView()) * 0.5f);
     const float depth = viewport.z;
     const Vector3 local((viewport.x * 2.0f - 1.0f) * tanHalf * Aspect() * depth,
                         (viewport.y * 2.0f - 1.0f) * tanHalf * depth, depth);
@@ -57,7 +64,7 @@ Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
 
 Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
     const Vector3 local = glm::inverse(Owner().Rotation()) * (world - Owner().Position());
-    const float tanHalf = std::tan(glm::radians(fieldOfView_) * 0.5f);
+    const float tanHalf = std::tan(glm::radians(ScreenFieldOfView()) * 0.5f);
     const float depth = std::abs(local.z) < kMinDepth ? -kMinDepth : local.z;
     return {(local.x / (depth * tanHalf * Aspect()) + 1.0f) * 0.5f,
             (local.y / (depth * tanHalf) + 1.0f) * 0.5f, local.z};

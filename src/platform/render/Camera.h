@@ -16,9 +16,16 @@ class Camera final : public Component {
     // The enabled camera on an object tagged "MainCamera" (the first enabled one); none if none.
     static Camera* Main();
 
-    // Vertical, in degrees.
+    // Vertical, in degrees, as authored for the fit aspect.
     float FieldOfView() const { return fieldOfView_; }
     void SetFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    // The screen shape (width over height) the field of view is authored for. A narrower screen
+    // keeps the view as wide as it is at that shape, so its vertical angle grows; a wider one
+    // keeps the vertical angle. 0 keeps the vertical angle on every screen.
+    float FitAspect() const { return fitAspect_; }
+    void SetFitAspect(float aspect) { fitAspect_ = aspect; }
+    // The vertical angle this screen shows, in degrees: what projections and rays use.
+    float ScreenFieldOfView() const;
     float NearClipPlane() const { return nearClipPlane_; }
     void SetNearClipPlane(float distance) { nearClipPlane_ = distance; }
     float FarClipPlane() const { return farClipPlane_; }
@@ -48,6 +55,7 @@ class Camera final : public Component {
 
   private:
     float fieldOfView_ = 60.0f;
+    float fitAspect_ = 0.0f;
     float nearClipPlane_ = 0.3f;
     float farClipPlane_ = 1000.0f;
 };

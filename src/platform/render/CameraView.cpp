@@ -9,7 +9,7 @@ void RenderModule::CollectCamera() {
         frame_.cameraPosition = camera->Owner().Position();
         frame_.view = camera->WorldToCameraMatrix();
         const float aspect = static_cast<float>(frame_.width) / static_cast<float>(frame_.height);
-        frame_.projection = glm::perspectiveLH_NO(glm::radians(camera->FieldOfView()), aspect,
+        frame_.projection = glm::perspectiveLH_NO(glm::radians(camera->ScreenFieldOfView()), aspect,
                                                   camera->NearClipPlane(), camera->FarClipPlane());
         return;
     }

@@ -20,7 +20,9 @@ namespace platform {
 namespace {
 
 void CreateModules(const EngineConfig& config, Engine& engine) {
-    engine.AddModule<InputModule>().SetScreenSize(config.screenWidth, config.screenHeight);
+    InputModule& input = engine.AddModule<InputModule>();
+    input.SetScreenSize(config.screenWidth, config.screenHeight);
+    input.SetSafeAreaInsets(config.safeAreaInsets);
     engine.AddModule<UiModule>();
     engine.AddModule<PhysicsModule>(config.physicsWorld ? config.physicsWorld : CreateBulletWorld);
     engine.AddModule<TweenModule>();

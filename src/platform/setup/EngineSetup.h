@@ -6,6 +6,7 @@
 
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/services/Haptics.h"
@@ -22,6 +23,7 @@ struct EngineConfig {
     bool echoLog = true;     // log lines also to stderr
     int screenWidth = 1080;  // the one screen, in pixels (Screen)
     int screenHeight = 1920;
+    ScreenInsets safeAreaInsets;                                  // none: the whole screen is free
     PhysicsWorldFactory physicsWorld;                             // empty: Bullet
     std::function<std::unique_ptr<StoreBackend>()> store;         // empty: in memory
     std::function<std::unique_ptr<RenderDevice>()> renderDevice;  // empty: nothing drawn

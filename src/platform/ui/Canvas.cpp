@@ -15,6 +15,7 @@ float CanvasScaler::ScaleFactorFor(Vector2 screen) const {
     if (screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::exp2(std::min(logWidth, logHeight));
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     return std::exp2(logWidth + (logHeight - logWidth) * match);
 }

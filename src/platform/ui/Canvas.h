@@ -9,11 +9,20 @@ namespace platform {
 
 class RectTransform;
 
-// Scales a canvas with the screen: the canvas keeps the reference resolution's width, height or
-// a blend of both (match 0 = width, 1 = height, blended on a log scale).
+// How a canvas scaler follows the screen's shape.
+enum class ScreenMatchMode {
+    // The canvas keeps the reference resolution's width, height or a blend of both (match 0 =
+    // width, 1 = height, blended on a log scale).
+    MatchWidthOrHeight,
+    // The whole reference resolution stays on screen: the canvas grows along the other side.
+    Expand,
+};
+
+// Scales a canvas with the screen.
 class CanvasScaler : public Component {
   public:
     Vector2 referenceResolution{800.0f, 600.0f};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.0f;
 
     // Screen pixels per canvas unit for a screen of that size.

@@ -10,6 +10,7 @@
 #include "platform/ui/Pointer.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Slider.h"
