@@ -1,5 +1,6 @@
 // Headless frames of the forge scene restored from a save of 10, 40, 100 and 200 pieces (five more
-// in the sword's slots): while the pieces scale in, fall and settle, and once they rest. Each
+// in the sword's slots; the board takes at most its cap of them): while the pieces scale in, fall
+// and settle, and once they rest. Each
 // repetition builds the scene anew; the figures are medians over the repetitions, and each size is
 // printed as a ratio to the smallest.
 #include <benchmark/benchmark.h>
@@ -25,6 +26,7 @@ namespace {
 constexpr int kSettleFrames = 1800;  // a minute: even a pile of 200 pieces comes to rest
 constexpr int kMeasuredFrames = 300;
 constexpr int kGrades = 5;  // the pieces are spread evenly over grades 1 to 5
+constexpr std::size_t kSlots = 5;
 
 struct Forge {
     std::unique_ptr<platform::Engine> engine;
@@ -40,7 +42,7 @@ struct Forge {
         for (int grade = 1; grade <= kGrades; ++grade)
             platform::Store::SetInt(MergeController::GemKey(grade),
                                     pieces / kGrades + (grade <= pieces % kGrades ? 1 : 0));
-        for (int slot = 1; slot <= 5; ++slot)
+        for (int slot = 1; slot <= static_cast<int>(kSlots); ++slot)
             platform::Store::SetInt("UpgradeGem" + std::to_string(slot), slot + 1);
         engine->LoadSceneNow(2);
     }
@@ -74,14 +76,18 @@ void BM_ForgeFrames(benchmark::State& state) {
     const int pieces = static_cast<int>(state.range(0));
     Timings settling;
     Timings settled;
+    std::size_t restored = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Forge forge(pieces);
         state.ResumeTiming();
         settling = Measure(forge, kSettleFrames);
         settled = Measure(forge, kMeasuredFrames);
+        restored = MergeController::instance->gemList.size() - kSlots;
     }
     state.counters["pieces"] = pieces;
+    // What the board took of the save: it restores at most MergeController::kMostPiecesOnTheBoard.
+    state.counters["restored"] = static_cast<double>(restored);
     state.counters["settling_median_ms"] = settling.median;
     state.counters["settling_worst_ms"] = settling.worst;
     state.counters["settled_median_ms"] = settled.median;

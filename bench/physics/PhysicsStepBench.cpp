@@ -189,6 +189,10 @@ struct Pile {
     PhysicsModule& physics = PhysicsModule::Get();
 };
 
+// A fresh pile for each repetition, timed over steps that end before any body could fall asleep
+// (two seconds at rest): left running, a small pile would soon be measured asleep.
+constexpr int kAwakeSteps = 50;
+
 void BM_PileStepAwake(benchmark::State& state) {
     Pile pile(static_cast<int>(state.range(0)));
     pile.physics.Step(kStep);
@@ -200,6 +204,7 @@ BENCHMARK(BM_PileStepAwake)
     ->Arg(100)
     ->Arg(1000)
     ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kAwakeSteps)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -1,9 +1,13 @@
+#include <unistd.h>
+
+#include <cerrno>
 #include <clocale>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "app/Play.h"
 #include "app/Sim.h"
 
 namespace {
@@ -12,6 +16,21 @@ constexpr const char* kUsage =
     "usage: forgeslice [play [--window WxH] [--screenshot FILE --at SECONDS [--input SCRIPT]]]\n"
     "       forgeslice sim [--save FILE] [--input SCRIPT|-] [--seconds S] [--seed N] "
     "[--screen WxH] [--scene N]\n";
+
+// Runs forgeslice-play, beside this executable, with the play options; returns only on failure.
+int Play(char** options) {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
+    std::string path = (self.parent_path() / "forgeslice-play").string();
+    std::vector<char*> args{path.data()};
+    for (char** option = options; *option; ++option)
+        args.push_back(*option);
+    args.push_back(nullptr);
+    if (!ec) execv(path.c_str(), args.data());
+    std::cerr << "forgeslice: " << path
+              << " cannot be started: " << (ec ? ec.message() : std::strerror(errno)) << "\n";
+    return 1;
+}
 
 }  // namespace
 
@@ -23,14 +42,13 @@ int main(int argc, char** argv) {
         return app::RunSim(std::vector<std::string>(argv + 2, argv + argc), std::cin, std::cout,
                            std::cerr);
     }
-    if (command == "play") return app::RunPlay(std::vector<std::string>(argv + 2, argv + argc));
+    if (command == "play") return Play(argv + 2);
     if (command == "help" || command == "--help" || command == "-h") {
         std::cout << kUsage;
         return 0;
     }
     // No command: play, with any options given.
-    if (command.empty() || command[0] == '-')
-        return app::RunPlay(std::vector<std::string>(argv + 1, argv + argc));
+    if (command.empty() || command[0] == '-') return Play(argv + 1);
     std::cerr << "forgeslice: unknown command '" << command << "'\n" << kUsage;
     return 2;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <map>
 
 #include "content/DataFiles.h"
 #include "platform/core/Json.h"
@@ -187,9 +188,12 @@ RunLayoutResult ParseRunLayout(std::string_view file, std::string_view text) {
 }
 
 RunLayoutResult LoadRunLayout(std::string_view file) {
+    // The shipped files never change: each is read once, for the start-up check and every load.
+    static std::map<std::string, RunLayoutResult, std::less<>> read;
+    if (const auto it = read.find(file); it != read.end()) return it->second;
     const std::optional<std::string_view> text = DataFile(file);
     if (!text) return {std::nullopt, std::string(file) + ": no such data file"};
-    return ParseRunLayout(file, *text);
+    return read.emplace(std::string(file), ParseRunLayout(file, *text)).first->second;
 }
 
 std::string RunLayoutFile(int build) {

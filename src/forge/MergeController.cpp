@@ -25,9 +25,6 @@ using platform::Vector3;
 
 namespace {
 
-// The most pieces the board restores, the highest grades first: a larger pile settles for so
-// long that the forge no longer keeps 30 frames a second.
-constexpr int kMostPiecesOnTheBoard = 200;
 // Nor a count of ores bought above this; it also keeps the price inside an int.
 constexpr int kMostOresBought = 100000000;
 // A piece nearer than this to a spawn point, across the board, lies on it.
@@ -81,7 +78,9 @@ void MergeController::Start() {
             Log::Warning(GemKey(n) + " holds " + std::to_string(saved) +
                          " pieces; the board takes " + std::to_string(pieces[n]) +
                          ", as it holds " + std::to_string(kMostPiecesOnTheBoard) +
-                         " in all, the highest grades first, to keep 30 frames a second");
+                         " in all, the highest grades first: more, dropped together on its " +
+                         std::to_string(spawnPositions.size()) +
+                         " spawn points, would stall the frame in which they start to fall");
         }
     }
     for (int n = 1; n <= Gem::kMaxGrade; ++n) {

@@ -17,6 +17,11 @@ class Upgrade;
 // the forge is left.
 class MergeController : public platform::Component {
   public:
+    // The most pieces the board restores, the highest grades first. They all start to fall in
+    // one step, piled on the spawn points: at 120 that frame takes under 16 ms on one desktop
+    // core, at 200 it took 31 ms.
+    static constexpr int kMostPiecesOnTheBoard = 120;
+
     static inline platform::Ref<MergeController> instance;
 
     platform::Ref<platform::Button> buyButton;

@@ -186,7 +186,8 @@ TEST_F(SaveTest, ACorruptCountOfPiecesIsCappedWithALineNamingTheKey) {
     Store::SetInt("Gem3", 100000);
     Launch(2);
     Frames(1);
-    EXPECT_EQ(Board().gemList.size(), 200u);
+    EXPECT_EQ(Board().gemList.size(),
+              static_cast<std::size_t>(MergeController::kMostPiecesOnTheBoard));
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("Gem3") == 0; }),
               1);
@@ -194,7 +195,7 @@ TEST_F(SaveTest, ACorruptCountOfPiecesIsCappedWithALineNamingTheKey) {
 
 TEST_F(SaveTest, ABoardOfMorePiecesThanItHoldsKeepsTheHighestGradesWithALinePerKeyCut) {
     Store::SetInt("Gem1", 150);
-    Store::SetInt("Gem4", 120);
+    Store::SetInt("Gem4", 50);
     Store::SetInt("Gem9", 60);
     Launch(2);
     Frames(1);
@@ -203,8 +204,8 @@ TEST_F(SaveTest, ABoardOfMorePiecesThanItHoldsKeepsTheHighestGradesWithALinePerK
         if (!GemOf(piece).isUpgradeGem) ++byGrade[GemOf(piece).gemIndex];
     }
     EXPECT_EQ(byGrade[9], 60);
-    EXPECT_EQ(byGrade[4], 120);
-    EXPECT_EQ(byGrade[1], 20);
+    EXPECT_EQ(byGrade[4], 50);
+    EXPECT_EQ(byGrade[1], MergeController::kMostPiecesOnTheBoard - 110);
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("Gem1 holds 150") == 0; }),
               1);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "PhysicsFixture.h"
@@ -104,6 +105,50 @@ TEST_F(PhysicsTest, ADynamicBodyComesToRestOnTheGround) {
     engine.RunSeconds(3.0);
     EXPECT_NEAR(crate->Position().y, 0.5f, 0.02f);
     EXPECT_NEAR(crate->GetComponent<Rigidbody>()->Velocity().y, 0.0f, 0.05f);
+}
+
+// A crate asleep on the ground in a world where nothing else moves: each way of disturbing it
+// must still move it, though a world wholly at rest is not stepped.
+TEST_F(PhysicsTest, AWorldWhollyAtRestWakesForWhateverDisturbsIt) {
+    struct Case {
+        const char* name;
+        std::function<void(SceneObject& crate)> disturb;
+    };
+    const Case cases[] = {
+        {"a velocity given",
+         [](SceneObject& crate) {
+             crate.GetComponent<Rigidbody>()->SetVelocity(Vector3(0.0f, 4.0f, 0.0f));
+         }},
+        {"a force given",
+         [](SceneObject& crate) {
+             crate.GetComponent<Rigidbody>()->AddForce(Vector3(0.0f, 2000.0f, 0.0f));
+         }},
+        {"made kinematic and moved",
+         [](SceneObject& crate) {
+             crate.GetComponent<Rigidbody>()->SetIsKinematic(true);
+             crate.SetPosition(Vector3(2.0f, 0.5f, 0.0f));
+         }},
+        {"a crate dropped onto it",
+         [this](SceneObject&) {
+             Body(Box("Dropped", Vector3(0.3f, 1.6f, 0.0f)), false)
+                 ->SetVelocity(Vector3(0.0f, -20.0f, 0.0f));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine fresh(platform::EngineSetup({.seed = 1, .echoLog = false}));
+        Box("Ground", Vector3(0.0f, -0.5f, 0.0f), Vector3(20.0f, 1.0f, 20.0f));
+        SceneObject* crate = Box("Crate", Vector3(0.0f, 0.5f, 0.0f));
+        Body(crate, false);
+        fresh.RunSeconds(5.0);  // asleep, and so is every other shape
+        const Vector3 resting = crate->Position();
+        fresh.RunSeconds(1.0);
+        ASSERT_EQ(crate->Position(), resting);
+
+        c.disturb(*crate);
+        fresh.RunFrames(10);
+        EXPECT_GT(glm::distance(crate->Position(), resting), 0.01f);
+    }
 }
 
 TEST_F(PhysicsTest, CollidersFollowTheirObjectsAndTheirScaleAndSize) {

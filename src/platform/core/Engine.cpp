@@ -89,16 +89,14 @@ void Engine::RunStarts() {
 void Engine::RunUpdates() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->updating_) c->Update();
+        if (updatingFlags_[i]) components_[i]->Update();
     }
 }
 
 void Engine::RunLateUpdates() {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c && c->updating_) c->LateUpdate();
+        if (updatingFlags_[i]) components_[i]->LateUpdate();
     }
 }
 
@@ -136,8 +134,11 @@ void Engine::Compact() {
     if (!needsCompact_) return;
     needsCompact_ = false;
     std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i)
+    updatingFlags_.resize(components_.size());
+    for (std::size_t i = 0; i < components_.size(); ++i) {
         components_[i]->index_ = i;
+        updatingFlags_[i] = components_[i]->updating_;
+    }
 }
 
 void Engine::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
@@ -241,6 +242,7 @@ void Engine::RemoveLogObserver(int id) {
 void Engine::OnComponentAttached(Component* component) {
     component->index_ = components_.size();
     components_.push_back(component);
+    updatingFlags_.push_back(component->updating_);
     if (building_ > 0) {
         pendingAwake_.push_back(component);
     } else if (component->owner_->activeInHierarchy_) {
@@ -269,6 +271,8 @@ void Engine::Awaken(Component* component) {
 
 void Engine::RefreshUpdating(Component* c) {
     c->updating_ = c->started_ && c->enabled_ && !c->destroyed_ && c->owner_->activeInHierarchy_;
+    if (c->index_ < components_.size() && components_[c->index_] == c)
+        updatingFlags_[c->index_] = c->updating_;
 }
 
 void Engine::Enable(Component* component) {
@@ -389,6 +393,7 @@ void Engine::Unregister(Component* component) {
     component->updating_ = false;
     if (component->index_ < components_.size() && components_[component->index_] == component) {
         components_[component->index_] = nullptr;
+        updatingFlags_[component->index_] = 0;
         needsCompact_ = true;
     }
     std::replace(pendingStart_.begin(), pendingStart_.end(), component,

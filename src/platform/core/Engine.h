@@ -141,7 +141,7 @@ class Engine {
     void RunLateUpdates();
     void EndOfFrame();
     void Awaken(Component* component);
-    static void RefreshUpdating(Component* component);
+    void RefreshUpdating(Component* component);
     void Enable(Component* component);
     void Disable(Component* component);
     static std::vector<Ref<SceneObject>> ChildRefs(const SceneObject* object);
@@ -161,6 +161,8 @@ class Engine {
     bool sceneLoadRequested_ = false;
 
     std::vector<Component*> components_;  // creation order; null where destroyed
+    // Beside components_, whether each updates: the update loops read these, not every component.
+    std::vector<uint8_t> updatingFlags_;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingAwake_;
     std::vector<Ref<SceneObject>> destroyObjects_;

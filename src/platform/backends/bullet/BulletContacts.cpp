@@ -43,19 +43,19 @@ TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration* configuration)
 btPersistentManifold* TriggerDispatcher::getNewManifold(const btCollisionObject* body0,
                                                         const btCollisionObject* body1) {
     btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(body0, body1);
-    if (InfoOf(body0).trigger || InfoOf(body1).trigger) manifolds_.try_emplace(manifold);
+    held_.resize(static_cast<std::size_t>(getNumManifolds()));
+    held_[static_cast<std::size_t>(manifold->m_index1a)] = {
+        InfoOf(body0).trigger || InfoOf(body1).trigger, {}};
     return manifold;
 }
 
+// The dispatcher moves its last manifold into the freed place; so does the list beside it.
 void TriggerDispatcher::releaseManifold(btPersistentManifold* manifold) {
-    const bool trigger =
-        InfoOf(manifold->getBody0()).trigger || InfoOf(manifold->getBody1()).trigger;
-    const auto it = trigger ? manifolds_.find(manifold) : manifolds_.end();
-    if (it != manifolds_.end()) {
-        for (uint64_t key : it->second)
-            Hold(key, -1);
-        manifolds_.erase(it);
-    }
+    const auto index = static_cast<std::size_t>(manifold->m_index1a);
+    for (uint64_t key : held_[index].keys)
+        Hold(key, -1);
+    held_[index] = std::move(held_.back());
+    held_.pop_back();
     btCollisionDispatcher::releaseManifold(manifold);
 }
 
@@ -75,8 +75,8 @@ void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
 }
 
 void TriggerDispatcher::Refresh(btPersistentManifold* manifold) {
-    const auto it = manifolds_.find(manifold);
-    if (it == manifolds_.end()) return;
+    Held& held = held_[static_cast<std::size_t>(manifold->m_index1a)];
+    if (!held.trigger) return;
     const ObjectInfo& a = InfoOf(manifold->getBody0());
     const ObjectInfo& b = InfoOf(manifold->getBody1());
     now_.clear();
@@ -87,7 +87,7 @@ void TriggerDispatcher::Refresh(btPersistentManifold* manifold) {
         const uint64_t key = KeyOf(a.IdAt(point.m_index0), b.IdAt(point.m_index1));
         if (std::find(now_.begin(), now_.end(), key) == now_.end()) now_.push_back(key);
     }
-    std::vector<uint64_t>& before = it->second;
+    std::vector<uint64_t>& before = held.keys;
     for (uint64_t key : before) {
         if (std::find(now_.begin(), now_.end(), key) == now_.end()) Hold(key, -1);
     }

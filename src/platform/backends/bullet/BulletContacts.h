@@ -62,7 +62,13 @@ class TriggerDispatcher final : public btCollisionDispatcher {
     void Refresh(btPersistentManifold* manifold);
     void Hold(uint64_t key, int delta);
 
-    std::unordered_map<const btPersistentManifold*, std::vector<uint64_t>> manifolds_;
+    // Beside the dispatcher's manifolds, at the same index: whether one has a trigger and the
+    // pairs it holds touching.
+    struct Held {
+        bool trigger = false;
+        std::vector<uint64_t> keys;
+    };
+    std::vector<Held> held_;
     std::unordered_map<uint64_t, PairState> pairs_;
     std::vector<uint64_t> touched_;  // pairs changed or refreshed since the last collect
     std::vector<uint64_t> now_;

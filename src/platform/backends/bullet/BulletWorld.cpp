@@ -23,6 +23,17 @@ constexpr int kStaticGroup = 1 << 7;
 constexpr int kBodyMask = kBodyGroup | kStaticGroup;
 constexpr int kStaticMask = kBodyGroup;
 constexpr float kDefaultMargin = 0.04f;
+// Pairs and contacts beyond these come from the heap; a world made for every scene load, sim's
+// start-up included, does not clear pools of thousands first.
+constexpr int kPooledManifolds = 1024;
+constexpr int kPooledAlgorithms = 1024;
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kPooledManifolds;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledAlgorithms;
+    return info;
+}
 
 btVector3 ToBt(const Vector3& v) {
     return {v.x, v.y, v.z};
@@ -306,13 +317,24 @@ class BulletWorld final : public PhysicsWorld {
     void Step(float seconds) override {
         // A shape of its own rests unless moved (or, for a trigger, its body is awake): a pair in
         // which both sides rest is not tested again.
+        bool resting = true;
         for (auto& lone : lones_) {
             if (!lone) continue;
             const int body = lone->info.body;
             const bool bodyAwake = body >= 0 && bodies_[body] && bodies_[body]->rigid->isActive();
             lone->object->forceActivationState(lone->moved || bodyAwake ? ACTIVE_TAG
                                                                         : ISLAND_SLEEPING);
+            resting = resting && !lone->moved;
             lone->moved = false;
+        }
+        resting = resting && std::none_of(bodies_.begin(), bodies_.end(), [](const auto& body) {
+                      return body && body->rigid->isActive();
+                  });
+        // A world wholly at rest would only walk its pairs and islands to change nothing; its
+        // broadphase still takes its step, so that it keeps the shape it would have had.
+        if (resting) {
+            world_.computeOverlappingPairs();
+            return;
         }
         world_.stepSimulation(seconds, 0, seconds);
     }
@@ -407,7 +429,7 @@ class BulletWorld final : public PhysicsWorld {
         rigid.setAngularFactor(ToBt(m.angularFactor));
     }
 
-    btDefaultCollisionConfiguration configuration_;
+    btDefaultCollisionConfiguration configuration_{PoolSizes()};
     bullet::TriggerDispatcher dispatcher_;
     bullet::MeetFilter meetFilter_;
     btDbvtBroadphase broadphase_;
