@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,9 @@ namespace {
 
 constexpr float kHalfWidth = 2.6f;
 constexpr float kDepth = 0.8f;
+// Road laid behind the start, so a tall screen sees the road run out of the bottom edge rather
+// than end in the sky under the sword.
+constexpr float kLeadIn = 16.0f;
 
 Vector3 RightOf(const Vector3& ahead) {
     return glm::normalize(glm::cross(Vector3(0, 1, 0), ahead));
@@ -33,19 +37,25 @@ void Quad(Mesh& mesh, const Vector3& a, const Vector3& b, const Vector3& c, cons
     mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+// A point of the road: on the spline, or straight back from its start for the lead-in.
+Vector3 RoadPoint(const Spline& track, float d) {
+    return d >= 0.0f ? track.PointAt(d) : track.PointAt(0.0f) + track.DirectionAt(0.0f) * d;
+}
+
 // The path as one strip along the spline with its two side walls; every other band a shade
 // darker, so the motion reads.
 void BuildPath(const Spline& track) {
     Mesh light;
     Mesh dark;
-    const int steps = static_cast<int>(std::ceil(track.Length() / 2.0f));
+    const float length = track.Length() + kLeadIn;
+    const int steps = static_cast<int>(std::ceil(length / 2.0f));
     for (int i = 0; i < steps; ++i) {
-        const float d0 = track.Length() * static_cast<float>(i) / static_cast<float>(steps);
-        const float d1 = track.Length() * static_cast<float>(i + 1) / static_cast<float>(steps);
-        const Vector3 p0 = track.PointAt(d0);
-        const Vector3 p1 = track.PointAt(d1);
-        const Vector3 r0 = RightOf(track.DirectionAt(d0)) * kHalfWidth;
-        const Vector3 r1 = RightOf(track.DirectionAt(d1)) * kHalfWidth;
+        const float d0 = length * static_cast<float>(i) / static_cast<float>(steps) - kLeadIn;
+        const float d1 = length * static_cast<float>(i + 1) / static_cast<float>(steps) - kLeadIn;
+        const Vector3 p0 = RoadPoint(track, d0);
+        const Vector3 p1 = RoadPoint(track, d1);
+        const Vector3 r0 = RightOf(track.DirectionAt(std::max(d0, 0.0f))) * kHalfWidth;
+        const Vector3 r1 = RightOf(track.DirectionAt(std::max(d1, 0.0f))) * kHalfWidth;
         const Vector3 down(0.0f, -kDepth, 0.0f);
         Mesh& band = i % 2 == 0 ? light : dark;
         Quad(band, p0 - r0, p1 - r1, p1 + r1, p0 + r0, {0, 1, 0});
