@@ -4,6 +4,7 @@
 
 #include "content/ForgeMeshes.h"
 #include "content/ForgeParts.h"
+#include "content/ScreenFollower.h"
 #include "forge/MergeController.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Mesh.h"
@@ -133,6 +134,10 @@ void BuildForgeStage(const Shell& shell) {
     board->buyText = face.buyText;
     board->evolveSlider = face.evolveSlider;
     board->levelUpText = face.levelUpText;
+    // Under the raised sword's hilt: clear of the level number and of the tutorial's hints.
+    auto* levelUpPlace = face.levelUpText->AddComponent<ScreenFollower>();
+    levelUpPlace->target = sword.swords[0]->Parent();
+    levelUpPlace->offset = {0.0f, 0.0f, -2.5f};
     board->text1 = face.text1;
     board->text2 = face.text2;
     board->text3 = face.text3;

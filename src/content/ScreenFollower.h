@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/core/Core.h"
+
+// Keeps an interface element over a point of the world as the main camera sees it, moved by
+// `offset` (world units) from its target and held inside the screen.
+class ScreenFollower : public platform::Component {
+  public:
+    platform::Ref<platform::SceneObject> target;
+    platform::Vector3 offset{0.0f};
+
+    void LateUpdate() override;
+};
