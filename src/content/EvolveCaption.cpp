@@ -34,5 +34,5 @@ void EvolveCaption::LateUpdate() {
     if (band == shownBand_) return;
     shownBand_ = band;
     caption->text = CaptionOf(band);
-    nextLook->color = content::SwordRungOf(NextBand(band)).blade;
+    nextLook->color = platform::Color(content::SwordRungOf(NextBand(band)).blade, 1.0f);
 }

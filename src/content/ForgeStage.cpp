@@ -4,6 +4,7 @@
 
 #include "content/ForgeMeshes.h"
 #include "content/ForgeParts.h"
+#include "content/ForgeRooms.h"
 #include "content/ScreenFollower.h"
 #include "forge/MergeController.h"
 #include "platform/physics/Collider.h"
@@ -115,7 +116,7 @@ SceneObject* BuildTutorialHand() {
 
 }  // namespace
 
-void BuildForgeStage(const Shell& shell) {
+void BuildForgeStage(const Shell& shell, int build) {
     SceneObject* controllerObject = SceneObject::Create("MergeController");
     auto* board = controllerObject->AddComponent<MergeController>();
     BuildBoard(*board);
@@ -148,6 +149,7 @@ void BuildForgeStage(const Shell& shell) {
     };
     forge::BuildPointerHand(shell);
     BuildFurnace();
+    BuildForgeRoom(build);
 
     // Board and sword together on a portrait screen.
     shell.mainCamera->Owner().SetPosition({0.6f, 20.5f, -6.0f});

@@ -3,7 +3,8 @@
 #include "platform/core/Core.h"
 
 // Keeps an interface element over a point of the world as the main camera sees it, moved by
-// `offset` (world units) from its target and held inside the screen.
+// `offset` (world units) from its target and held inside its parent's rectangle. The element is
+// anchored at its parent's centre.
 class ScreenFollower : public platform::Component {
   public:
     platform::Ref<platform::SceneObject> target;

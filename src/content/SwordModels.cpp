@@ -42,63 +42,15 @@ Material Surface(const char* name, Color color, float metallic, float smoothness
 
 // Matte wood and stone, then metals that shine more and more, then gems that glow.
 const std::array<SwordRung, kSwordModelCount> kLadder{{
-    {"Wood", {0.55f, 0.36f, 0.2f, 1}, {0.36f, 0.23f, 0.12f, 1}, 0.0f, 0.2f, {1, 1, 1, 1}, 0.0f},
-    {"Stone",
-     {0.6f, 0.6f, 0.58f, 1},
-     {0.4f, 0.39f, 0.37f, 1},
-     0.05f,
-     0.3f,
-     {0.8f, 0.85f, 1.0f, 1},
-     0.03f},
-    {"Bronze",
-     {0.82f, 0.54f, 0.26f, 1},
-     {0.52f, 0.33f, 0.16f, 1},
-     0.75f,
-     0.55f,
-     {1.0f, 0.6f, 0.25f, 1},
-     0.06f},
-    {"Iron",
-     {0.6f, 0.63f, 0.7f, 1},
-     {0.3f, 0.3f, 0.34f, 1},
-     0.8f,
-     0.65f,
-     {0.7f, 0.8f, 1.0f, 1},
-     0.09f},
-    {"Steel",
-     {0.84f, 0.89f, 0.96f, 1},
-     {0.36f, 0.44f, 0.6f, 1},
-     0.9f,
-     0.8f,
-     {0.7f, 0.85f, 1.0f, 1},
-     0.13f},
-    {"Silver",
-     {0.96f, 0.97f, 1.0f, 1},
-     {0.25f, 0.4f, 0.92f, 1},
-     0.95f,
-     0.9f,
-     {0.85f, 0.9f, 1.0f, 1},
-     0.19f},
-    {"Gold",
-     {1.0f, 0.78f, 0.24f, 1},
-     {0.82f, 0.14f, 0.18f, 1},
-     1.0f,
-     0.9f,
-     {1.0f, 0.75f, 0.2f, 1},
-     0.28f},
-    {"Crystal",
-     {0.5f, 0.9f, 1.0f, 1},
-     {0.9f, 0.95f, 1.0f, 1},
-     0.3f,
-     1.0f,
-     {0.3f, 0.85f, 1.0f, 1},
-     0.45f},
-    {"Flame",
-     {1.0f, 0.42f, 0.1f, 1},
-     {1.0f, 0.8f, 0.3f, 1},
-     0.5f,
-     0.9f,
-     {1.0f, 0.35f, 0.05f, 1},
-     0.75f},
+    {"Wood", {0.46f, 0.28f, 0.15f}, {0.32f, 0.2f, 0.1f}, 0.0f, 0.2f, {1.0f, 1.0f, 1.0f}, 0.0f},
+    {"Stone", {0.5f, 0.5f, 0.5f}, {0.36f, 0.35f, 0.34f}, 0.05f, 0.3f, {0.8f, 0.85f, 1.0f}, 0.03f},
+    {"Bronze", {0.95f, 0.55f, 0.2f}, {0.55f, 0.3f, 0.12f}, 0.7f, 0.6f, {1.0f, 0.55f, 0.2f}, 0.06f},
+    {"Iron", {0.64f, 0.68f, 0.76f}, {0.3f, 0.3f, 0.34f}, 0.8f, 0.65f, {0.7f, 0.8f, 1.0f}, 0.09f},
+    {"Steel", {0.84f, 0.89f, 0.96f}, {0.36f, 0.44f, 0.6f}, 0.9f, 0.8f, {0.7f, 0.85f, 1.0f}, 0.13f},
+    {"Silver", {0.96f, 0.97f, 1.0f}, {0.25f, 0.4f, 0.92f}, 0.95f, 0.9f, {0.85f, 0.9f, 1.0f}, 0.19f},
+    {"Gold", {1.0f, 0.8f, 0.26f}, {0.82f, 0.14f, 0.18f}, 1.0f, 0.9f, {1.0f, 0.75f, 0.2f}, 0.3f},
+    {"Crystal", {0.5f, 0.9f, 1.0f}, {0.9f, 0.95f, 1.0f}, 0.3f, 1.0f, {0.3f, 0.85f, 1.0f}, 0.38f},
+    {"Flame", {0.92f, 0.12f, 0.05f}, {1.0f, 0.8f, 0.3f}, 0.3f, 0.9f, {1.0f, 0.22f, 0.03f}, 0.85f},
 }};
 
 }  // namespace
@@ -110,7 +62,7 @@ const SwordRung& SwordRungOf(int band) {
 SwordLook SwordLookOf(int band) {
     const int b = std::clamp(band, 0, kSwordModelCount - 1);
     const SwordRung& rung = SwordRungOf(b);
-    const Color glow(Vector3(rung.glowTint) * rung.glow, 1.0f);
+    const Color glow(rung.glowTint * rung.glow, 1.0f);
     const float length = 6.6f + 0.3f * static_cast<float>(b);
     const float width = 0.55f + 0.06f * static_cast<float>(b);
     const float thick = 0.14f + 0.01f * static_cast<float>(b);
@@ -166,10 +118,10 @@ SwordLook SwordLookOf(int band) {
     look.bladeLength = length;
     look.mesh = MakeMesh(std::move(mesh));
     look.materials = {
-        Surface(rung.name, rung.blade, rung.metallic, rung.smoothness, glow),
-        Surface("Guard", rung.guard, std::min(1.0f, rung.metallic + 0.2f), 0.6f),
+        Surface(rung.name, Color(rung.blade, 1.0f), rung.metallic, rung.smoothness, glow),
+        Surface("Guard", Color(rung.guard, 1.0f), std::min(1.0f, rung.metallic + 0.2f), 0.6f),
         Surface("Grip", {0.3f, 0.18f, 0.12f, 1}, 0.0f, 0.2f),
-        Surface("Pommel", b >= 5 ? rung.blade : rung.guard, 0.6f, 0.8f, glow),
+        Surface("Pommel", Color(b >= 5 ? rung.blade : rung.guard, 1.0f), 0.6f, 0.8f, glow),
     };
     return look;
 }

@@ -15,11 +15,11 @@ inline constexpr int kSwordModelCount = 9;
 // and a glow that grows rung by rung, so the nine models read as a climb.
 struct SwordRung {
     const char* name;
-    platform::Color blade;
-    platform::Color guard;
+    platform::Vector3 blade;  // colours
+    platform::Vector3 guard;
     float metallic;
     float smoothness;
-    platform::Color glowTint;
+    platform::Vector3 glowTint;
     float glow;  // the emission's strength: 0 none .. 1 as bright as the tint
 };
 // The rung of band 0 to 8 (clamped), weakest first: Wood, Stone, Bronze, Iron, Steel, Silver,
