@@ -19,15 +19,11 @@ namespace {
 constexpr Vector3 kLeftCorner{-3.2f, 0.0f, 15.6f};
 constexpr Vector3 kRightCorner{6.9f, 0.0f, 15.0f};
 
-Matrix4 Place(const Vector3& position, const Vector3& euler = Vector3(0.0f)) {
-    return glm::translate(Matrix4(1.0f), position) * glm::mat4_cast(EulerToQuaternion(euler));
-}
-
-void Prop(const std::string& name, SceneObject* parent, const Mesh& mesh, const Matrix4& place,
-          const Material& material) {
+void Prop(const std::string& name, SceneObject* parent, const Mesh& mesh, const Vector3& at,
+          const Vector3& euler, const Material& material) {
     SceneObject* object = SceneObject::Create(name, parent);
-    object->SetLocalPosition(Vector3(place[3]));
-    object->SetLocalRotation(glm::quat_cast(Matrix4(glm::mat3(place))));
+    object->SetLocalPosition(at);
+    object->SetLocalEulerAngles(euler);
     object->AddComponent<MeshRenderer>(MakeMesh(mesh), material);
 }
 
@@ -50,21 +46,21 @@ void Morning(SceneObject* props) {
     const Material water = Glowing("Water", {0.3f, 0.55f, 0.8f, 1}, 0.1f);
     for (int i = 0; i < 2; ++i) {
         const Vector3 at = kLeftCorner + Vector3(1.3f * static_cast<float>(i), 0.8f, 0.0f);
-        Prop("Barrel" + std::to_string(i + 1), props, Mesh::Cylinder(0.6f, 1.6f, 16), Place(at),
+        Prop("Barrel" + std::to_string(i + 1), props, Mesh::Cylinder(0.6f, 1.6f, 16), at, {},
              barrel);
         Prop("Hoop" + std::to_string(i + 1), props, Mesh::Cylinder(0.64f, 0.14f, 16),
-             Place(at + Vector3(0.0f, 0.45f, 0.0f)), hoop);
+             at + Vector3(0.0f, 0.45f, 0.0f), {}, hoop);
     }
     for (int i = 0; i < 3; ++i) {
         const float row = i == 2 ? 0.55f : 0.0f;
         const float x = i == 2 ? 0.0f : (i == 0 ? -0.3f : 0.3f);
         Prop("Log" + std::to_string(i + 1), props, Mesh::Cylinder(0.28f, 2.2f, 10),
-             Place(kRightCorner + Vector3(x, 0.28f + row, 0.0f), {90.0f, 0.0f, 0.0f}), log);
+             kRightCorner + Vector3(x, 0.28f + row, 0.0f), {90.0f, 0.0f, 0.0f}, log);
     }
     Prop("Bucket", props, Mesh::Cylinder(0.4f, 0.6f, 14),
-         Place(kRightCorner + Vector3(-1.2f, 0.3f, -0.5f)), barrel);
+         kRightCorner + Vector3(-1.2f, 0.3f, -0.5f), {}, barrel);
     Prop("BucketWater", props, Mesh::Cylinder(0.34f, 0.05f, 14),
-         Place(kRightCorner + Vector3(-1.2f, 0.6f, -0.5f)), water);
+         kRightCorner + Vector3(-1.2f, 0.6f, -0.5f), {}, water);
 }
 
 void Dusk(SceneObject* props) {
@@ -76,25 +72,25 @@ void Dusk(SceneObject* props) {
                                     .metallic = 0.9f,
                                     .smoothness = 0.8f};
     const Material stone = Matte("Grindstone", {0.55f, 0.52f, 0.48f, 1});
-    Prop("AnvilFoot", props, Mesh::Box({0.9f, 0.8f, 0.7f}),
-         Place(kLeftCorner + Vector3(0.5f, 0.4f, 0)), iron);
-    Prop("AnvilTop", props, Mesh::Box({1.8f, 0.45f, 0.8f}),
-         Place(kLeftCorner + Vector3(0.5f, 1.0f, 0)), iron);
-    Prop("AnvilHorn", props, Mesh::Gem(0.3f, 0.9f, 6),
-         Place(kLeftCorner + Vector3(1.65f, 1.05f, 0), {0.0f, 0.0f, -90.0f}), iron);
-    Prop("RackBeam", props, Mesh::Box({2.6f, 0.2f, 0.3f}),
-         Place(kRightCorner + Vector3(0.0f, 2.2f, 0.6f)), wood);
+    Prop("AnvilFoot", props, Mesh::Box({0.9f, 0.8f, 0.7f}), kLeftCorner + Vector3(0.5f, 0.4f, 0),
+         {}, iron);
+    Prop("AnvilTop", props, Mesh::Box({1.8f, 0.45f, 0.8f}), kLeftCorner + Vector3(0.5f, 1.0f, 0),
+         {}, iron);
+    Prop("AnvilHorn", props, Mesh::Gem(0.3f, 0.9f, 6), kLeftCorner + Vector3(1.65f, 1.05f, 0),
+         {0.0f, 0.0f, -90.0f}, iron);
+    Prop("RackBeam", props, Mesh::Box({2.6f, 0.2f, 0.3f}), kRightCorner + Vector3(0.0f, 2.2f, 0.6f),
+         {}, wood);
     for (int side = -1; side <= 1; side += 2) {
         Prop(side < 0 ? "RackPostL" : "RackPostR", props, Mesh::Box({0.2f, 2.4f, 0.3f}),
-             Place(kRightCorner + Vector3(side * 1.2f, 1.2f, 0.6f)), wood);
+             kRightCorner + Vector3(side * 1.2f, 1.2f, 0.6f), {}, wood);
     }
     for (int i = 0; i < 3; ++i) {
         const float x = -0.7f + 0.7f * static_cast<float>(i);
         Prop("RackSword" + std::to_string(i + 1), props, Mesh::Box({0.16f, 1.9f, 0.06f}),
-             Place(kRightCorner + Vector3(x, 1.15f, 0.4f)), blade);
+             kRightCorner + Vector3(x, 1.15f, 0.4f), {}, blade);
     }
     Prop("Grindstone", props, Mesh::Cylinder(0.7f, 0.25f, 20),
-         Place(kRightCorner + Vector3(-1.6f, 0.7f, -0.5f), {0.0f, 0.0f, 90.0f}), stone);
+         kRightCorner + Vector3(-1.6f, 0.7f, -0.5f), {0.0f, 0.0f, 90.0f}, stone);
 }
 
 void Night(SceneObject* props) {
@@ -105,8 +101,8 @@ void Night(SceneObject* props) {
     for (std::size_t i = 0; i < kCluster.size(); ++i) {
         const float height = 1.6f - 0.3f * static_cast<float>(i);
         Prop("Crystal" + std::to_string(i + 1), props, Mesh::Gem(0.35f, height, 6),
-             Place(kLeftCorner + kCluster[i] + Vector3(0.4f, height * 0.5f, 0.0f),
-                   {0.0f, 25.0f * static_cast<float>(i), -12.0f + 10.0f * static_cast<float>(i)}),
+             kLeftCorner + kCluster[i] + Vector3(0.4f, height * 0.5f, 0.0f),
+             {0.0f, 25.0f * static_cast<float>(i), -12.0f + 10.0f * static_cast<float>(i)},
              Glowing("Crystal", kCrystals[i % kCrystals.size()], 0.6f));
     }
     const Material pole = Matte("Pole", {0.2f, 0.16f, 0.14f, 1});
@@ -114,15 +110,15 @@ void Night(SceneObject* props) {
     for (int i = 0; i < 2; ++i) {
         const Vector3 at = kRightCorner + Vector3(-0.8f + 1.6f * static_cast<float>(i), 0.0f, 0.4f);
         Prop("BannerPole" + std::to_string(i + 1), props, Mesh::Box({0.12f, 3.4f, 0.12f}),
-             Place(at + Vector3(0.0f, 1.7f, 0.0f)), pole);
+             at + Vector3(0.0f, 1.7f, 0.0f), {}, pole);
         Prop("Banner" + std::to_string(i + 1), props, Mesh::Box({0.9f, 1.6f, 0.05f}),
-             Place(at + Vector3(0.5f, 2.4f, 0.0f)), Matte("Banner", kBanners[i]));
+             at + Vector3(0.5f, 2.4f, 0.0f), {}, Matte("Banner", kBanners[i]));
     }
     const Material lantern = Glowing("Lantern", {1.0f, 0.8f, 0.4f, 1}, 0.9f);
-    Prop("LanternL", props, Mesh::Sphere(0.3f, 12, 8),
-         Place(kLeftCorner + Vector3(-1.0f, 0.3f, -1.2f)), lantern);
-    Prop("LanternR", props, Mesh::Sphere(0.3f, 12, 8),
-         Place(kRightCorner + Vector3(-1.4f, 0.3f, -0.5f)), lantern);
+    Prop("LanternL", props, Mesh::Sphere(0.3f, 12, 8), kLeftCorner + Vector3(-1.0f, 0.3f, -1.2f),
+         {}, lantern);
+    Prop("LanternR", props, Mesh::Sphere(0.3f, 12, 8), kRightCorner + Vector3(-1.4f, 0.3f, -0.5f),
+         {}, lantern);
 }
 
 Environment MorningLight() {

@@ -80,6 +80,7 @@ void RenderModule::Register(Volume* volume) {
     AddUnique(volumes_, volume);
 }
 
+// Enabled again, a lighting moves to the end: the one enabled last is seen.
 void RenderModule::Register(Lighting* lighting) {
     std::erase_if(lightings_, [lighting](const Ref<Lighting>& l) { return l.Get() == lighting; });
     lightings_.emplace_back(lighting);
