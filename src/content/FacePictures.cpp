@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 using namespace platform;
@@ -11,13 +12,14 @@ namespace content::faces {
 namespace {
 
 constexpr int kPixels = 128;
+constexpr float kPi = std::numbers::pi_v<float>;
 
 // Distance to a stroke of half-width `half` along the circle about `centre` of radius `radius`,
 // from angle `from` to `to` (radians, counter-clockwise), with round ends.
 float Arc(Vector2 p, Vector2 centre, float radius, float from, float to, float half) {
     const Vector2 d = p - centre;
     float angle = std::atan2(d.y, d.x);
-    if (angle < from) angle += 2.0f * std::numbers::pi_v<float>;
+    if (angle < from) angle += 2.0f * kPi;
     if (angle <= to) return std::fabs(glm::length(d) - radius) - half;
     const Vector2 a = centre + radius * Vector2(std::cos(from), std::sin(from));
     const Vector2 b = centre + radius * Vector2(std::cos(to), std::sin(to));
@@ -28,8 +30,6 @@ SpritePtr Picture(const char* name, std::function<float(Vector2)> distance) {
     return Sprite::FromPixels(name, kPixels, kPixels,
                               PaintLayers(kPixels, {{std::move(distance), Color(1.0f)}}));
 }
-
-constexpr float kPi = std::numbers::pi_v<float>;
 
 }  // namespace
 
