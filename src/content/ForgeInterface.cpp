@@ -2,6 +2,7 @@
 #include <string>
 
 #include "content/Armory.h"
+#include "content/EvolveCaption.h"
 #include "content/ForgeParts.h"
 #include "content/ScalerMirror.h"
 #include "content/UiAnimations.h"
@@ -55,8 +56,8 @@ SceneObject* Hint(const std::string& name, SceneObject* parent, const std::strin
 Slider* EvolveBar(SceneObject* parent) {
     RectTransform* bar =
         Node("EvolveBar", parent, {0.0f, -640.0f}, {2000.0f, 250.0f}, {0.5f, 1.0f});
-    Label("EvolveLabel", &bar->Owner(), {0.0f, 60.0f}, {2000.0f, 110.0f}, "SWORD POWER", 90.0f,
-          pal::kMuted);
+    Text* label = Label("EvolveLabel", &bar->Owner(), {0.0f, 60.0f}, {2000.0f, 110.0f}, "", 90.0f,
+                        pal::kMuted);
     RectTransform* track = Node("EvolveSlider", &bar->Owner(), {0.0f, -55.0f}, {2000.0f, 110.0f});
     AddImage(*track, Sprite::RoundedRect({2000.0f, 110.0f}, 55.0f), pal::kPanel);
     RectTransform* area = Node("FillArea", &track->Owner(), {0.0f, 0.0f}, {1960.0f, 74.0f});
@@ -66,6 +67,13 @@ Slider* EvolveBar(SceneObject* parent) {
     slider->fillRect = fill;
     slider->SetInteractable(false);
     slider->SetMaxValue(15.0f);
+    // The look the bar fills towards, as a dot of its colour at the bar's end.
+    RectTransform* goal = Node("NextLook", &track->Owner(), {1000.0f, 0.0f}, {170.0f, 170.0f});
+    AddImage(*goal, Sprite::Circle(170.0f), pal::kPanel);
+    RectTransform* dot = Node("Dot", &goal->Owner(), {0.0f, 0.0f}, {120.0f, 120.0f});
+    auto* caption = bar->Owner().AddComponent<EvolveCaption>();
+    caption->caption = label;
+    caption->nextLook = AddImage(*dot, Sprite::Circle(120.0f), Color(1.0f));
     return slider;
 }
 
@@ -81,8 +89,8 @@ ForgeInterface BuildForgeInterface(const Shell& shell) {
 
     face.evolveSlider = EvolveBar(root);
 
-    Text* levelUp = Label("LevelUpText", root, {0.0f, 1000.0f}, {2400.0f, 300.0f}, "LEVEL UP!",
-                          250.0f, pal::kGold);
+    Text* levelUp = Label("LevelUpText", root, {0.0f, 0.0f}, {1900.0f, 260.0f}, "LEVEL UP!", 210.0f,
+                          pal::kGold);
     levelUp->Owner().AddComponent<LevelUpText>();
     levelUp->Owner().SetActive(false);
     levelUp->Owner().SetLocalScale(Vector3(0.0f));

@@ -4,6 +4,8 @@
 
 #include "content/ForgeMeshes.h"
 #include "content/ForgeParts.h"
+#include "content/ForgeRooms.h"
+#include "content/ScreenFollower.h"
 #include "forge/MergeController.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Mesh.h"
@@ -114,7 +116,7 @@ SceneObject* BuildTutorialHand() {
 
 }  // namespace
 
-void BuildForgeStage(const Shell& shell) {
+void BuildForgeStage(const Shell& shell, int build) {
     SceneObject* controllerObject = SceneObject::Create("MergeController");
     auto* board = controllerObject->AddComponent<MergeController>();
     BuildBoard(*board);
@@ -133,6 +135,10 @@ void BuildForgeStage(const Shell& shell) {
     board->buyText = face.buyText;
     board->evolveSlider = face.evolveSlider;
     board->levelUpText = face.levelUpText;
+    // Under the raised sword's hilt: clear of the level number and of the tutorial's hints.
+    auto* levelUpPlace = face.levelUpText->AddComponent<ScreenFollower>();
+    levelUpPlace->target = sword.swords[0]->Parent();
+    levelUpPlace->offset = {0.0f, 0.0f, -2.5f};
     board->text1 = face.text1;
     board->text2 = face.text2;
     board->text3 = face.text3;
@@ -143,6 +149,7 @@ void BuildForgeStage(const Shell& shell) {
     };
     forge::BuildPointerHand(shell);
     BuildFurnace();
+    BuildForgeRoom(build);
 
     // Board and sword together on a portrait screen.
     shell.mainCamera->Owner().SetPosition({0.6f, 20.5f, -6.0f});

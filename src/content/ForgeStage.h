@@ -4,7 +4,8 @@
 
 namespace content {
 
-// The forge's own objects in a forge scene: the board, the ore, the sword and its slots.
-void BuildForgeStage(const Shell& shell);
+// The forge's own objects in the forge scene of that build number: the board, the ore, the sword
+// and its slots, and the room around them.
+void BuildForgeStage(const Shell& shell, int build);
 
 }  // namespace content

@@ -18,7 +18,7 @@ void RegisterScenes(platform::Engine& engine) {
                              [forge, build](platform::Scene&) {
                                  const Shell shell = BuildShell(forge);
                                  if (forge) {
-                                     BuildForgeStage(shell);
+                                     BuildForgeStage(shell, build);
                                  } else {
                                      BuildRunStage(shell, build);
                                  }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "content/FacePictures.h"
 #include "content/Shell.h"
 #include "content/ShellWidgets.h"
 #include "content/UiKit.h"
@@ -23,6 +24,10 @@ struct Pictures {
     SpritePtr hand = Sprite::Hand(420.0f);
     SpritePtr soundOn = Sprite::SpeakerOn(220.0f);
     SpritePtr soundOff = Sprite::SpeakerOff(220.0f);
+    SpritePtr smile = faces::Smile();
+    SpritePtr frown = faces::Frown();
+    SpritePtr grin = faces::Grin();
+    SpritePtr laughingEye = faces::LaughingEye();
 };
 const Pictures& ShellPictures() {
     static const Pictures pictures;
@@ -37,37 +42,62 @@ void Bind(Button& button, InGameUI& ui, void (InGameUI::*handler)()) {
     };
 }
 
-// A round face: eyes, a mouth and a touch of character per variant.
+// A round face: warm and smiling when happy, blue and frowning under sad brows when sad, with a
+// touch of character per variant.
 void Face(const std::string& name, SceneObject* holder, bool happy, int variant) {
     static const std::array<Color, 3> kHappy{Color{1.0f, 0.84f, 0.25f, 1.0f},
-                                             Color{1.0f, 0.72f, 0.30f, 1.0f},
-                                             Color{1.0f, 0.88f, 0.45f, 1.0f}};
+                                             Color{1.0f, 0.76f, 0.28f, 1.0f},
+                                             Color{1.0f, 0.88f, 0.4f, 1.0f}};
     static const std::array<Color, 3> kSad{Color{0.55f, 0.70f, 0.98f, 1.0f},
-                                           Color{0.68f, 0.62f, 0.95f, 1.0f},
-                                           Color{0.60f, 0.78f, 0.90f, 1.0f}};
+                                           Color{0.62f, 0.64f, 0.95f, 1.0f},
+                                           Color{0.60f, 0.76f, 0.92f, 1.0f}};
     const Color ink{0.16f, 0.12f, 0.20f, 1.0f};
+    const Pictures& pictures = ShellPictures();
     RectTransform* face = Node(name, holder, {0.0f, 0.0f}, {620.0f, 620.0f});
     AddImage(*face, Sprite::Circle(620.0f), happy ? kHappy[variant] : kSad[variant]);
     SceneObject* f = &face->Owner();
-    const bool wink = happy && variant == 2;
-    AddImage(*Node("EyeL", f, {-130.0f, 90.0f}, {100.0f, wink ? 36.0f : 100.0f}),
-             wink ? Sprite::RoundedRect({100.0f, 36.0f}, 18.0f) : Sprite::Circle(100.0f), ink);
-    AddImage(*Node("EyeR", f, {130.0f, 90.0f}, {100.0f, 100.0f}), Sprite::Circle(100.0f), ink);
+    for (int side = -1; side <= 1; side += 2) {
+        const std::string eye = side < 0 ? "EyeL" : "EyeR";
+        // A laughing face squeezes both eyes shut; a winking one only the right.
+        const bool squeezed = happy && (variant == 1 || (variant == 2 && side > 0));
+        if (squeezed) {
+            AddImage(*Node(eye, f, {side * 130.0f, 90.0f}, {150.0f, 150.0f}), pictures.laughingEye,
+                     ink);
+        } else {
+            AddImage(*Node(eye, f, {side * 130.0f, 90.0f}, {100.0f, 100.0f}),
+                     Sprite::Circle(100.0f), ink);
+        }
+    }
     if (happy) {
-        const Vector2 mouth = variant == 1 ? Vector2(340.0f, 150.0f) : Vector2(280.0f, 90.0f);
-        AddImage(*Node("Mouth", f, {0.0f, -150.0f}, mouth),
-                 Sprite::RoundedRect(mouth, mouth.y * 0.5f), Color{0.55f, 0.12f, 0.18f, 1.0f});
-        AddImage(*Node("CheekL", f, {-210.0f, -60.0f}, {90.0f, 60.0f}), Sprite::Circle(90.0f),
-                 Color{1.0f, 0.55f, 0.55f, 0.7f});
-        AddImage(*Node("CheekR", f, {210.0f, -60.0f}, {90.0f, 60.0f}), Sprite::Circle(90.0f),
-                 Color{1.0f, 0.55f, 0.55f, 0.7f});
+        const Color mouthColour{0.55f, 0.12f, 0.18f, 1.0f};
+        if (variant == 1) {
+            AddImage(*Node("Mouth", f, {0.0f, -110.0f}, {340.0f, 340.0f}), pictures.grin,
+                     mouthColour);
+        } else {
+            AddImage(*Node("Mouth", f, {0.0f, -120.0f}, {320.0f, 320.0f}), pictures.smile,
+                     mouthColour);
+        }
+        for (int side = -1; side <= 1; side += 2) {
+            AddImage(
+                *Node(side < 0 ? "CheekL" : "CheekR", f, {side * 210.0f, -50.0f}, {90.0f, 60.0f}),
+                Sprite::Circle(90.0f), Color{1.0f, 0.55f, 0.55f, 0.7f});
+        }
     } else {
-        const Vector2 mouth = variant == 1 ? Vector2(110.0f, 110.0f) : Vector2(240.0f, 44.0f);
-        AddImage(*Node("Mouth", f, {0.0f, -170.0f}, mouth),
-                 variant == 1 ? Sprite::Circle(110.0f) : Sprite::RoundedRect(mouth, 22.0f), ink);
+        // Brows raised at the middle and dropping outwards.
+        for (int side = -1; side <= 1; side += 2) {
+            RectTransform* brow =
+                Node(side < 0 ? "BrowL" : "BrowR", f, {side * 135.0f, 195.0f}, {140.0f, 34.0f});
+            AddImage(*brow, Sprite::RoundedRect({140.0f, 34.0f}, 17.0f), ink);
+            brow->Owner().SetLocalEulerAngles({0.0f, 0.0f, side * -22.0f});
+        }
+        AddImage(*Node("Mouth", f, {0.0f, -150.0f}, {300.0f, 300.0f}), pictures.frown, ink);
+        if (variant > 0) {
+            AddImage(*Node("Tear", f, {-140.0f, -5.0f}, {60.0f, 90.0f}), Sprite::Circle(60.0f),
+                     Color{0.3f, 0.55f, 1.0f, 0.95f});
+        }
         if (variant == 2) {
-            AddImage(*Node("Tear", f, {-130.0f, -10.0f}, {60.0f, 90.0f}), Sprite::Circle(60.0f),
-                     Color{0.35f, 0.65f, 1.0f, 0.9f});
+            AddImage(*Node("Tear2", f, {140.0f, -40.0f}, {50.0f, 75.0f}), Sprite::Circle(50.0f),
+                     Color{0.3f, 0.55f, 1.0f, 0.95f});
         }
     }
     face->Owner().SetActive(variant == 0);

@@ -40,28 +40,29 @@ Material Surface(const char* name, Color color, float metallic, float smoothness
                     .smoothness = smoothness};
 }
 
+// Matte wood and stone, then metals that shine more and more, then gems that glow.
+const std::array<SwordRung, kSwordModelCount> kLadder{{
+    {"Wood", {0.46f, 0.28f, 0.15f}, {0.32f, 0.2f, 0.1f}, 0.0f, 0.2f, {1.0f, 1.0f, 1.0f}, 0.0f},
+    {"Stone", {0.5f, 0.5f, 0.5f}, {0.36f, 0.35f, 0.34f}, 0.05f, 0.3f, {0.8f, 0.85f, 1.0f}, 0.03f},
+    {"Bronze", {0.95f, 0.55f, 0.2f}, {0.55f, 0.3f, 0.12f}, 0.7f, 0.6f, {1.0f, 0.55f, 0.2f}, 0.06f},
+    {"Iron", {0.64f, 0.68f, 0.76f}, {0.3f, 0.3f, 0.34f}, 0.8f, 0.65f, {0.7f, 0.8f, 1.0f}, 0.09f},
+    {"Steel", {0.84f, 0.89f, 0.96f}, {0.36f, 0.44f, 0.6f}, 0.9f, 0.8f, {0.7f, 0.85f, 1.0f}, 0.13f},
+    {"Silver", {0.96f, 0.97f, 1.0f}, {0.25f, 0.4f, 0.92f}, 0.95f, 0.9f, {0.85f, 0.9f, 1.0f}, 0.19f},
+    {"Gold", {1.0f, 0.8f, 0.26f}, {0.82f, 0.14f, 0.18f}, 1.0f, 0.9f, {1.0f, 0.75f, 0.2f}, 0.3f},
+    {"Crystal", {0.5f, 0.9f, 1.0f}, {0.9f, 0.95f, 1.0f}, 0.3f, 1.0f, {0.3f, 0.85f, 1.0f}, 0.38f},
+    {"Flame", {0.92f, 0.12f, 0.05f}, {1.0f, 0.8f, 0.3f}, 0.3f, 0.9f, {1.0f, 0.22f, 0.03f}, 0.85f},
+}};
+
 }  // namespace
 
+const SwordRung& SwordRungOf(int band) {
+    return kLadder[static_cast<std::size_t>(std::clamp(band, 0, kSwordModelCount - 1))];
+}
+
 SwordLook SwordLookOf(int band) {
-    struct Style {
-        Color blade;
-        Color guard;
-        float metallic;
-        Color glow;
-    };
-    static const std::array<Style, 9> kStyles{{
-        {{0.46f, 0.30f, 0.16f, 1}, {0.32f, 0.2f, 0.1f, 1}, 0.0f, {0, 0, 0, 1}},
-        {{0.5f, 0.52f, 0.55f, 1}, {0.36f, 0.34f, 0.32f, 1}, 0.0f, {0, 0, 0, 1}},
-        {{0.9f, 0.46f, 0.14f, 1}, {0.6f, 0.3f, 0.1f, 1}, 0.8f, {0.06f, 0.02f, 0.0f, 1}},
-        {{0.42f, 0.46f, 0.56f, 1}, {0.25f, 0.26f, 0.32f, 1}, 0.8f, {0, 0, 0, 1}},
-        {{0.9f, 0.93f, 0.98f, 1}, {0.85f, 0.65f, 0.2f, 1}, 0.9f, {0.05f, 0.05f, 0.07f, 1}},
-        {{1.0f, 0.78f, 0.2f, 1}, {0.75f, 0.15f, 0.15f, 1}, 1.0f, {0.18f, 0.12f, 0.0f, 1}},
-        {{0.45f, 0.9f, 1.0f, 1}, {0.85f, 0.9f, 1.0f, 1}, 0.4f, {0.12f, 0.32f, 0.42f, 1}},
-        {{1.0f, 0.25f, 0.12f, 1}, {0.16f, 0.1f, 0.08f, 1}, 0.5f, {0.5f, 0.1f, 0.0f, 1}},
-        {{0.72f, 0.38f, 1.0f, 1}, {1.0f, 0.82f, 0.3f, 1}, 0.6f, {0.4f, 0.16f, 0.6f, 1}},
-    }};
-    const int b = std::clamp(band, 0, 8);
-    const Style& style = kStyles[b];
+    const int b = std::clamp(band, 0, kSwordModelCount - 1);
+    const SwordRung& rung = SwordRungOf(b);
+    const Color glow(rung.glowTint * rung.glow, 1.0f);
     const float length = 6.6f + 0.3f * static_cast<float>(b);
     const float width = 0.55f + 0.06f * static_cast<float>(b);
     const float thick = 0.14f + 0.01f * static_cast<float>(b);
@@ -117,10 +118,10 @@ SwordLook SwordLookOf(int band) {
     look.bladeLength = length;
     look.mesh = MakeMesh(std::move(mesh));
     look.materials = {
-        Surface("Blade", style.blade, style.metallic, b < 2 ? 0.2f : 0.8f, style.glow),
-        Surface("Guard", style.guard, std::min(1.0f, style.metallic + 0.2f), 0.6f),
+        Surface(rung.name, Color(rung.blade, 1.0f), rung.metallic, rung.smoothness, glow),
+        Surface("Guard", Color(rung.guard, 1.0f), std::min(1.0f, rung.metallic + 0.2f), 0.6f),
         Surface("Grip", {0.3f, 0.18f, 0.12f, 1}, 0.0f, 0.2f),
-        Surface("Pommel", b >= 5 ? style.blade : style.guard, 0.6f, 0.8f, style.glow),
+        Surface("Pommel", Color(b >= 5 ? rung.blade : rung.guard, 1.0f), 0.6f, 0.8f, glow),
     };
     return look;
 }

@@ -95,7 +95,7 @@ TEST_F(ScreenshotTest, TheFrameShowsTheBackgroundTheLitBoxTheImageAndTheLabel) {
     ASSERT_EQ(png.height, kHeight);
     EXPECT_GT(render->Device()->DrawCalls(), 0);
 
-    const Vector3 sky = Vector3(render->backgroundColor) * 255.0f;
+    const Vector3 sky = Vector3(render->environment.backgroundColor) * 255.0f;
     const Vector3 corner = Pixel(png, 5, 300);
     EXPECT_NEAR(corner.r, sky.r, 1.5f);
     EXPECT_NEAR(corner.g, sky.g, 1.5f);
@@ -103,7 +103,7 @@ TEST_F(ScreenshotTest, TheFrameShowsTheBackgroundTheLitBoxTheImageAndTheLabel) {
     // Above the horizon the sky deepens towards its upper colour.
     const Vector3 high = Pixel(png, 5, kHeight - 3);
     EXPECT_LT(high.r, corner.r - 10.0f);
-    EXPECT_GT(high.r, render->skyColor.r * 255.0f);
+    EXPECT_GT(high.r, render->environment.skyColor.r * 255.0f);
 
     // The box's front face (towards the camera) and its top: red, lit, the top the brighter.
     const Vector2 front = ScreenOf({0.0f, 0.5f, -0.6f});

@@ -15,6 +15,8 @@ struct DirectionalLight {
     Vector3 direction{-0.35f, -1.0f, 0.45f};  // the way the light travels
     Color color{1.0f, 0.97f, 0.92f, 1.0f};
     float intensity = 1.0f;
+
+    bool operator==(const DirectionalLight&) const = default;
 };
 
 struct MeshDraw {

@@ -80,11 +80,18 @@ void RenderModule::Register(Volume* volume) {
     AddUnique(volumes_, volume);
 }
 
+// Enabled again, a lighting moves to the end: the one enabled last is seen.
+void RenderModule::Register(Lighting* lighting) {
+    std::erase_if(lightings_, [lighting](const Ref<Lighting>& l) { return l.Get() == lighting; });
+    lightings_.emplace_back(lighting);
+}
+
 void RenderModule::Unregister(const Object* object) {
     RemoveObject(renderers_, object);
     RemoveObject(particles_, object);
     RemoveObject(trails_, object);
     RemoveObject(volumes_, object);
+    RemoveObject(lightings_, object);
 }
 
 void RenderModule::OnRender() {
@@ -125,15 +132,23 @@ Vignette RenderModule::CurrentVignette() const {
     return result;
 }
 
+const Environment& RenderModule::CurrentEnvironment() const {
+    for (auto it = lightings_.rbegin(); it != lightings_.rend(); ++it) {
+        if (const Lighting* l = it->Get(); l && l->IsActiveAndEnabled()) return l->environment;
+    }
+    return environment;
+}
+
 const RenderFrame& RenderModule::BuildFrame() {
     frame_.width = std::max(1, Screen::Width());
     frame_.height = std::max(1, Screen::Height());
-    frame_.clearColor = backgroundColor;
-    frame_.skyColor = skyColor;
-    frame_.light = light;
-    frame_.light.direction = glm::normalize(light.direction);
-    frame_.ambient = ambientLight;
-    frame_.fogDensity = fogDensity;
+    const Environment& seen = CurrentEnvironment();
+    frame_.clearColor = seen.backgroundColor;
+    frame_.skyColor = seen.skyColor;
+    frame_.light = seen.light;
+    frame_.light.direction = glm::normalize(seen.light.direction);
+    frame_.ambient = seen.ambientLight;
+    frame_.fogDensity = seen.fogDensity;
     CollectCamera();
     CollectMeshes();
     CollectParticles();

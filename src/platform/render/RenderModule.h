@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
+#include "platform/render/Lighting.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/ui/UiModule.h"
 
@@ -25,13 +26,8 @@ class RenderModule : public EngineModule {
   public:
     static RenderModule& Get();
 
-    DirectionalLight light;
-    Color ambientLight{0.42f, 0.44f, 0.5f, 1.0f};
-    // The sky: backgroundColor at the horizon (and the fog's colour), skyColor straight up.
-    Color backgroundColor{0.62f, 0.78f, 0.92f, 1.0f};
-    Color skyColor{0.27f, 0.5f, 0.86f, 1.0f};
-    // Per world unit: at 1 / fogDensity units a surface is about two thirds sky.
-    float fogDensity = 0.012f;
+    // The environment of a scene without a Lighting of its own.
+    Environment environment;
     // One line of the system over everything at the top of the screen; empty: none.
     std::string notice;
 
@@ -47,6 +43,8 @@ class RenderModule : public EngineModule {
     const RenderFrame& BuildFrame();
     // The vignette of every enabled volume, blended by weight in priority order.
     Vignette CurrentVignette() const;
+    // The environment frames are drawn in now: the last enabled Lighting's, else the module's.
+    const Environment& CurrentEnvironment() const;
 
     // A different seed for each new particle effect, the same sequence in every run.
     uint32_t NextEffectSeed();
@@ -55,6 +53,7 @@ class RenderModule : public EngineModule {
     void Register(ParticleEffect* effect);
     void Register(TrailRenderer* trail);
     void Register(Volume* volume);
+    void Register(Lighting* lighting);
     void Unregister(const Object* object);
 
     void OnRender() override;
@@ -74,6 +73,7 @@ class RenderModule : public EngineModule {
     std::vector<Ref<ParticleEffect>> particles_;
     std::vector<Ref<TrailRenderer>> trails_;
     std::vector<Ref<Volume>> volumes_;
+    std::vector<Ref<Lighting>> lightings_;
     std::vector<Ref<Camera>> cameras_;
     std::vector<UiDrawItem> uiScratch_;
     uint32_t effectSeeds_ = 0;

@@ -1,0 +1,129 @@
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/SwordModels.h"
+#include "platform/render/Lighting.h"
+#include "platform/render/RenderModule.h"
+#include "shell/ShellFixture.h"
+
+using platform::Color;
+using platform::SceneObject;
+
+namespace {
+
+float Brightness(Color c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+}
+
+TEST(SwordLadderTest, TheNineLooksClimbFromWoodToFlameEachGlowingMoreThanTheLast) {
+    const char* const kNames[content::kSwordModelCount] = {
+        "Wood", "Stone", "Bronze", "Iron", "Steel", "Silver", "Gold", "Crystal", "Flame"};
+    float lastGlow = -1.0f;
+    float lastLength = 0.0f;
+    for (int band = 0; band < content::kSwordModelCount; ++band) {
+        const content::SwordLook look = content::SwordLookOf(band);
+        ASSERT_FALSE(look.materials.empty());
+        // The blade is made of the rung's material, and it is the pommel's glow too.
+        EXPECT_EQ(look.materials.front().name, kNames[band]) << band;
+        EXPECT_EQ(content::SwordRungOf(band).name, std::string(kNames[band]));
+        const float glow = Brightness(look.materials.front().emission);
+        EXPECT_GT(glow, lastGlow) << kNames[band] << " glows no more than the look before";
+        EXPECT_GT(look.bladeLength, lastLength) << kNames[band];
+        lastGlow = glow;
+        lastLength = look.bladeLength;
+    }
+    EXPECT_EQ(Brightness(content::SwordLookOf(0).materials.front().emission), 0.0f)
+        << "the first look does not glow at all";
+}
+
+// The level-end faces as the player sees them, and the forge rooms.
+class LooksTest : public ShellFixture {
+  protected:
+    // The mouth's stroke, rows top first: true when its ends sit higher than its middle.
+    static bool CornersUp(const platform::Sprite& sprite) {
+        const std::vector<uint8_t>& rgba = sprite.Pixels();
+        const int n = sprite.pixelWidth;
+        auto meanRow = [&](int column) {
+            float sum = 0.0f;
+            int count = 0;
+            for (int row = 0; row < n; ++row) {
+                if (rgba[static_cast<std::size_t>((row * n + column) * 4 + 3)] < 128) continue;
+                sum += static_cast<float>(row);
+                ++count;
+            }
+            return count == 0 ? NAN : sum / static_cast<float>(count);
+        };
+        int left = 0;
+        while (left < n && std::isnan(meanRow(left)))
+            ++left;
+        int right = n - 1;
+        while (right > left && std::isnan(meanRow(right)))
+            --right;
+        const float corners = (meanRow(left) + meanRow(right)) * 0.5f;
+        return corners < meanRow((left + right) / 2);
+    }
+    static std::vector<const platform::Sprite*> Mouths(const SceneObject& holder) {
+        std::vector<const platform::Sprite*> mouths;
+        for (const auto& face : holder.Children()) {
+            SceneObject* mouth = face->Find("Mouth");
+            EXPECT_NE(mouth, nullptr) << face->Name();
+            if (mouth) mouths.push_back(mouth->GetComponent<platform::Image>()->sprite.get());
+        }
+        return mouths;
+    }
+
+    struct Room {
+        platform::Environment environment;
+        std::set<std::string> props;
+    };
+    Room RoomOf(int build) {
+        Launch(build);
+        Room room{platform::RenderModule::Get().CurrentEnvironment(), {}};
+        SceneObject* props = Find("Props");
+        EXPECT_NE(props, nullptr) << build;
+        if (props) {
+            for (const auto& prop : props->Children())
+                room.props.insert(prop->Name());
+        }
+        return room;
+    }
+};
+
+TEST_F(LooksTest, EveryCompleteFaceSmilesAndEveryFailFaceFrowns) {
+    Launch(1);
+    InGameUI& ui = *InGameUI::instance;
+    const struct {
+        SceneObject* holder;
+        bool smiling;
+    } kCases[] = {{ui.happyEmojisHolder.Get(), true}, {ui.sadEmojisHolder.Get(), false}};
+    for (const auto& c : kCases) {
+        const std::vector<const platform::Sprite*> mouths = Mouths(*c.holder);
+        EXPECT_EQ(mouths.size(), c.holder->Children().size());
+        for (const platform::Sprite* mouth : mouths) {
+            ASSERT_NE(mouth, nullptr);
+            ASSERT_GT(mouth->pixelWidth, 0) << mouth->name;
+            EXPECT_EQ(CornersUp(*mouth), c.smiling) << mouth->name << " in " << c.holder->Name();
+        }
+    }
+}
+
+TEST_F(LooksTest, TheThreeForgesAreLitAndFurnishedEachInTheirOwnWay) {
+    const Room rooms[] = {RoomOf(2), RoomOf(4), RoomOf(6)};
+    for (int a = 0; a < 3; ++a) {
+        EXPECT_FALSE(rooms[a].props.empty()) << "forge " << 2 * a + 2;
+        for (int b = a + 1; b < 3; ++b) {
+            EXPECT_NE(rooms[a].environment.light, rooms[b].environment.light)
+                << "forges " << 2 * a + 2 << " and " << 2 * b + 2;
+            EXPECT_NE(rooms[a].environment.ambientLight, rooms[b].environment.ambientLight);
+            EXPECT_NE(rooms[a].props, rooms[b].props);
+        }
+    }
+    // A run after the last forge is not seen in the forge's night.
+    Launch(1);
+    EXPECT_EQ(platform::RenderModule::Get().CurrentEnvironment(),
+              platform::RenderModule::Get().environment);
+}
+
+}  // namespace
