@@ -42,16 +42,15 @@ Vector3 RoadPoint(const Spline& track, float d) {
     return d >= 0.0f ? track.PointAt(d) : track.PointAt(0.0f) + track.DirectionAt(0.0f) * d;
 }
 
-// The path as one strip along the spline with its two side walls; every other band a shade
-// darker, so the motion reads.
-void BuildPath(const Spline& track) {
+// The road from `from` to `to` along the spline as one strip with its two side walls; every other
+// band a shade darker, so the motion reads.
+SceneObject* BuildRoad(const char* name, const Spline& track, float from, float to) {
     Mesh light;
     Mesh dark;
-    const float length = track.Length() + kLeadIn;
-    const int steps = static_cast<int>(std::ceil(length / 2.0f));
+    const int steps = static_cast<int>(std::ceil((to - from) / 2.0f));
     for (int i = 0; i < steps; ++i) {
-        const float d0 = length * static_cast<float>(i) / static_cast<float>(steps) - kLeadIn;
-        const float d1 = length * static_cast<float>(i + 1) / static_cast<float>(steps) - kLeadIn;
+        const float d0 = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+        const float d1 = from + (to - from) * static_cast<float>(i + 1) / static_cast<float>(steps);
         const Vector3 p0 = RoadPoint(track, d0);
         const Vector3 p1 = RoadPoint(track, d1);
         const Vector3 r0 = RightOf(track.DirectionAt(std::max(d0, 0.0f))) * kHalfWidth;
@@ -65,11 +64,17 @@ void BuildPath(const Spline& track) {
     Mesh path;
     path.Append(light);
     path.Append(dark, Matrix4(1.0f), true);
-    SceneObject* object = SceneObject::Create("Track");
+    SceneObject* object = SceneObject::Create(name);
     auto* renderer = object->AddComponent<MeshRenderer>(MakeMesh(std::move(path)));
     renderer->materials = {
         Material{.name = "Path", .color = {0.78f, 0.7f, 0.55f, 1}, .smoothness = 0.15f},
         Material{.name = "PathEdge", .color = {0.58f, 0.5f, 0.4f, 1}, .smoothness = 0.15f}};
+    return object;
+}
+
+void BuildPath(const Spline& track) {
+    SceneObject* object = BuildRoad("Track", track, 0.0f, track.Length());
+    BuildRoad("RoadBehind", track, -kLeadIn, 0.0f);
 
     // The ground a fallen sword lands on.
     for (float d = 0.0f; d < track.Length(); d += 8.0f) {
