@@ -134,11 +134,19 @@ try {
   if (colours < 20) fail(`the canvas looks blank (${colours} colours on the screen)`);
 
   await page.touchscreen.tap(270, 480);
-  const coins = await waitFor('coins after swiping through the first enemy', async () => {
+  await waitFor('coins after swiping through the first enemy', async () => {
     for (const fromBottom of [1, -1]) await swipe(page, fromBottom);
-    const held = await dumpedCoins(page);
-    return held > 0 ? held : null;
+    return (await dumpedCoins(page)) > 0;
   }, 45);
+  // The counter takes the coins one flight at a time: the credit is over once it stays put.
+  let coins = await dumpedCoins(page);
+  await waitFor('the coin counter to settle', async () => {
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const now = await dumpedCoins(page);
+    const settled = now === coins;
+    coins = now;
+    return settled;
+  });
   const frameMs = await page.evaluate(() => Module.fsFrameMs.slice());
   frameMs.sort((a, b) => a - b);
 
@@ -152,6 +160,26 @@ try {
     };
     open.onerror = () => resolve(0);
   })).then((saved) => saved === coins));
+
+  // Hidden, as a phone's browser in the background, the game stands still; shown, it goes on.
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+    Object.defineProperty(document, 'visibilityState', {configurable: true,
+      get: () => (hidden ? 'hidden' : 'visible')});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const dumpTime = async () => {
+    const from = lines.length;
+    await page.evaluate(() => Module.fsDump());
+    return (await waitFor('store line', lineAfter(from, (l) => l.kind === 'store'))).t;
+  };
+  await setHidden(true);
+  const hiddenAt = await dumpTime();
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const hiddenLater = await dumpTime();
+  if (hiddenLater !== hiddenAt) fail(`the hidden page's game ran on from ${hiddenAt} s to ${hiddenLater} s`);
+  await setHidden(false);
+  await waitFor('the game going on once shown', async () => (await dumpTime()) > hiddenAt, 5);
 
   const beforeReload = lines.length;
   await page.reload();
