@@ -34,6 +34,17 @@ async function waitFor(what, test, seconds = kStepSeconds) {
 
 const lineAfter = (from, match) => () => lines.slice(from).find(match);
 
+function listen(message) {
+  const text = message.text();
+  console_.push(text);
+  try {
+    const line = JSON.parse(text);
+    if (line && typeof line.kind === 'string') lines.push(line);
+  } catch {
+    // Not one of the game's lines: kept in the console for a failure's report.
+  }
+}
+
 function serve(folder) {
   const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
     '.ttf': 'font/ttf'};
@@ -113,16 +124,7 @@ const browser = await puppeteer.launch({
 try {
   const page = await browser.newPage();
   await page.setViewport({width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
-  page.on('console', (message) => {
-    const text = message.text();
-    console_.push(text);
-    try {
-      const line = JSON.parse(text);
-      if (line && typeof line.kind === 'string') lines.push(line);
-    } catch {
-      // Not one of the game's lines: kept in the console for a failure's report.
-    }
-  });
+  page.on('console', listen);
   page.on('pageerror', (error) => console_.push(`page error: ${error.message}`));
 
   const started = Date.now();
@@ -187,6 +189,25 @@ try {
     lineAfter(beforeReload, (l) => l.kind === 'event' && l.name === 'level_started'));
   const reloaded = await dumpedCoins(page);
   if (reloaded !== coins) fail(`${coins} coins were credited, the reloaded page has ${reloaded}`);
+
+  // A browser that refuses its storage: the game says so, plays on and keeps the coins.
+  const refusing = await browser.createBrowserContext();
+  const refused = await refusing.newPage();
+  await refused.setViewport({width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  await refused.evaluateOnNewDocument(() => {
+    IDBFactory.prototype.open = () => {
+      throw new DOMException('storage denied by the test', 'SecurityError');
+    };
+  });
+  refused.on('console', listen);
+  const beforeRefusal = lines.length;
+  await refused.goto(url);
+  const logged = (words) => lineAfter(beforeRefusal, (l) => l.kind === 'log' && l.text.includes(words));
+  await waitFor('the storage-unavailable warning', logged("the browser's storage is unavailable"));
+  await refused.keyboard.press('Space');
+  await waitFor("the can't-be-saved warning", logged("progress can't be saved"));
+  if ((await dumpedCoins(refused)) !== 80) fail('the coins of a page that cannot save were not kept');
+  await refusing.close();
 
   const errors = console_.filter((l) => l.startsWith('page error:') || l.includes('"kind":"error"'));
   if (errors.length > 0) fail(`the page reported errors:\n${errors.join('\n')}`);

@@ -45,12 +45,18 @@ Decimal Shortest(T value) {
     return decimal;
 }
 
-std::string Fixed(const Decimal& d) {
+// Without a fraction the digits are the value's own, all of them (1e23 is 99999999999999991611392),
+// as every standard library writes it.
+template <class T>
+std::string Fixed(T value, const Decimal& d) {
     const int count = static_cast<int>(d.digits.size());
+    if (d.exponent >= count - 1) {
+        char text[400];
+        std::snprintf(text, sizeof text, "%.0f", static_cast<double>(value));
+        return text;
+    }
     if (d.exponent < 0)
         return "0." + std::string(static_cast<std::size_t>(-d.exponent - 1), '0') + d.digits;
-    if (d.exponent >= count - 1)
-        return d.digits + std::string(static_cast<std::size_t>(d.exponent - (count - 1)), '0');
     return d.digits.substr(0, static_cast<std::size_t>(d.exponent + 1)) + "." +
            d.digits.substr(static_cast<std::size_t>(d.exponent + 1));
 }
@@ -84,7 +90,7 @@ std::to_chars_result Format(char* first, char* last, T value, int format) {
             text + (format == static_cast<int>(std::chars_format::scientific) ? "0e+00" : "0"));
     }
     const Decimal d = Shortest(magnitude);
-    const std::string fixed = Fixed(d);
+    const std::string fixed = Fixed(magnitude, d);
     const std::string scientific = Scientific(d);
     switch (format) {
         case static_cast<int>(std::chars_format::fixed):

@@ -112,8 +112,15 @@ struct PageEvents {
     }
 
     static EM_BOOL Key(int type, const EmscriptenKeyboardEvent* e, void* data) {
-        if (e->repeat || !KeyFor(e->code)) return EM_FALSE;
-        static_cast<Page*>(data)->Key(e->code, type == EMSCRIPTEN_EVENT_KEYDOWN);
+        const std::optional<KeyCode> key = KeyFor(e->code);
+        if (!key) return EM_FALSE;
+        if (e->repeat) return EM_TRUE;
+        InputModule& input = *static_cast<Page*>(data)->input_;
+        if (type == EMSCRIPTEN_EVENT_KEYDOWN) {
+            input.KeyDown(*key);
+        } else {
+            input.KeyUp(*key);
+        }
         return EM_TRUE;
     }
 
@@ -185,15 +192,6 @@ void Page::Connect(Engine& engine, InputModule& input) {
 Vector2 Page::Pixels(double x, double y) const {
     return Vector2(static_cast<float>(x * pixelWidth_ / cssWidth_),
                    static_cast<float>(pixelHeight_ - y * pixelHeight_ / cssHeight_));
-}
-
-void Page::Key(const char* code, bool down) {
-    const std::optional<KeyCode> key = KeyFor(code);
-    if (down) {
-        input_->KeyDown(*key);
-    } else {
-        input_->KeyUp(*key);
-    }
 }
 
 void Page::SetHidden(bool hidden) {

@@ -45,7 +45,6 @@ class Page {
     // A point on the canvas (CSS pixels from the top left) in the input's pixels.
     Vector2 Pixels(double x, double y) const;
     void SetHidden(bool hidden);
-    void Key(const char* code, bool down);
 
     friend struct PageEvents;
 
