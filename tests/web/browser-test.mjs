@@ -183,10 +183,23 @@ try {
   await setHidden(false);
   await waitFor('the game going on once shown', async () => (await dumpTime()) > hiddenAt, 5);
 
+  // A record the game cannot read, as another build or a hand edit might leave it: named, and
+  // nothing else lost.
+  await page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('forgeslice');
+    open.onsuccess = () => {
+      const transaction = open.result.transaction('values', 'readwrite');
+      transaction.objectStore('values').put({k: 'brokenRecord', t: 'x', v: [1]});
+      transaction.oncomplete = resolve;
+    };
+  }));
+
   const beforeReload = lines.length;
   await page.reload();
   await waitFor('level_started after the reload',
     lineAfter(beforeReload, (l) => l.kind === 'event' && l.name === 'level_started'));
+  await waitFor('a warning naming the unreadable record', lineAfter(beforeReload,
+    (l) => l.kind === 'log' && l.text.includes('"brokenRecord" is not an int, float or text')));
   const reloaded = await dumpedCoins(page);
   if (reloaded !== coins) fail(`${coins} coins were credited, the reloaded page has ${reloaded}`);
 

@@ -1,5 +1,6 @@
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -55,11 +56,8 @@ bool TextRasterizer::Render(std::string_view text, int pixelSize, UiTextAlign al
                             std::vector<uint8_t>& rgba, int& width, int& height) {
     if (text.empty()) return false;
     const std::string line(text);
-    const int size = fs_text_draw(line.c_str(),
-                                  pixelSize < 4     ? 4
-                                  : pixelSize > 256 ? 256
-                                                    : pixelSize,
-                                  static_cast<int>(align));
+    const int size =
+        fs_text_draw(line.c_str(), std::clamp(pixelSize, 4, 256), static_cast<int>(align));
     if (size == 0) return false;
     width = size >> 16;
     height = size & 0xFFFF;

@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -67,16 +69,24 @@ class BrowserSave final : public StoreBackend {
     StoreValues Load() override {
         fs_save_load();
         // Made by fs_save_load: {unavailable: null or why, values: [[key, type, value]]}.
-        const Json saved = Json::parse(TakeText());
+        const Json saved = Json::parse(TakeText(), nullptr, false);
         StoreValues values;
+        if (saved.is_discarded()) {
+            Log::Warning(
+                "Store: the browser's saved values cannot be read as text; they are "
+                "left as they are and the game starts fresh");
+            return values;
+        }
         if (const Json& unavailable = saved.at("unavailable"); unavailable.is_string()) {
             Log::Warning("Store: the browser's storage is unavailable (" +
                          unavailable.get<std::string>() +
                          "): progress is kept only while the page is open");
         }
         for (const Json& record : saved.at("values")) {
-            const std::string key = record.at(0).get<std::string>();
-            if (auto value = ReadValue(record.at(1), record.at(2))) {
+            const std::string key =
+                record.at(0).is_string() ? record.at(0).get<std::string>() : record.at(0).dump();
+            if (auto value = record.at(0).is_string() ? ReadValue(record.at(1), record.at(2))
+                                                      : std::nullopt) {
                 values.emplace(key, std::move(*value));
             } else {
                 Log::Warning("Store: the saved record \"" + key +
