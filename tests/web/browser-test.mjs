@@ -203,6 +203,14 @@ try {
   const reloaded = await dumpedCoins(page);
   if (reloaded !== coins) fail(`${coins} coins were credited, the reloaded page has ${reloaded}`);
 
+  // A phone's browser may take the graphics away: the page says to reload, which loses nothing.
+  await page.evaluate(() => document.getElementById('canvas').getContext('webgl2')
+    .getExtension('WEBGL_lose_context').loseContext());
+  await waitFor('the lost-graphics message', () => page.evaluate(() => {
+    const message = document.getElementById('message');
+    return message.style.display === 'flex' && message.textContent.includes('reload the page');
+  }), 5);
+
   // A browser that refuses its storage: the game says so, plays on and keeps the coins.
   const refusing = await browser.createBrowserContext();
   const refused = await refusing.newPage();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <optional>
 
 #include "platform/core/Engine.h"
@@ -124,6 +125,15 @@ struct PageEvents {
         return EM_TRUE;
     }
 
+    // The game's meshes and textures went with the context; the save is current to the last
+    // frame, so a reload loses nothing.
+    static EM_BOOL ContextLost(int, const void*, void*) {
+        emscripten_cancel_main_loop();
+        std::cerr << "forgeslice: the browser took the game's graphics away; reload the page to "
+                     "play on (your progress is saved)\n";
+        return EM_TRUE;
+    }
+
     static EM_BOOL Visibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
         static_cast<Page*>(data)->SetHidden(e->hidden);
         return EM_FALSE;
@@ -187,6 +197,7 @@ void Page::Connect(Engine& engine, InputModule& input) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, PageEvents::Key);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, PageEvents::Key);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, PageEvents::Visibility);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, PageEvents::ContextLost);
 }
 
 Vector2 Page::Pixels(double x, double y) const {

@@ -15,7 +15,8 @@ namespace platform::web {
 
 // The page's canvas (#canvas) with its WebGL 2 context, which the OpenGL ES 3 device draws into.
 // Mouse and touch (the first finger down, as on a phone) and keys feed the input module; the
-// page hidden pauses the engine's application and shown again resumes it.
+// page hidden pauses the engine's application and shown again resumes it. A lost WebGL context
+// stops the frames with a message on the page.
 class Page {
   public:
     // Null with `error` set when the browser gives no WebGL 2 context.
