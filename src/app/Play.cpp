@@ -10,6 +10,7 @@
 #include "app/InputScript.h"
 #include "app/PlayOptions.h"
 #include "app/SafeAreaOption.h"
+#include "app/SavingNotice.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimOutput.h"
 #include "content/RunLayout.h"
@@ -40,17 +41,6 @@ using platform::Engine;
 
 constexpr int kBadUse = 2;
 constexpr double kMaxFrameSeconds = 0.1;
-
-// The player is told while progress cannot be saved, and the notice goes once it can.
-void ShowSavingNotice() {
-    const std::string_view problem = platform::StoreModule::Get().SavingProblem();
-    std::string& notice = platform::RenderModule::Get().notice;
-    if (problem.empty()) {
-        notice.clear();
-    } else if (!notice.ends_with(problem)) {
-        notice = "Progress can't be saved: " + std::string(problem);
-    }
-}
 
 int RunWindow(Engine& engine, platform::sdl::Window& window, platform::InputModule& input,
               const std::optional<platform::ScreenInsets>& safeArea) {

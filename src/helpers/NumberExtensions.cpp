@@ -51,7 +51,8 @@ std::string FormatMagnitude(F value, int decimals) {
     std::array<char, 400> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                       std::fabs(value), std::chars_format::fixed);
-    const std::string_view text(buffer.data(), result.ptr);
+    const std::string_view text(buffer.data(),
+                                static_cast<std::size_t>(result.ptr - buffer.data()));
     const std::size_t point = text.find('.');
     std::string digits(text.substr(0, point));
     const std::string_view fraction =

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/core/Coroutine.h"
 #include "platform/core/Object.h"
 #include "platform/core/Sequence.h"
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -22,38 +23,50 @@ const char* const kFontPaths[] = {
 
 }  // namespace
 
-TextRasterizer::TextRasterizer() {
-    ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
-    if (!ready_) Log::Error(std::string("text cannot be drawn: ") + TTF_GetError());
-}
+struct TextRasterizer::Fonts {
+    Fonts() {
+        ready = TTF_WasInit() > 0 || TTF_Init() == 0;
+        if (!ready) Log::Error(std::string("text cannot be drawn: ") + TTF_GetError());
+    }
+    ~Fonts() {
+        for (auto& [size, font] : bySize) {
+            if (font) TTF_CloseFont(font);
+        }
+        if (ready) TTF_Quit();
+    }
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
 
-TextRasterizer::~TextRasterizer() {
-    for (auto& [size, font] : fonts_) {
-        if (font) TTF_CloseFont(font);
+    TTF_Font* Font(int pixelSize) {
+        auto it = bySize.find(pixelSize);
+        if (it != bySize.end()) return it->second;
+        TTF_Font* font = nullptr;
+        for (const char* path : kFontPaths) {
+            font = TTF_OpenFont(path, pixelSize);
+            if (font) break;
+        }
+        if (!font && !warned) {
+            warned = true;
+            Log::Error(
+                "no DejaVu font found (assets/fonts or /usr/share/fonts): texts are not drawn");
+        }
+        bySize[pixelSize] = font;
+        return font;
     }
-    if (ready_) TTF_Quit();
-}
 
-TTF_Font* TextRasterizer::Font(int pixelSize) {
-    auto it = fonts_.find(pixelSize);
-    if (it != fonts_.end()) return it->second;
-    TTF_Font* font = nullptr;
-    for (const char* path : kFontPaths) {
-        font = TTF_OpenFont(path, pixelSize);
-        if (font) break;
-    }
-    if (!font && !warned_) {
-        warned_ = true;
-        Log::Error("no DejaVu font found (assets/fonts or /usr/share/fonts): texts are not drawn");
-    }
-    fonts_[pixelSize] = font;
-    return font;
-}
+    bool ready = false;
+    bool warned = false;
+    std::map<int, TTF_Font*> bySize;
+};
+
+TextRasterizer::TextRasterizer() : fonts_(std::make_unique<Fonts>()) {}
+
+TextRasterizer::~TextRasterizer() = default;
 
 bool TextRasterizer::Render(std::string_view text, int pixelSize, UiTextAlign align,
                             std::vector<uint8_t>& rgba, int& width, int& height) {
-    if (!ready_ || text.empty()) return false;
-    TTF_Font* font = Font(std::clamp(pixelSize, 4, 256));
+    if (!fonts_->ready || text.empty()) return false;
+    TTF_Font* font = fonts_->Font(std::clamp(pixelSize, 4, 256));
     if (!font) return false;
     std::vector<SDL_Surface*> lines;
     width = 0;

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/render/UiDrawList.h"
 
-typedef struct _TTF_Font TTF_Font;
-
 namespace platform::gles {
 
 // Turns a text into white RGBA pixels (rows top first) with the game's font, one line per '\n'.
+// The desktop draws with SDL2_ttf (TextRasterizer.cpp), the browser with its 2D canvas
+// (web/CanvasText.cpp).
 class TextRasterizer {
   public:
     TextRasterizer();
@@ -24,11 +24,8 @@ class TextRasterizer {
                 int& width, int& height);
 
   private:
-    TTF_Font* Font(int pixelSize);
-
-    bool ready_ = false;
-    bool warned_ = false;
-    std::map<int, TTF_Font*> fonts_;
+    struct Fonts;  // the platform's open fonts
+    std::unique_ptr<Fonts> fonts_;
 };
 
 }  // namespace platform::gles

@@ -1,0 +1,251 @@
+// The browser build played in headless Chromium as on a phone (540x960 at two device pixels per
+// point, touch): the page draws, a tap starts the first run, swipes cut its first enemy, the
+// coins are credited and saved, and a reload finds them. Reads the game's console lines, the
+// JSON lines of `forgeslice sim`. Usage: node browser-test.mjs BUILD_DIR; on a failure it prints
+// the browser's console and exits 1.
+import http from 'node:http';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const buildDir = path.resolve(process.argv[2] || 'build/web');
+const chromium = process.env.FS_CHROMIUM || '/usr/bin/chromium';
+const kStepSeconds = 30;
+
+const console_ = [];
+const lines = [];
+
+class Failure extends Error {}
+
+function fail(message) {
+  throw new Failure(message);
+}
+
+async function waitFor(what, test, seconds = kStepSeconds) {
+  const end = Date.now() + seconds * 1000;
+  for (;;) {
+    const found = await test();
+    if (found) return found;
+    if (Date.now() > end) fail(`no ${what} within ${seconds} s`);
+    await new Promise((resolve) => setTimeout(resolve, 100));
+  }
+}
+
+const lineAfter = (from, match) => () => lines.slice(from).find(match);
+
+function listen(message) {
+  const text = message.text();
+  console_.push(text);
+  try {
+    const line = JSON.parse(text);
+    if (line && typeof line.kind === 'string') lines.push(line);
+  } catch {
+    // Not one of the game's lines: kept in the console for a failure's report.
+  }
+}
+
+function serve(folder) {
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+    '.ttf': 'font/ttf'};
+  const server = http.createServer((request, response) => {
+    const name = path.join(folder, path.normalize(decodeURIComponent(request.url.split('?')[0])));
+    const file = name.endsWith(path.sep) ? path.join(name, 'index.html') : name;
+    fs.readFile(file, (error, data) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
+      response.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// The screen's pixels in the page: how many different colours a grid over it meets.
+async function distinctColours(page) {
+  const png = await page.screenshot({encoding: 'base64'});
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const colours = new Set();
+    for (let y = 0; y < image.height; y += 16) {
+      for (let x = 0; x < image.width; x += 16) {
+        const i = (y * image.width + x) * 4;
+        colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+      }
+    }
+    return colours.size;
+  }, png);
+}
+
+// The coins the game holds, as its `dump` prints them.
+async function dumpedCoins(page) {
+  const from = lines.length;
+  await page.evaluate(() => Module.fsDump());
+  const store = await waitFor('store line', lineAfter(from, (l) => l.kind === 'store'));
+  const coins = store.values.Currency_Coins;
+  return coins ? Number(coins.value) : 0;
+}
+
+// One slash across the screen and back, as the sim scenario of a won run swipes (sim pixels
+// of a 1080x1920 screen are two device pixels per point here, y from the bottom).
+async function swipe(page, fromBottom) {
+  const point = (x, y) => ({x: x / 2, y: (1920 - y) / 2});
+  const path = [];
+  for (let i = 0; i <= 12; ++i) path.push(point(540 - 25 * i, 960 + fromBottom * (200 * i) / 12));
+  for (let i = 1; i <= 18; ++i) path.push(point(240 + (600 * i) / 18, 960 + fromBottom * (200 - (400 * i) / 18)));
+  await page.touchscreen.touchStart(path[0].x, path[0].y);
+  for (const p of path.slice(1)) {
+    await page.touchscreen.touchMove(p.x, p.y);
+    await new Promise((resolve) => setTimeout(resolve, 33));
+  }
+  await page.touchscreen.touchEnd();
+}
+
+const server = await serve(buildDir);
+const url = `http://127.0.0.1:${server.address().port}/`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'forgeslice-browser-'));
+const browser = await puppeteer.launch({
+  executablePath: chromium,
+  headless: true,
+  userDataDir: profile,
+  args: [
+    ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+    '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--autoplay-policy=no-user-gesture-required',
+  ],
+});
+try {
+  const page = await browser.newPage();
+  await page.setViewport({width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  page.on('console', listen);
+  page.on('pageerror', (error) => console_.push(`page error: ${error.message}`));
+
+  const started = Date.now();
+  await page.goto(url);
+  await waitFor('level_started line', lineAfter(0, (l) => l.kind === 'event' && l.name === 'level_started'));
+  const firstFrame = Date.now() - started;
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const colours = await distinctColours(page);
+  if (colours < 20) fail(`the canvas looks blank (${colours} colours on the screen)`);
+
+  await page.touchscreen.tap(270, 480);
+  await waitFor('coins after swiping through the first enemy', async () => {
+    for (const fromBottom of [1, -1]) await swipe(page, fromBottom);
+    return (await dumpedCoins(page)) > 0;
+  }, 45);
+  // The counter takes the coins one flight at a time: the credit is over once it stays put.
+  let coins = await dumpedCoins(page);
+  await waitFor('the coin counter to settle', async () => {
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const now = await dumpedCoins(page);
+    const settled = now === coins;
+    coins = now;
+    return settled;
+  });
+  const frameMs = await page.evaluate(() => Module.fsFrameMs.slice());
+  frameMs.sort((a, b) => a - b);
+
+  // Saved: the browser's storage holds the credited coins before the page goes.
+  await waitFor('coins in IndexedDB', () => page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('forgeslice');
+    open.onsuccess = () => {
+      const get = open.result.transaction('values').objectStore('values').get('Currency_Coins');
+      get.onsuccess = () => resolve(get.result ? Number(get.result.v) : 0);
+      get.onerror = () => resolve(0);
+    };
+    open.onerror = () => resolve(0);
+  })).then((saved) => saved === coins));
+
+  // Hidden, as a phone's browser in the background, the game stands still; shown, it goes on.
+  const setHidden = (hidden) => page.evaluate((hidden) => {
+    Object.defineProperty(document, 'hidden', {configurable: true, get: () => hidden});
+    Object.defineProperty(document, 'visibilityState', {configurable: true,
+      get: () => (hidden ? 'hidden' : 'visible')});
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const dumpTime = async () => {
+    const from = lines.length;
+    await page.evaluate(() => Module.fsDump());
+    return (await waitFor('store line', lineAfter(from, (l) => l.kind === 'store'))).t;
+  };
+  await setHidden(true);
+  const hiddenAt = await dumpTime();
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const hiddenLater = await dumpTime();
+  if (hiddenLater !== hiddenAt) fail(`the hidden page's game ran on from ${hiddenAt} s to ${hiddenLater} s`);
+  await setHidden(false);
+  await waitFor('the game going on once shown', async () => (await dumpTime()) > hiddenAt, 5);
+
+  // A record the game cannot read, as another build or a hand edit might leave it: named, and
+  // nothing else lost.
+  await page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('forgeslice');
+    open.onsuccess = () => {
+      const transaction = open.result.transaction('values', 'readwrite');
+      transaction.objectStore('values').put({k: 'brokenRecord', t: 'x', v: [1]});
+      transaction.oncomplete = resolve;
+    };
+  }));
+
+  const beforeReload = lines.length;
+  await page.reload();
+  await waitFor('level_started after the reload',
+    lineAfter(beforeReload, (l) => l.kind === 'event' && l.name === 'level_started'));
+  await waitFor('a warning naming the unreadable record', lineAfter(beforeReload,
+    (l) => l.kind === 'log' && l.text.includes('"brokenRecord" is not an int, float or text')));
+  const reloaded = await dumpedCoins(page);
+  if (reloaded !== coins) fail(`${coins} coins were credited, the reloaded page has ${reloaded}`);
+
+  // A phone's browser may take the graphics away: the page says to reload, which loses nothing.
+  await page.evaluate(() => document.getElementById('canvas').getContext('webgl2')
+    .getExtension('WEBGL_lose_context').loseContext());
+  await waitFor('the lost-graphics message', () => page.evaluate(() => {
+    const message = document.getElementById('message');
+    return message.style.display === 'flex' && message.textContent.includes('reload the page');
+  }), 5);
+
+  // A browser that refuses its storage: the game says so, plays on and keeps the coins.
+  const refusing = await browser.createBrowserContext();
+  const refused = await refusing.newPage();
+  await refused.setViewport({width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  await refused.evaluateOnNewDocument(() => {
+    IDBFactory.prototype.open = () => {
+      throw new DOMException('storage denied by the test', 'SecurityError');
+    };
+  });
+  refused.on('console', listen);
+  const beforeRefusal = lines.length;
+  await refused.goto(url);
+  const logged = (words) => lineAfter(beforeRefusal, (l) => l.kind === 'log' && l.text.includes(words));
+  await waitFor('the storage-unavailable warning', logged("the browser's storage is unavailable"));
+  await refused.keyboard.press('Space');
+  await waitFor("the can't-be-saved warning", logged("progress can't be saved"));
+  if ((await dumpedCoins(refused)) !== 80) fail('the coins of a page that cannot save were not kept');
+  await refusing.close();
+
+  const errors = console_.filter((l) => l.startsWith('page error:') || l.includes('"kind":"error"'));
+  if (errors.length > 0) fail(`the page reported errors:\n${errors.join('\n')}`);
+
+  const size = ['forgeslice.wasm', 'forgeslice.js', 'DejaVuSans-Bold.ttf', 'index.html']
+    .reduce((sum, f) => sum + fs.statSync(path.join(buildDir, f)).size, 0);
+  console.log(`browser test: passed: ${coins} coins credited and still there after a reload`);
+  console.log(`browser test: page ${(size / 1e6).toFixed(2)} MB, first frame after ${firstFrame} ms, ` +
+    `median frame ${frameMs[frameMs.length >> 1].toFixed(1)} ms over ${frameMs.length} run frames`);
+} catch (error) {
+  console.error(`browser test: FAILED: ${error instanceof Failure ? error.message : error.stack}`);
+  console.error('--- the browser console ---');
+  for (const line of console_) console.error(line);
+  console.error('--- end of the browser console ---');
+  process.exitCode = 1;
+} finally {
+  await browser.close();
+  server.close();
+  fs.rmSync(profile, {recursive: true, force: true});
+}
