@@ -113,7 +113,9 @@ void BuildSwipeHint(const Shell& shell) {
     SceneObject* root = shell.hud.Get();
     RectTransform* node =
         ui::Node("SwipeHint", root, {0.0f, 900.0f}, {2000.0f, 300.0f}, {0.5f, 0.0f});
-    ui::Label("Text", &node->Owner(), {0.0f, 0.0f}, {2000.0f, 300.0f}, "Swipe to slice!", 170.0f,
+    // On a shaded pill like the forge's hints: bare gold text is lost on the light road.
+    ui::AddImage(*node, Sprite::RoundedRect({1800.0f, 280.0f}, 140.0f), pal::kShade);
+    ui::Label("Text", &node->Owner(), {0.0f, 0.0f}, {1700.0f, 260.0f}, "Swipe to slice!", 150.0f,
               pal::kGold);
     node->Owner().SetSiblingIndex(root->Find("ProgressBar")->GetSiblingIndex() + 1);
     SceneObject* holder = SceneObject::Create("SwipeHintController");
