@@ -20,6 +20,9 @@ constexpr int kPickLayer = 6;
 constexpr int kDetectorLayer = 13;  // "Detector"
 // From a piece held at y 4 its detector reaches 4.3 down, past the pieces lying on the board.
 constexpr float kDetectorDepth = 4.6f;
+// Units and radians per second: pieces this slow may rest, once the whole pile is for two seconds.
+constexpr float kSleepSpeed = 1.6f;
+constexpr float kSleepSpin = 2.0f;
 
 ParticleEffect* AddBurst(SceneObject& object, Color color, int count, float speed) {
     auto* effect = object.AddComponent<ParticleEffect>();
@@ -44,6 +47,9 @@ SceneObject* BuildGradeModel(SceneObject* piece, int grade) {
     body->SetIsKinematic(true);
     body->SetDrag(0.4f);
     body->SetAngularDrag(1.5f);
+    // Restored pieces start piled inside one another; at the default thresholds the pile stays
+    // awake for about twelve seconds.
+    body->SetSleepThresholds(kSleepSpeed, kSleepSpin);
 
     SceneObject* pick = SceneObject::Create("Pick", model);
     pick->SetLayer(kPickLayer);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "PhysicsFixture.h"
+#include "platform/physics/PhysicsModule.h"
 #include "platform/setup/EngineSetup.h"
 
 using namespace platform;
@@ -148,6 +149,46 @@ TEST_F(PhysicsTest, AWorldWhollyAtRestWakesForWhateverDisturbsIt) {
         c.disturb(*crate);
         fresh.RunFrames(10);
         EXPECT_GT(glm::distance(crate->Position(), resting), 0.01f);
+    }
+}
+
+// A lone box drifting without gravity or drag falls asleep, and stops, once it has been slower
+// than its own thresholds for two seconds, and not before.
+TEST_F(PhysicsTest, ABodySleepsBelowItsOwnThresholds) {
+    struct Case {
+        const char* name;
+        float sleepSpeed;
+        float sleepSpin;
+        Vector3 velocity;
+        Vector3 spin;
+        bool sleeps;
+    };
+    const Case cases[] = {
+        {"slower than the default speed", 0.8f, 1.0f, {0.5f, 0.0f, 0.0f}, {}, true},
+        {"faster than the default speed", 0.8f, 1.0f, {1.2f, 0.0f, 0.0f}, {}, false},
+        {"slower than a raised speed", 1.6f, 2.0f, {1.2f, 0.0f, 0.0f}, {}, true},
+        {"faster than a raised speed", 1.6f, 2.0f, {1.8f, 0.0f, 0.0f}, {}, false},
+        {"spinning slower than a raised spin", 1.6f, 2.0f, {}, {0.0f, 1.5f, 0.0f}, true},
+        {"spinning faster than a raised spin", 1.6f, 2.0f, {}, {0.0f, 3.0f, 0.0f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine fresh(platform::EngineSetup({.seed = 1, .echoLog = false}));
+        SceneObject* crate = Box("Crate", Vector3(0.0f));
+        Rigidbody* body = Body(crate, false);
+        body->SetUseGravity(false);
+        body->SetSleepThresholds(c.sleepSpeed, c.sleepSpin);
+        body->SetVelocity(c.velocity);
+        body->SetAngularVelocity(c.spin);
+        PhysicsModule& physics = PhysicsModule::Get();
+        fresh.RunSeconds(1.8);
+        EXPECT_TRUE(physics.World().BodyAwake(physics.BodyHandle(*body)));
+        fresh.RunSeconds(0.5);
+        EXPECT_EQ(physics.World().BodyAwake(physics.BodyHandle(*body)), !c.sleeps);
+        const Vector3 place = crate->Position();
+        const Quaternion turn = crate->Rotation();
+        fresh.RunSeconds(0.5);
+        EXPECT_EQ(crate->Position() == place && crate->Rotation() == turn, c.sleeps);
     }
 }
 

@@ -56,6 +56,8 @@ BodyMotion MotionOf(const Rigidbody& body) {
     motion.angularFactor =
         factor(RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
                RigidbodyConstraints::FreezeRotationZ);
+    motion.sleepSpeed = body.SleepSpeed();
+    motion.sleepSpin = body.SleepSpin();
     return motion;
 }
 

@@ -46,6 +46,10 @@ struct BodyMotion {
     float angularDrag = 0.05f;
     Vector3 linearFactor{1.0f};
     Vector3 angularFactor{1.0f};
+    // A dynamic body slower than these (units and radians per second) for two seconds may sleep,
+    // once every body it touches may.
+    float sleepSpeed = 0.8f;
+    float sleepSpin = 1.0f;
 };
 
 // A trigger pair (collider ids, lower first) whose touching changed in the last step, or that

@@ -40,6 +40,12 @@ void Rigidbody::SetConstraints(int constraints) {
     MotionChanged();
 }
 
+void Rigidbody::SetSleepThresholds(float speed, float spin) {
+    sleepSpeed_ = std::max(speed, 0.0f);
+    sleepSpin_ = std::max(spin, 0.0f);
+    MotionChanged();
+}
+
 void Rigidbody::MotionChanged() {
     if (slot_ >= 0) PhysicsModule::Get().BodyMotionChanged(*this);
 }

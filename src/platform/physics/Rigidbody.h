@@ -38,6 +38,11 @@ class Rigidbody final : public Component {
     void SetAngularDrag(float angularDrag);
     int Constraints() const { return constraints_; }
     void SetConstraints(int constraints);
+    // Slower than these (units and radians per second) for two seconds, a dynamic body may fall
+    // asleep, once every body it touches may; small pieces in a pile rest sooner with higher ones.
+    float SleepSpeed() const { return sleepSpeed_; }
+    float SleepSpin() const { return sleepSpin_; }
+    void SetSleepThresholds(float speed, float spin);
 
     // World space, units per second; a kinematic body reports zero.
     Vector3 Velocity() const;
@@ -63,6 +68,8 @@ class Rigidbody final : public Component {
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
     int constraints_ = RigidbodyConstraints::None;
+    float sleepSpeed_ = 0.8f;
+    float sleepSpin_ = 1.0f;
     // Held while the body is out of the world; handed to it when it enters.
     Vector3 velocity_{0.0f};
     Vector3 angularVelocity_{0.0f};

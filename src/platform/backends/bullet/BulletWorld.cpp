@@ -416,6 +416,7 @@ class BulletWorld final : public PhysicsWorld {
             rigid.forceActivationState(ACTIVE_TAG);
             rigid.setDeactivationTime(0.0f);
         }
+        rigid.setSleepingThresholds(m.sleepSpeed, m.sleepSpin);
         if (m.useGravity) {
             rigid.setFlags(rigid.getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
             rigid.setGravity(world_.getGravity());
