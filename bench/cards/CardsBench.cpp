@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "Median.h"
 #include "cards/CardsHandler.h"
 #include "content/Armory.h"
 #include "content/Scenes.h"
@@ -30,11 +31,6 @@ std::unique_ptr<platform::Engine> NewEngine() {
     content::RegisterScenes(*engine);
     platform::Store::SetInt("Tutorial", 1);
     return engine;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 double Micros(std::chrono::steady_clock::time_point start) {

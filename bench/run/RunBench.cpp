@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "Median.h"
 #include "content/RunStage.h"
 #include "content/Shell.h"
 #include "economy/CurrenciesHandler.h"
@@ -116,11 +117,6 @@ double AllocationsPerFightingFrame(Run& run) {
     for (int i = 0; i < kMeasuredFrames; ++i)
         run.engine->HeadlessFrame();
     return static_cast<double>(AllocationCount() - before) / kMeasuredFrames;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 void BM_RunFrame(benchmark::State& state) {

@@ -65,7 +65,7 @@ void BM_RunSceneFrame(benchmark::State& state) {
     state.counters["allocs/frame"] =
         static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_RunSceneFrame);
+BENCHMARK(BM_RunSceneFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // Active icons in the flying layer and coins in the air.
 std::pair<int, int> InFlight(Engine& engine) {
@@ -124,14 +124,17 @@ void BM_LevelEndFrame(benchmark::State& state) {
     state.counters["icons"] = inFlight.first;
     state.counters["coins"] = inFlight.second;
 }
-BENCHMARK(BM_LevelEndFrame);
+BENCHMARK(BM_LevelEndFrame)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Prints each run as the console does and, at the end, the level-end frame over the plain one.
+// Prints each run as the console does and, at the end, the level-end frame over the plain one,
+// from the medians of the repetitions.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.aggregate_name == "median")
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     void Finalize() override {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "Median.h"
 #include "content/ArenaStage.h"
 #include "content/MetaWallet.h"
 #include "content/Scenes.h"
@@ -40,11 +41,6 @@ std::unique_ptr<platform::Engine> NewEngine() {
         camera->AddComponent<platform::Camera>();
     });
     return engine;
-}
-
-double Median(std::vector<double> samples) {
-    std::sort(samples.begin(), samples.end());
-    return samples[samples.size() / 2];
 }
 
 struct Frames {
