@@ -75,18 +75,6 @@ const StoreValues kSaved{{"Currency_Coins", StoreValue(std::string("180"))},
 
 class SaveFaultTest : public ::testing::Test {
   public:
-    struct Launch {
-        explicit Launch(const fs::path& path)
-            : engine(platform::EngineSetup({.seed = 1,
-                                            .echoLog = false,
-                                            .store = [path] { return OpenSaveFile(path); },
-                                            .connect = [this](Engine&) { log.emplace(); }})),
-              store(&engine.Module<StoreModule>()) {}
-        std::optional<LogLines> log;  // listening before the file opens
-        Engine engine;
-        StoreModule* store;
-    };
-
     ~SaveFaultTest() override {
         if (undo) undo();
         if (mounted) umount2(disk.c_str(), MNT_DETACH);

@@ -21,19 +21,6 @@ namespace {
 
 class SqliteStoreTest : public ::testing::Test {
   protected:
-    // One launch of the game on the save file: an engine whose store is the file.
-    struct Launch {
-        explicit Launch(const fs::path& path)
-            : engine(platform::EngineSetup({.seed = 1,
-                                            .echoLog = false,
-                                            .store = [path] { return OpenSaveFile(path); },
-                                            .connect = [this](Engine&) { log.emplace(); }})),
-              store(&engine.Module<StoreModule>()) {}
-        std::optional<LogLines> log;  // listening before the file opens
-        Engine engine;
-        StoreModule* store;
-    };
-
     // Files in the folder whose names start with `prefix`.
     std::vector<fs::path> FilesStartingWith(const std::string& prefix) const {
         std::vector<fs::path> found;

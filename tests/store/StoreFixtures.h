@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/backends/sqlite/SqliteStore.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
+#include "platform/store/Store.h"
 
 // A fresh folder per test, removed afterwards.
 class TempFolder {
@@ -40,4 +44,17 @@ class LogLines {
 
   private:
     int id_ = 0;
+};
+
+// One launch of the game on the save file: an engine whose store is the file.
+struct Launch {
+    explicit Launch(const std::filesystem::path& path)
+        : engine(platform::EngineSetup({.seed = 1,
+                                        .echoLog = false,
+                                        .store = [path] { return platform::OpenSaveFile(path); },
+                                        .connect = [this](platform::Engine&) { log.emplace(); }})),
+          store(&engine.Module<platform::StoreModule>()) {}
+    std::optional<LogLines> log;  // listening before the file opens
+    platform::Engine engine;
+    platform::StoreModule* store;
 };
