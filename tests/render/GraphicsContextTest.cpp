@@ -52,7 +52,7 @@ class UploadingDevice final : public RenderDevice {
 };
 
 // Every text as a block of its own: as wide as its letters, as tall as its size, filled with
-// its first letter; "-" draws nothing.
+// its first letter; "-" draws nothing and "#" claims a block it does not fill.
 class BlockText final : public TextRasterizer {
   public:
     using Calls = std::map<std::string, int>;
@@ -62,6 +62,10 @@ class BlockText final : public TextRasterizer {
         if (text == "-") return false;
         image.width = static_cast<int>(text.size()) * pixelSize / 2;
         image.height = pixelSize;
+        if (text == "#") {
+            image.rgba.assign(4, 255);
+            return true;
+        }
         image.rgba.assign(static_cast<std::size_t>(image.width * image.height) * 4,
                           static_cast<uint8_t>(text[0]));
         return true;
@@ -174,14 +178,17 @@ TEST_F(GraphicsContextTest, ATextIsRasterisedOnceWhileItIsDrawnAndAgainOnceLetGo
     EXPECT_EQ(rasterised["1,250"], 1);
 }
 
-TEST_F(GraphicsContextTest, ATextThatDrawsNothingHasNoPixelsAndIsNotAskedAgain) {
+TEST_F(GraphicsContextTest, ATextWithoutWholePixelsIsNotDrawnAndNotAskedAgain) {
     canvas->Owner().Find("Coins")->GetComponent<Text>()->text = "-";
+    canvas->Owner().Find("Level")->GetComponent<Text>()->text = "#";
     engine.RunFrames(10);
     EXPECT_EQ(rasterised["-"], 1);
+    EXPECT_EQ(rasterised["#"], 1);
     int withoutPixels = 0;
     for (const UiDraw& item : RenderModule::Get().BuildFrame().ui.items)
         withoutPixels += item.shape == UiShape::Text && !item.pixels;
-    EXPECT_EQ(withoutPixels, 1);
+    EXPECT_EQ(withoutPixels, 2);
+    EXPECT_TRUE(Device().resident.texts.empty());
 }
 
 TEST(GraphicsContextHeadlessTest, WithoutADeviceALostContextIsOnlyNoted) {

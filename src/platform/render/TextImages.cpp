@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace platform {
 
@@ -10,6 +11,13 @@ namespace {
 // A text not drawn for this many fills is let go; it is rasterised again if it comes back.
 constexpr int64_t kKeepFills = 120;
 constexpr int64_t kEvictEvery = 60;
+
+// A device uploads width × height pixels: a buffer of another size is not drawn.
+bool Whole(const TextImage& image) {
+    return image.width > 0 && image.height > 0 &&
+           image.rgba.size() ==
+               static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+}
 
 }  // namespace
 
@@ -33,10 +41,7 @@ void TextImages::Fill(UiDrawList& list) {
         if (it == entries_.end()) {
             Entry entry;
             entry.drawn =
-                rasterizer_->Render(item.text, size, item.align, entry.image) &&
-                entry.image.width > 0 && entry.image.height > 0 &&
-                entry.image.rgba.size() == static_cast<std::size_t>(entry.image.width) *
-                                               static_cast<std::size_t>(entry.image.height) * 4;
+                rasterizer_->Render(item.text, size, item.align, entry.image) && Whole(entry.image);
             entry.id = ++nextId_;
             it = entries_.emplace(keyScratch_, std::move(entry)).first;
         }
