@@ -14,10 +14,10 @@
 
 #include "AllocationCounter.h"
 #include "Median.h"
-#include "content/ArenaStage.h"
-#include "content/MetaWallet.h"
 #include "content/Scenes.h"
-#include "content/StatsTab.h"
+#include "content/arena/ArenaStage.h"
+#include "content/armory/StatsTab.h"
+#include "content/kit/MetaWallet.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/setup/EngineSetup.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "content/CardDatabase.h"
-#include "content/DataFiles.h"
+#include "content/kit/CardDatabase.h"
+#include "content/kit/DataFiles.h"
 #include "platform/core/Json.h"
 
 using namespace Wexa::Cards;

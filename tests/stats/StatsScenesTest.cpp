@@ -1,6 +1,6 @@
 #include "cards/CardsHandler.h"
-#include "content/ArenaStage.h"
-#include "content/Armory.h"
+#include "content/arena/ArenaStage.h"
+#include "content/armory/Armory.h"
 #include "economy/SaveLoadManager.h"
 #include "shell/ShellFixture.h"
 #include "stats/EnemyBehaviour.h"
