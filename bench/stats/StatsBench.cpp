@@ -14,8 +14,8 @@
 
 #include "AllocationCounter.h"
 #include "Median.h"
+#include "content/SceneNumbers.h"
 #include "content/Scenes.h"
-#include "content/arena/ArenaStage.h"
 #include "content/armory/StatsTab.h"
 #include "content/kit/MetaWallet.h"
 #include "platform/core/Core.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/SceneNumbers.h"
 #include "content/arena/ArenaStage.h"
 #include "content/armory/Armory.h"
 #include "content/armory/StatsTab.h"

@@ -1,6 +1,5 @@
 #include "cards/CardsHandler.h"
-#include "content/arena/ArenaStage.h"
-#include "content/armory/Armory.h"
+#include "content/SceneNumbers.h"
 #include "economy/SaveLoadManager.h"
 #include "shell/ShellFixture.h"
 #include "stats/EnemyBehaviour.h"

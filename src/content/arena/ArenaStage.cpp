@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/SceneNumbers.h"
 #include "content/arena/ArenaEnemyView.h"
 #include "content/armory/Armory.h"
 #include "content/kit/MetaWallet.h"

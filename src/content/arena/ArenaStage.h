@@ -2,9 +2,6 @@
 
 namespace content {
 
-// The arena's build number, after the armory's (Armory.h).
-inline constexpr int kArenaBuild = 8;
-
 // Damage of one tap in the arena before the attack stat.
 inline constexpr float kArenaBaseDamage = 5.0f;
 

@@ -8,10 +8,6 @@
 
 namespace content {
 
-// The armory's build number, after the level scenes. It carries the wallet but not the level
-// shell; its back control returns to the saved level's scene.
-inline constexpr int kArmoryBuildNumber = 7;
-
 // What the armory's builders share. Another page is one call: tabs->AddTab("Stats", "STATS")
 // gives the page object to build it under.
 struct Armory {

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/SceneNumbers.h"
 #include "content/armory/Armory.h"
 #include "content/kit/CanvasCamera.h"
 #include "content/kit/UiKit.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "content/SceneNumbers.h"
 #include "content/arena/ArenaStage.h"
 #include "content/kit/MetaWallet.h"
 #include "content/kit/StatIcons.h"

@@ -1,7 +1,7 @@
 #include <memory>
 #include <string>
 
-#include "content/armory/Armory.h"
+#include "content/SceneNumbers.h"
 #include "content/forge/EvolveCaption.h"
 #include "content/forge/ForgeParts.h"
 #include "content/forge/ScalerMirror.h"

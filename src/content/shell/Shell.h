@@ -11,9 +11,6 @@
 
 namespace content {
 
-// Build number of the last level scene.
-inline constexpr int kLevelCountOfGame = 6;
-
 // What a stage builder finds of the shell to hang its own objects on.
 struct Shell {
     platform::Ref<platform::Camera> mainCamera;

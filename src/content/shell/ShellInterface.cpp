@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
+#include "content/SceneNumbers.h"
 #include "content/kit/UiKit.h"
 #include "content/shell/FacePictures.h"
-#include "content/shell/Shell.h"
 #include "content/shell/ShellWidgets.h"
 #include "shell/Feedback.h"
 
