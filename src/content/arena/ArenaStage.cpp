@@ -5,7 +5,7 @@
 
 #include "content/SceneNumbers.h"
 #include "content/arena/ArenaEnemyView.h"
-#include "content/armory/Armory.h"
+#include "content/kit/CardCollection.h"
 #include "content/kit/MetaWallet.h"
 #include "content/kit/StatsData.h"
 #include "content/kit/UiKit.h"
@@ -99,18 +99,6 @@ void BuildEnemy(const EnemyLook& look, Canvas& canvas, SceneObject* bars, SceneO
     view->numberLayer = numbers;
 }
 
-// The armory's card collection, built hidden: it loads the equipped cards before the player
-// lists them, and nothing of it is drawn or pressed.
-void BuildHiddenCollection(Canvas& canvas, CurrenciesHandler& wallet) {
-    Armory armory;
-    armory.canvas = &canvas;
-    armory.wallet = &wallet;
-    SceneObject* hidden = &FullScreen("Collection", &canvas.Owner())->Owner();
-    armory.overlay = &FullScreen("Overlay", hidden)->Owner();
-    BuildCardsPage(armory, &FullScreen("CardsPage", hidden)->Owner());
-    hidden->SetActive(false);
-}
-
 void BuildInterface(Canvas& canvas, float tapDamage) {
     SceneObject* root = &SafeLayer("Controls", &canvas.Owner())->Owner();
     // Under the back button, beside the column of counters at the top right.
@@ -171,9 +159,10 @@ void BuildArena() {
         ->statsDB = data.db;
     BuildInterface(
         *canvas, kArenaBaseDamage * data.db->GetStat(Wexa::Stats::StatTypes::Attack)->GetEffect());
-    CurrenciesHandler* wallet =
-        BuildMetaWallet(*canvas, *camera, {CurrencyTypes::Diamond, CurrencyTypes::Coins});
-    BuildHiddenCollection(*canvas, *wallet);
+    BuildMetaWallet(*canvas, *camera, {CurrencyTypes::Diamond, CurrencyTypes::Coins});
+    // The collection as saved, whose equipped cards the player lists; nothing of it is shown.
+    if (const CardCollection cards = BuildCardCollection(CardIcons::None); !cards.handler)
+        Log::Error(cards.error);
 
     auto* player = SceneObject::Create("Player")->AddComponent<Wexa::Stats::PlayerBehaviour>();
     player->baseDamage = kArenaBaseDamage;

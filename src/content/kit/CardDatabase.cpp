@@ -118,7 +118,7 @@ float Seconds(const Json& card, const std::string& at, const char* field, bool s
 }
 
 CardPtr ReadCard(const Json& card, const std::string& at, int& lastRarity,
-                 std::set<std::string>& pictures, std::vector<Fault>& faults) {
+                 std::set<std::string>& pictures, CardIcons icons, std::vector<Fault>& faults) {
     if (!card.is_object()) {
         faults.push_back({at, "needs an object with the card's fields"});
         return nullptr;
@@ -200,14 +200,16 @@ CardPtr ReadCard(const Json& card, const std::string& at, int& lastRarity,
                 {at + ".picture", "is the picture of an earlier card; each card has its own"});
     }
     if (faults.size() != before) return nullptr;
-    return std::make_shared<Card>(std::move(name), std::move(description), rarity, statType, damage,
-                                  defence, effect, duration, coolDown, CardPicture(shape, *color));
+    return std::make_shared<Card>(
+        std::move(name), std::move(description), rarity, statType, damage, defence, effect,
+        duration, coolDown, icons == CardIcons::Painted ? CardPicture(shape, *color) : nullptr);
 }
 
 }  // namespace
 
 std::variant<std::shared_ptr<CardDB>, std::string> ReadCardDB(std::string_view file,
-                                                              std::string_view text) {
+                                                              std::string_view text,
+                                                              CardIcons icons) {
     const std::string prefix = std::string(file) + ": ";
     const Json document = Json::parse(text, nullptr, false);
     if (document.is_discarded()) return prefix + "is not JSON";
@@ -225,17 +227,17 @@ std::variant<std::shared_ptr<CardDB>, std::string> ReadCardDB(std::string_view f
     std::set<std::string> pictures;
     for (std::size_t i = 0; i < cardsIt->size(); ++i) {
         CardPtr card = ReadCard((*cardsIt)[i], "cards[" + std::to_string(i) + "]", lastRarity,
-                                pictures, faults);
+                                pictures, icons, faults);
         if (card) cards.push_back(std::move(card));
     }
     if (!faults.empty()) return prefix + faults.front().field + ": " + faults.front().what;
     return std::make_shared<CardDB>(nameIt->get<std::string>(), std::move(cards));
 }
 
-std::variant<std::shared_ptr<CardDB>, std::string> LoadCardDB() {
+std::variant<std::shared_ptr<CardDB>, std::string> LoadCardDB(CardIcons icons) {
     const std::optional<std::string_view> text = DataFile("cards.json");
     if (!text) return std::string("cards.json: is not in the build");
-    return ReadCardDB("cards.json", *text);
+    return ReadCardDB("cards.json", *text, icons);
 }
 
 }  // namespace content
