@@ -4,7 +4,6 @@
 #include <string>
 
 #include "content/SceneNumbers.h"
-#include "content/arena/ArenaEnemyView.h"
 #include "content/kit/CardCollection.h"
 #include "content/kit/MetaWallet.h"
 #include "content/kit/StatsData.h"
@@ -13,6 +12,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Mesh.h"
+#include "stats/ArenaEnemyView.h"
 #include "stats/EnemyBehaviour.h"
 #include "stats/PlayerBehaviour.h"
 #include "stats/StatsHandler.h"
@@ -89,7 +89,7 @@ void BuildEnemy(const EnemyLook& look, Canvas& canvas, SceneObject* bars, SceneO
     RectTransform* fill = Node("Fill", &bar->Owner(), {0.0f, 0.0f}, {230.0f, 50.0f});
     Image* fillImage = AddImage(*fill, Sprite::RoundedRect({230.0f, 50.0f}, 25.0f), pal::kRed);
     fillImage->type = ImageType::Filled;
-    auto* view = body->AddComponent<ArenaEnemyView>();
+    auto* view = body->AddComponent<Wexa::Stats::ArenaEnemyView>();
     view->enemy = enemy;
     view->body = renderer;
     view->canvas = &canvas;
@@ -97,6 +97,10 @@ void BuildEnemy(const EnemyLook& look, Canvas& canvas, SceneObject* bars, SceneO
     view->healthFill = fillImage;
     view->healthText = Label("Text", &bar->Owner(), {0.0f, 0.0f}, {230.0f, 50.0f}, "", 38.0f);
     view->numberLayer = numbers;
+    view->damageNumber = Template([](SceneObject* parent) {
+        return &Label("Damage", parent, {0.0f, 0.0f}, {300.0f, 110.0f}, "", 84.0f, pal::kOrange)
+                    ->Owner();
+    });
 }
 
 void BuildInterface(Canvas& canvas, float tapDamage) {

@@ -2,11 +2,12 @@
 #include <string>
 
 #include "content/SceneNumbers.h"
-#include "content/forge/EvolveCaption.h"
 #include "content/forge/ForgeParts.h"
 #include "content/forge/ScalerMirror.h"
+#include "content/kit/SwordModels.h"
 #include "content/kit/UiAnimations.h"
 #include "content/kit/UiKit.h"
+#include "forge/EvolveCaption.h"
 #include "forge/HandController.h"
 #include "forge/LevelUpText.h"
 #include "forge/MergeController.h"
@@ -74,6 +75,10 @@ Slider* EvolveBar(SceneObject* parent) {
     auto* caption = bar->Owner().AddComponent<EvolveCaption>();
     caption->caption = label;
     caption->nextLook = AddImage(*dot, Sprite::Circle(120.0f), Color(1.0f));
+    for (int band = 0; band < kSwordModelCount; ++band) {
+        const SwordRung& rung = SwordRungOf(band);
+        caption->looks.push_back({rung.name, Color(rung.blade, 1.0f)});
+    }
     return slider;
 }
 

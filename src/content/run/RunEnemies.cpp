@@ -2,7 +2,6 @@
 #include <cmath>
 #include <string>
 
-#include "content/run/FlyOff.h"
 #include "content/run/RunParts.h"
 #include "platform/anim/Animator.h"
 #include "platform/physics/Collider.h"
@@ -10,6 +9,7 @@
 #include "platform/render/Renderer.h"
 #include "run/Cut.h"
 #include "run/Enemy.h"
+#include "run/FlyOff.h"
 
 using namespace platform;
 

@@ -9,6 +9,7 @@
 #include "content/shell/FacePictures.h"
 #include "content/shell/ShellWidgets.h"
 #include "shell/Feedback.h"
+#include "shell/SpeedBadge.h"
 
 using namespace platform;
 using namespace content::ui;

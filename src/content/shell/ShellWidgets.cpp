@@ -73,10 +73,4 @@ std::shared_ptr<const AnimatorController> PopController() {
     return controller;
 }
 
-void SpeedBadge::Update() {
-    const bool fast = platform::Time::TimeScale() > 1.0f;
-    platform::SceneObject* shown = Owner().GetChild(0);
-    if (shown->ActiveSelf() != fast) shown->SetActive(fast);
-}
-
 }  // namespace content

@@ -5,7 +5,7 @@
 #include "platform/ui/Ui.h"
 
 // Interface pieces of the shell that move by themselves: falling confetti, the scene transition
-// the counter's pop and the badge of a fast game.
+// and the counter's pop.
 namespace content {
 
 // Scatters its children over its rectangle and lets them fall and sway while it is active.
@@ -18,12 +18,6 @@ class ConfettiRain : public platform::Component {
     float Next();
 
     uint32_t seed_ = 0x2545f491u;
-};
-
-// Shows its first child only while the game runs faster than real time.
-class SpeedBadge : public platform::Component {
-  public:
-    void Update() override;
 };
 
 // An animator controller that shrinks a screen-covering circle away as a scene opens, and grows

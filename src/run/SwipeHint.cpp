@@ -1,4 +1,4 @@
-#include "content/run/SwipeHint.h"
+#include "run/SwipeHint.h"
 
 #include "economy/SaveLoadManager.h"
 #include "platform/input/Input.h"

@@ -1,10 +1,9 @@
-#include "content/arena/ArenaEnemyView.h"
+#include "stats/ArenaEnemyView.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "content/kit/UiKit.h"
 #include "helpers/NumberExtensions.h"
 #include "helpers/VectorExtensions.h"
 #include "platform/tween/Tween.h"
@@ -13,7 +12,7 @@ using namespace platform;
 using Wexa::Helpers::NumberExtensions;
 using Wexa::Helpers::VectorExtensions;
 
-namespace content {
+namespace Wexa::Stats {
 
 void ArenaEnemyView::Start() {
     bodyColor_ = body->GetMaterial().color;
@@ -41,8 +40,10 @@ void ArenaEnemyView::OnHit(float damage) {
     StartSequence(Flash());
     const Vector3 at = VectorExtensions::WorldToCanvasPoint(
         Owner().Position() + Vector3(0.0f, 1.4f, 0.0f), *canvas);
-    Text* number = ui::Label("Damage", numberLayer.Get(), {at.x, at.y}, {300.0f, 110.0f},
-                             NumberExtensions::ToUnitString(damage), 84.0f, ui::palette::kOrange);
+    SceneObject* shown = damageNumber.Instantiate(numberLayer.Get());
+    shown->GetComponent<RectTransform>()->SetAnchoredPosition({at.x, at.y});
+    Text* number = shown->GetComponent<Text>();
+    number->text = NumberExtensions::ToUnitString(damage);
     StartSequence(RiseAndGo(number));
 }
 
@@ -68,4 +69,4 @@ Sequence ArenaEnemyView::RiseAndGo(Ref<Text> number) {
     if (number) Destroy(&number->Owner());
 }
 
-}  // namespace content
+}  // namespace Wexa::Stats

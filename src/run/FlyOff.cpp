@@ -1,4 +1,4 @@
-#include "content/run/FlyOff.h"
+#include "run/FlyOff.h"
 
 #include "platform/physics/Rigidbody.h"
 
