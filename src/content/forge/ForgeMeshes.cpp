@@ -4,17 +4,13 @@
 #include <array>
 #include <cmath>
 
+#include "content/kit/ModelKit.h"
+
 using namespace platform;
 
 namespace content::forge {
 
 namespace {
-
-Matrix4 Place(const Vector3& position, const Vector3& euler = Vector3(0.0f),
-              const Vector3& scale = Vector3(1.0f)) {
-    return glm::translate(Matrix4(1.0f), position) * glm::mat4_cast(EulerToQuaternion(euler)) *
-           glm::scale(Matrix4(1.0f), scale);
-}
 
 // Moves the mesh so that its bounds are centred on the origin; returns their size.
 Vector3 Centre(Mesh& mesh) {
@@ -27,15 +23,6 @@ Vector3 Centre(Mesh& mesh) {
     for (Vector3& v : mesh.vertices)
         v -= mid;
     return hi - lo;
-}
-
-Material Surface(const char* name, Color color, float metallic, float smoothness,
-                 Color emission = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
-    return Material{.name = name,
-                    .color = color,
-                    .emission = emission,
-                    .metallic = metallic,
-                    .smoothness = smoothness};
 }
 
 Mesh OreShape(int grade) {

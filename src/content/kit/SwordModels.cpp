@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "content/kit/ModelKit.h"
 #include "platform/render/SkinnedMesh.h"
 
 using namespace platform;
@@ -11,10 +12,6 @@ using namespace platform;
 namespace content {
 
 namespace {
-
-Matrix4 Place(const Vector3& position, const Vector3& euler = Vector3(0.0f)) {
-    return glm::translate(Matrix4(1.0f), position) * glm::mat4_cast(EulerToQuaternion(euler));
-}
 
 // A flat facet with its own vertices, turned to face `outward`.
 void Facet(Mesh& mesh, Vector3 a, Vector3 b, Vector3 c, const Vector3& outward) {
@@ -29,15 +26,6 @@ void Facet(Mesh& mesh, Vector3 a, Vector3 b, Vector3 c, const Vector3& outward) 
         mesh.normals.push_back(n);
     }
     mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2});
-}
-
-Material Surface(const char* name, Color color, float metallic, float smoothness,
-                 Color emission = Color(0.0f, 0.0f, 0.0f, 1.0f)) {
-    return Material{.name = name,
-                    .color = color,
-                    .emission = emission,
-                    .metallic = metallic,
-                    .smoothness = smoothness};
 }
 
 // Matte wood and stone, then metals that shine more and more, then gems that glow.
