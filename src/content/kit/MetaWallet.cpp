@@ -4,8 +4,8 @@
 
 #include "content/kit/CanvasCamera.h"
 #include "content/kit/StatIcons.h"
+#include "content/kit/UiAnimations.h"
 #include "content/kit/UiKit.h"
-#include "content/shell/ShellWidgets.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"

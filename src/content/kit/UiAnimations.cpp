@@ -24,4 +24,18 @@ std::shared_ptr<const AnimatorController> BobController(const std::string& path,
     return controller;
 }
 
+std::shared_ptr<const AnimatorController> PopController() {
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters.push_back({"pop", AnimatorParameterType::Trigger, false});
+    controller->states.push_back(
+        {"Idle", Clip("Idle", "", AnimatedProperty::LocalScale, 0.1f, false,
+                      {{0.0f, Vector3(1.0f)}, {0.1f, Vector3(1.0f)}})});
+    controller->states.push_back(
+        {"Pop", Clip("Pop", "", AnimatedProperty::LocalScale, 0.25f, false,
+                     {{0.0f, Vector3(1.0f)}, {0.1f, Vector3(1.25f)}, {0.25f, Vector3(1.0f)}})});
+    controller->transitions.push_back({"", "Pop", {{"pop", true}}});
+    controller->transitions.push_back({"Pop", "Idle", {}, 1.0f});
+    return controller;
+}
+
 }  // namespace content::ui

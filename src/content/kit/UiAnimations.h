@@ -17,5 +17,7 @@ platform::AnimationClip Clip(const std::string& name, const std::string& path,
 // The child at `path` bobs up by `height` canvas units and back every 0.8 s, to catch the eye.
 std::shared_ptr<const platform::AnimatorController> BobController(const std::string& path,
                                                                   float height);
+// A trigger "pop" that punches the scale once: a counter that was paid into.
+std::shared_ptr<const platform::AnimatorController> PopController();
 
 }  // namespace content::ui

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/SceneNumbers.h"
+#include "content/kit/UiAnimations.h"
 #include "content/kit/UiKit.h"
 #include "content/shell/FacePictures.h"
 #include "content/shell/ShellWidgets.h"

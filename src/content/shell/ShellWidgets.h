@@ -4,8 +4,8 @@
 #include "platform/core/Core.h"
 #include "platform/ui/Ui.h"
 
-// Interface pieces of the shell that move by themselves: falling confetti, the scene transition
-// and the counter's pop.
+// Interface pieces of the shell that move by themselves: falling confetti and the scene
+// transition.
 namespace content {
 
 // Scatters its children over its rectangle and lets them fall and sway while it is active.
@@ -23,7 +23,5 @@ class ConfettiRain : public platform::Component {
 // An animator controller that shrinks a screen-covering circle away as a scene opens, and grows
 // it back over the screen when its bool "on" is set.
 std::shared_ptr<const platform::AnimatorController> TransitionController();
-// An animator controller with a trigger "pop" that punches the scale once.
-std::shared_ptr<const platform::AnimatorController> PopController();
 
 }  // namespace content
