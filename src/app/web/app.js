@@ -1,0 +1,126 @@
+// The page as a phone app: it loads the game from one build, keeps an offline copy of it (sw.js),
+// offers to install the game when a level is won, and keeps the screen awake during a level.
+// The game tells the page of its levels with "forgeslice-level" events ({name, level}).
+(function () {
+  const build = '@BUILD@';
+  const workers = 'serviceWorker' in navigator ? navigator.serviceWorker : null;
+
+  // Every file the game loads names this page's build, so that no worker or server can hand it
+  // another build's.
+  Module.locateFile = function (file, prefix) { return prefix + file + '?v=' + build; };
+
+  function loadGame() {
+    const script = document.createElement('script');
+    script.src = 'forgeslice.js?v=' + build;
+    script.async = true;
+    document.body.appendChild(script);
+  }
+
+  // A newer build, fetched while an earlier page played, takes over before this page loads the
+  // game (a page that has loaded nothing yet cannot mix two builds). True when the page reloads.
+  async function takeOver(registration) {
+    if (!registration || !registration.waiting) return false;
+    const changed = new Promise(function (resolve) {
+      workers.addEventListener('controllerchange', function () { resolve(true); }, {once: true});
+      setTimeout(function () { resolve(false); }, 3000);
+    });
+    registration.waiting.postMessage('take over');
+    if (!(await changed)) return false;
+    location.reload();
+    return true;
+  }
+
+  async function start() {
+    if (workers) {
+      try {
+        if (await takeOver(await workers.getRegistration())) return;
+      } catch (e) {
+        console.warn('the offline copy could not be checked (' + e + ')');
+      }
+    }
+    loadGame();
+    if (!workers) return;
+    workers.register('sw.js').catch(function (e) {
+      console.warn('the game cannot be kept for playing offline (' + e + ')');
+    });
+  }
+
+  // Looks for a newer build, which installs beside this one and takes over at the next visit.
+  function lookForUpdate() {
+    if (!workers) return;
+    workers.getRegistration().then(function (r) { return r && r.update(); }).catch(function () {});
+  }
+
+  // The browser's install prompt, kept for the end of a won level.
+  const offer = document.getElementById('install');
+  let prompt = null;
+  let declined = false;
+  function showOffer() {
+    if (prompt && !declined) offer.hidden = false;
+  }
+  function hideOffer() { offer.hidden = true; }
+  window.addEventListener('beforeinstallprompt', function (event) {
+    event.preventDefault();
+    prompt = event;
+  });
+  window.addEventListener('appinstalled', function () {
+    prompt = null;
+    hideOffer();
+  });
+  document.getElementById('install-yes').addEventListener('click', function () {
+    hideOffer();
+    if (!prompt) return;
+    prompt.prompt();
+    prompt = null;
+  });
+  document.getElementById('install-no').addEventListener('click', function () {
+    declined = true;
+    hideOffer();
+  });
+  // The player going on with the game takes the offer away: it never stands over play.
+  Module.canvas.addEventListener('pointerdown', hideOffer);
+  Module.canvas.addEventListener('touchstart', hideOffer, {passive: true});
+
+  // The screen stays lit during a level; the browser lets go of it while the page is hidden, and
+  // the page asks again when it is shown.
+  let playing = false;
+  let lock = null;  // the request for the lock held or asked for
+  async function holdScreen() {
+    if (!playing || lock || !navigator.wakeLock || document.visibilityState !== 'visible') return;
+    const request = lock = navigator.wakeLock.request('screen').catch(function () { return null; });
+    const sentinel = await request;
+    if (!sentinel) {
+      if (lock === request) lock = null;
+      return;
+    }
+    sentinel.addEventListener('release', function () { if (lock === request) lock = null; });
+    if (lock !== request) sentinel.release();
+  }
+  function releaseScreen() {
+    playing = false;
+    const held = lock;
+    lock = null;
+    if (held) held.then(function (sentinel) { if (sentinel) sentinel.release(); });
+  }
+
+  window.addEventListener('forgeslice-level', function (event) {
+    if (event.detail.name === 'level_started') {
+      hideOffer();
+      playing = true;
+      holdScreen();
+    } else {
+      releaseScreen();
+      if (event.detail.name === 'level_completed') {
+        showOffer();
+        lookForUpdate();
+      }
+    }
+  });
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState !== 'visible') return;
+    holdScreen();
+    lookForUpdate();
+  });
+
+  start();
+})();
