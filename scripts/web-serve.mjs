@@ -32,7 +32,7 @@ const copies = new Map();
 
 function encode(body, encoding) {
   if (encoding === 'br') {
-    return zlib.brotliCompressSync(body, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 9,
+    return zlib.brotliCompressSync(body, {params: {[zlib.constants.BROTLI_PARAM_QUALITY]: 5,
       [zlib.constants.BROTLI_PARAM_SIZE_HINT]: body.length}});
   }
   return encoding === 'gzip' ? zlib.gzipSync(body, {level: 9}) : body;
@@ -132,9 +132,20 @@ function handle(site, request, response) {
   response.end(request.method === 'HEAD' ? undefined : copy.body);
 }
 
+// Compresses the site's files before the first browser asks, as a host that stores them
+// compressed would have them.
+function compressAhead(folder) {
+  for (const name of fs.readdirSync(folder)) {
+    const file = path.resolve(folder, name);
+    const stat = fs.statSync(file);
+    if (stat.isFile() && kCompressible.has(path.extname(file))) copyOf(file, stat, 'br');
+  }
+}
+
 // An HTTP server of the site in `folder`; set `server.site.folder` to serve another build at the
 // same address.
 export function createSiteServer(folder) {
+  compressAhead(folder);
   const site = {folder};
   const server = http.createServer((request, response) => {
     try {

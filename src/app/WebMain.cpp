@@ -14,7 +14,7 @@
 #include "content/run/RunLayout.h"
 #include "platform/backends/gles/GlesDevice.h"
 #include "platform/backends/web/CanvasText.h"
-#include "platform/backends/web/PageLevels.h"
+#include "platform/backends/web/PageNotices.h"
 #include "platform/backends/web/WebAudio.h"
 #include "platform/backends/web/WebHaptics.h"
 #include "platform/backends/web/WebPage.h"
@@ -24,7 +24,6 @@
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderModule.h"
-#include "platform/services/Analytics.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
@@ -88,7 +87,7 @@ int main() {
         return 1;
     }
     platform::Locale::UseUserDecimalSeparator();
-    platform::web::TellPageOfLevels(game.engine->Module<platform::AnalyticsModule>());
+    platform::web::TellPageOfTheGame(*game.engine);
     content::RegisterScenes(*game.engine);
     game.engine->LoadSceneNow(1);
     game.page->Connect(*game.engine, platform::InputModule::Get());

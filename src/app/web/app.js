@@ -1,6 +1,7 @@
 // The page as a phone app: it loads the game from one build, keeps an offline copy of it (sw.js),
 // offers to install the game when a level is won, and keeps the screen awake during a level.
-// The game tells the page of its levels with "forgeslice-level" events ({name, level}).
+// The game tells the page of its levels and scenes ("forgeslice-level" and "forgeslice-scene"
+// events, platform/backends/web/PageNotices.h).
 (function () {
   const build = '@BUILD@';
   const workers = 'serviceWorker' in navigator ? navigator.serviceWorker : null;
@@ -16,36 +17,16 @@
     document.body.appendChild(script);
   }
 
-  // A newer build, fetched while an earlier page played, takes over before this page loads the
-  // game (a page that has loaded nothing yet cannot mix two builds). True when the page reloads.
-  async function takeOver(registration) {
-    if (!registration || !registration.waiting) return false;
-    const changed = new Promise(function (resolve) {
-      workers.addEventListener('controllerchange', function () { resolve(true); }, {once: true});
-      setTimeout(function () { resolve(false); }, 3000);
-    });
-    registration.waiting.postMessage('take over');
-    if (!(await changed)) return false;
-    location.reload();
-    return true;
-  }
-
-  async function start() {
-    if (workers) {
-      try {
-        if (await takeOver(await workers.getRegistration())) return;
-      } catch (e) {
-        console.warn('the offline copy could not be checked (' + e + ')');
-      }
-    }
-    loadGame();
+  // Registered once the game has loaded and built its first scene, so that the worker's copy
+  // does not compete with what the game loads.
+  function keepOffline() {
     if (!workers) return;
     workers.register('sw.js').catch(function (e) {
       console.warn('the game cannot be kept for playing offline (' + e + ')');
     });
   }
 
-  // Looks for a newer build, which installs beside this one and takes over at the next visit.
+  // Looks for a newer build, which installs beside this one and is the build of the next visit.
   function lookForUpdate() {
     if (!workers) return;
     workers.getRegistration().then(function (r) { return r && r.update(); }).catch(function () {});
@@ -77,9 +58,8 @@
     declined = true;
     hideOffer();
   });
-  // The player going on with the game takes the offer away: it never stands over play.
-  Module.canvas.addEventListener('pointerdown', hideOffer);
-  Module.canvas.addEventListener('touchstart', hideOffer, {passive: true});
+  // The offer stands on the won level's screen and goes with it: it never stands over play.
+  window.addEventListener('forgeslice-scene', hideOffer);
 
   // The screen stays lit during a level; the browser lets go of it while the page is hidden, and
   // the page asks again when it is shown.
@@ -122,5 +102,6 @@
     lookForUpdate();
   });
 
-  start();
+  loadGame();
+  window.addEventListener('forgeslice-scene', keepOffline, {once: true});
 })();
