@@ -160,9 +160,10 @@ export function makeBuild(builtDir, folder, build) {
 
 // A phone of `width`x`height` points at two pixels each, in a browser context of its own (a
 // fresh game): after taps, a double tap, swipes up and down (a pull to refresh among them), a
-// pinch and a long press the page has neither scrolled nor zoomed nor selected anything; with the
-// browser's bars taking 56 points and giving them back, the canvas keeps its top and fills what
-// is left, drawn at the new size. `load(page)` opens the game and waits for its first frames.
+// pinch and a long press on the game, then a pinch and a long press on the page's own words, the
+// page has neither scrolled nor zoomed nor selected anything; with the browser's bars taking 56
+// points and giving them back, the canvas keeps its top and fills what is left, drawn at the new
+// size. `load(page)` opens the game and waits for its first frames.
 export async function checkPhone(browser, width, height, load) {
   const problems = [];
   const context = await browser.createBrowserContext();
@@ -192,23 +193,49 @@ export async function checkPhone(browser, width, height, load) {
     await drag(x, 5, height * 0.6);
     await drag(x, height * 0.8, height * 0.1);
     await drag(x, height * 0.2, height * 0.9);
-    const fingers = (d) => [{x: x - d, y: height / 2, id: 1}, {x: x + d, y: height / 2, id: 2}];
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: fingers(20)});
-    for (let d = 30; d <= 150; d += 10) {
-      await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: fingers(d)});
-      await pause(16);
+    const pinch = async (at, y) => {
+      const fingers = (d) => [{x: at - d, y, id: 1}, {x: at + d, y, id: 2}];
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: fingers(20)});
+      for (let d = 30; d <= 150; d += 10) {
+        await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: fingers(d)});
+        await pause(16);
+      }
+      await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+    };
+    const longPress = (at, y) => cdp.send('Input.synthesizeTapGesture', {x: at, y, duration: 1200,
+      gestureSourceType: 'touch'});
+    // What the gestures did to the page: nothing, or what is said of it.
+    const look = async (where) => {
+      await pause(500);
+      const after = await page.evaluate(() => ({scale: visualViewport.scale, x: scrollX, y: scrollY,
+        top: document.scrollingElement.scrollTop, offset: visualViewport.offsetTop,
+        selected: getSelection().toString(), selections: window.fsTestSelections}));
+      const found = [];
+      if (after.scale !== 1) found.push(`zoomed to ${after.scale}`);
+      if (after.x !== 0 || after.y !== 0 || after.top !== 0 || after.offset !== 0) {
+        found.push(`scrolled to (${after.x}, ${after.y}), scrollTop ${after.top}, the view ${after.offset} down`);
+      }
+      if (after.selected !== '' || after.selections > 0) found.push(`a long press selected text (${after.selections} times)`);
+      problems.push(...found.map((f) => `${where}: ${f}`));
+      return found.length === 0;
+    };
+    await pinch(x, height / 2);
+    await longPress(x, height / 3);
+    // The same over the page's own words (the offer to install, shown for it), not the canvas.
+    if (await look('on the game')) {
+      const words = await page.evaluate(() => {
+        const offer = document.getElementById('install');
+        offer.hidden = false;
+        const box = offer.querySelector('span').getBoundingClientRect();
+        return {x: box.left + box.width / 2, y: box.top + box.height / 2};
+      });
+      await pinch(words.x, words.y);
+      if (await look('on the page\'s words')) {
+        await longPress(words.x, words.y);
+        await look('on the page\'s words');
+      }
+      await page.evaluate(() => { document.getElementById('install').hidden = true; });
     }
-    await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
-    await cdp.send('Input.synthesizeTapGesture', {x, y: height / 3, duration: 1200, gestureSourceType: 'touch'});
-    await pause(500);
-    const after = await page.evaluate(() => ({scale: visualViewport.scale, x: scrollX, y: scrollY,
-      top: document.scrollingElement.scrollTop, offset: visualViewport.offsetTop,
-      selected: getSelection().toString(), selections: window.fsTestSelections}));
-    if (after.scale !== 1) problems.push(`zoomed to ${after.scale}`);
-    if (after.x !== 0 || after.y !== 0 || after.top !== 0 || after.offset !== 0) {
-      problems.push(`scrolled to (${after.x}, ${after.y}), scrollTop ${after.top}, the view ${after.offset} down`);
-    }
-    if (after.selected !== '' || after.selections > 0) problems.push(`a long press selected text (${after.selections} times)`);
     const canvas = () => page.evaluate(() => {
       const box = document.getElementById('canvas').getBoundingClientRect();
       return {top: box.top, height: box.height, inner: innerHeight, pixels: document.getElementById('canvas').height};
