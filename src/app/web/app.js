@@ -32,27 +32,32 @@
     workers.getRegistration().then(function (r) { return r && r.update(); }).catch(function () {});
   }
 
+  // Safari pinches to zoom whatever the viewport says, and a long press anywhere would open a
+  // menu: the page has no use for either.
+  document.addEventListener('gesturestart', function (event) { event.preventDefault(); });
+  document.addEventListener('contextmenu', function (event) { event.preventDefault(); });
+
   // The browser's install prompt, kept for the end of a won level.
   const offer = document.getElementById('install');
-  let prompt = null;
+  let installPrompt = null;
   let declined = false;
   function showOffer() {
-    if (prompt && !declined) offer.hidden = false;
+    if (installPrompt && !declined) offer.hidden = false;
   }
   function hideOffer() { offer.hidden = true; }
   window.addEventListener('beforeinstallprompt', function (event) {
     event.preventDefault();
-    prompt = event;
+    installPrompt = event;
   });
   window.addEventListener('appinstalled', function () {
-    prompt = null;
+    installPrompt = null;
     hideOffer();
   });
   document.getElementById('install-yes').addEventListener('click', function () {
     hideOffer();
-    if (!prompt) return;
-    prompt.prompt();
-    prompt = null;
+    if (!installPrompt) return;
+    installPrompt.prompt();
+    installPrompt = null;
   });
   document.getElementById('install-no').addEventListener('click', function () {
     declined = true;
