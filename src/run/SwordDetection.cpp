@@ -20,6 +20,7 @@ void SwordDetection::OnTriggerEnter(platform::Collider& other) {
             Feedback::BladeHit();
             part->CutDamage(100.0f);
             part->enemyScript->fightTimer = 0.0f;
+            ++part->enemyScript->countedHits;
             if (part->heal > 0.0f) sword->StartSequence(sword->SetCutting(part->isNegative));
         }
     }

@@ -75,7 +75,7 @@ Stage Run(int build) {
             build,
             nullptr,
             {"PauseButton", "SpeedBadge", "LevelIndicator", "CoinPanel", "ProgressBar",
-             "HealthSlider", "SwipeHint"},
+             "HealthSlider", "SwipeCaption"},
             kShellPanels,
             {{"Track", 18.0f, false}}};
 }
