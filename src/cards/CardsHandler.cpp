@@ -7,6 +7,7 @@
 #include "economy/CurrenciesHandler.h"
 #include "economy/SaveLoadManager.h"
 #include "helpers/SerializedList.h"
+#include "shell/Feedback.h"
 
 using namespace platform;
 using Wexa::Helpers::SerializedArray;
@@ -156,6 +157,7 @@ Sequence CardsHandler::EquipSequence() {
         slot.Shake(false);
     equipSlots.at(static_cast<std::size_t>(equippedSlotIndex))
         .EquipCard(equippedCard, this, false, false);
+    Feedback::CardEquipped();
     OnCardChanged();
     spawnedCardHolderOnUI->SetActive(true);
     equippingCardHolder->SetActive(false);
@@ -166,6 +168,7 @@ void CardsHandler::UnquipItem(const CardPtr& card) {
     for (EquipSlot& slot : equipSlots) {
         if (SameCard(slot.GetCard().get(), card.get())) {
             slot.UnequipCard();
+            Feedback::CardUnequipped();
             OnCardChanged();
             return;
         }

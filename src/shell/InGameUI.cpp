@@ -11,6 +11,7 @@
 #include "platform/ui/Canvas.h"
 #include "run/CameraController.h"
 #include "shell/AudioManager.h"
+#include "shell/Feedback.h"
 #include "shell/GameManager.h"
 
 using platform::KeyCode;
@@ -83,6 +84,7 @@ void InGameUI::Update() {
 
 void InGameUI::StartLevel() {
     levelStarted = true;
+    Feedback::LevelStarted();
     tapToStartPanel->SetActive(false);
     if (!Stage1) progressSlider->Owner().SetActive(true);
     GameManager::instance->gamestate = GameManager::GameState::InGame;

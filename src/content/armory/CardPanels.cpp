@@ -128,6 +128,8 @@ void BuildCardPanel(SceneObject* overlay) {
     burst->startSpeed = 4.0f;
     burst->spread = 1.0f;
     burst->startSize = 0.3f;
+    // The armory's pages are opaque: the burst is drawn over them.
+    burst->overInterface = true;
     panel->upgradeFX = burst;
     frame->SetActive(false);
 }
@@ -149,7 +151,8 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
 
     RectTransform* holder = Node("Cards", w, {0.0f, 1080.0f}, {3620.0f, 3000.0f}, {0.5f, 0.5f});
     holder->SetPivot({0.5f, 1.0f});
-    holder->Owner().SetLocalScale(Vector3(0.7f));
+    // Four rows of five, the most a pack deals, end above the collect button.
+    holder->Owner().SetLocalScale(Vector3(0.68f));
     auto* grid = holder->Owner().AddComponent<GridLayout>();
     grid->cellSize = kTileSize;
     grid->spacing = {80.0f, 60.0f};
@@ -158,7 +161,7 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
     handler.boughtCardHolder = &holder->Owner();
 
     Ref<CardsHandler> collection = &handler;
-    Button* close = TextButton("PackCloseButton", w, {0.0f, -1700.0f}, {1300.0f, 330.0f}, "COLLECT",
+    Button* close = TextButton("PackCloseButton", w, {0.0f, -1760.0f}, {1300.0f, 330.0f}, "COLLECT",
                                pal::kGreen);
     close->onClick += [collection] {
         if (collection) collection->CloseBoughtCardPanel();
@@ -175,6 +178,7 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
     burst->startSpeed = 5.0f;
     burst->spread = 1.0f;
     burst->startSize = 0.35f;
+    burst->overInterface = true;
     handler.boughtCardPanelLevelUpFx = burst;
     panel->SetActive(false);
 }

@@ -1,6 +1,7 @@
 #include "platform/render/RenderModule.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -156,6 +157,7 @@ const RenderFrame& RenderModule::BuildFrame() {
     CollectDebugLines();
     frame_.ui.Clear();
     if (UiModule* ui = Engine::Current().GetModule<UiModule>()) PaintUi(*ui, uiScratch_, frame_.ui);
+    CollectParticlesOverInterface();
     CollectNotice();
     frame_.vignette = CurrentVignette();
     return frame_;
@@ -185,16 +187,38 @@ void RenderModule::CollectMeshes() {
     }
 }
 
+// A particle grows by half as it ages.
+float RenderModule::GrownSize(const ParticleEffect::Particle& particle) {
+    const float life = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
+    return particle.size * (1.0f + 0.5f * life);
+}
+
 void RenderModule::CollectParticles() {
     DropDead(particles_);
     frame_.billboards.clear();
     for (const Ref<ParticleEffect>& r : particles_) {
         const ParticleEffect* effect = r.Get();
-        if (!effect->IsActiveAndEnabled()) continue;
+        if (!effect->IsActiveAndEnabled() || effect->overInterface) continue;
+        for (const ParticleEffect::Particle& p : effect->Particles())
+            frame_.billboards.push_back(Billboard{p.position, GrownSize(p), effect->ColorOf(p)});
+    }
+}
+
+void RenderModule::CollectParticlesOverInterface() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    // Pixels per world unit at a depth of one unit.
+    const float scale = static_cast<float>(frame_.height) * 0.5f /
+                        std::tan(glm::radians(camera->ScreenFieldOfView()) * 0.5f);
+    for (const Ref<ParticleEffect>& r : particles_) {
+        const ParticleEffect* effect = r.Get();
+        if (!effect->IsActiveAndEnabled() || !effect->overInterface) continue;
         for (const ParticleEffect::Particle& p : effect->Particles()) {
-            const float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-            frame_.billboards.push_back(
-                Billboard{p.position, p.size * (1.0f + 0.5f * life), effect->ColorOf(p)});
+            const Vector3 at = camera->WorldToScreenPoint(p.position);
+            if (at.z <= 0.0f) continue;
+            const float radius = GrownSize(p) * 0.5f * scale / at.z;
+            const Vector2 centre(at.x, at.y);
+            frame_.ui.Add(UiShape::Circle, centre - radius, centre + radius, effect->ColorOf(p));
         }
     }
 }

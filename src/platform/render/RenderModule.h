@@ -8,13 +8,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Object.h"
 #include "platform/render/Lighting.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/ui/UiModule.h"
 
 namespace platform {
 
 class Renderer;
-class ParticleEffect;
 class TrailRenderer;
 class Volume;
 class Camera;
@@ -61,7 +61,10 @@ class RenderModule : public EngineModule {
   private:
     void CollectCamera();
     void CollectMeshes();
+    static float GrownSize(const ParticleEffect::Particle& particle);
     void CollectParticles();
+    // The particles of effects drawn over the interface, as round dots after it.
+    void CollectParticlesOverInterface();
     void CollectTrails();
     // Debug lines as thin camera-facing strips among the ribbons.
     void CollectDebugLines();
