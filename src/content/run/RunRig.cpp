@@ -190,6 +190,7 @@ PlayerRig BuildPlayerRig(const Shell& shell) {
     zone->SetTriggerMask(LayerMask::GetMask("Enemy", "Default"));
     zone->SetCenter({0.0f, 1.5f, 4.4f});
     zone->SetSize({4.5f, 3.0f, 7.2f});
+    rig.reach = zone->Center().z + zone->Size().z * 0.5f;
     rig.detection = detector->AddComponent<PlayerDetection>();
 
     SceneObject* health = SceneObject::Create("SwordController");
