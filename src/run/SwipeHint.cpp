@@ -23,9 +23,11 @@ namespace {
 
 // A finger that travels this far (pixels) while held has swiped.
 constexpr float kSwipePixels = 40.0f;
-// The swipe drawn: across this share of the screen's width, falling this much for each unit
-// across, so the blade comes down onto the figure instead of passing over its head.
+// The swipe drawn: across this share of the screen's width (of a 9:16 screen's at most, so a
+// wide window does not stretch it), falling this much for each unit across, so the blade comes
+// down onto the figure instead of passing over its head.
 constexpr float kAcross = 0.6f;
+constexpr float kWidestAspect = 9.0f / 16.0f;
 constexpr float kFall = 0.45f;
 // The swipe is drawn once the player has come this close to the fight's distance: before, the
 // blade cannot reach the figure.
@@ -90,7 +92,9 @@ void SwipeHint::PlaceGuide(Enemy& fought) {
     const Vector3 tip =
         camera->WorldToScreenPoint(SwordController::instance->swordObjectTrail->Owner().Position());
     const Vector2 way = glm::normalize(Vector2(tip.x > middle.x ? -1.0f : 1.0f, -kFall));
-    const float half = area->Size().x * kAcross * 0.5f / std::fabs(way.x);
+    const Vector2 size = area->Size();
+    const float across = kAcross * std::min(size.x, size.y * kWidestAspect);
+    const float half = across * 0.5f / std::fabs(way.x);
     const Vector2 centre = area->ScreenToLocalPoint({middle.x, middle.y});
     const float degrees = glm::degrees(std::atan2(way.y, way.x));
 

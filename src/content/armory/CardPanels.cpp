@@ -124,10 +124,10 @@ void BuildCardPanel(SceneObject* overlay) {
     fx->SetPosition({0.0f, 2.6f, 0.0f});
     auto* burst = fx->AddComponent<ParticleEffect>();
     burst->startColor = pal::kGold;
-    burst->burstCount = 40;
-    burst->startSpeed = 4.0f;
+    burst->burstCount = 60;
+    burst->startSpeed = 7.0f;
     burst->spread = 1.0f;
-    burst->startSize = 0.3f;
+    burst->startSize = 0.2f;
     // The armory's pages are opaque: the burst is drawn over them.
     burst->overInterface = true;
     panel->upgradeFX = burst;
@@ -174,10 +174,10 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
     fx->SetPosition({0.0f, 3.2f, 0.0f});
     auto* burst = fx->AddComponent<ParticleEffect>();
     burst->startColor = pal::kOrange;
-    burst->burstCount = 60;
-    burst->startSpeed = 5.0f;
+    burst->burstCount = 80;
+    burst->startSpeed = 8.0f;
     burst->spread = 1.0f;
-    burst->startSize = 0.35f;
+    burst->startSize = 0.22f;
     burst->overInterface = true;
     handler.boughtCardPanelLevelUpFx = burst;
     panel->SetActive(false);

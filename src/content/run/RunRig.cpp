@@ -129,7 +129,7 @@ void BuildSwipeHint(const Shell& shell, PlayerDetection& detection) {
 
     // On a shaded pill like the forge's hints: bare gold text is lost on the light road.
     RectTransform* caption =
-        ui::Node("SwipeCaption", &area->Owner(), {0.0f, 900.0f}, {2000.0f, 300.0f}, {0.5f, 0.0f});
+        ui::Node("SwipeCaption", &area->Owner(), {0.0f, 600.0f}, {2000.0f, 300.0f}, {0.5f, 0.0f});
     ui::AddImage(*caption, Sprite::RoundedRect({1800.0f, 280.0f}, 140.0f), pal::kShade);
     hint->caption = &caption->Owner();
     hint->captionText = ui::Label("Text", &caption->Owner(), {0.0f, 0.0f}, {1700.0f, 260.0f},
