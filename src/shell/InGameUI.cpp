@@ -43,6 +43,7 @@ void InGameUI::Start() {
     SendLevelEvents(0);
     levelEndPrizeMoney = PrizeFor(SaveLoadManager::GetFakeLevel());
     ShowForgeTutorial();
+    ShowHome();
 }
 
 // Level number × 10; a saved level no player reached pays as the nearest one a player can.
@@ -64,6 +65,7 @@ void InGameUI::RescaleCanvas() {
 }
 
 void InGameUI::Update() {
+    StartForgeOnFirstTap();
     if (platform::Input::GetKeyDown(KeyCode::C)) {
         levelCompletePanel->SetActive(false);
         StartSequence(LevelComplete());

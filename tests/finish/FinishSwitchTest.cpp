@@ -186,7 +186,7 @@ TEST_F(FinishSwitch, NothingMovesAheadBeforeTheLevelStartsOrAfterItEnds) {
     finish->ChangeFinish();
     Seconds(1.0);
     EXPECT_FLOAT_EQ(Player().Position().z, startZ);
-    Tap("TapToStart");
+    FirstTap();
     Seconds(1.0);
     EXPECT_GT(Player().Position().z, startZ + 4.0f);
     Key(platform::KeyCode::C);

@@ -114,6 +114,8 @@ class Engine {
     // The player's decimal separator (Locale), one per engine so no run leaks it into the next.
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
     void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+    // The values the game keeps from scene to scene while this engine runs (Session).
+    std::map<std::string, int, std::less<>>& SessionValues() { return sessionValues_; }
 
     // Object lifecycle, used by SceneObject and Component.
     void OnComponentAttached(Component* component);
@@ -182,6 +184,7 @@ class Engine {
     int nextLogObserver_ = 1;
     bool echoLog_ = true;
     std::string decimalSeparator_ = ".";
+    std::map<std::string, int, std::less<>> sessionValues_;
 };
 
 }  // namespace platform

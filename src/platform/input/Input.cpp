@@ -1,6 +1,7 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/Log.h"
 
@@ -51,15 +52,37 @@ int Screen::Height() {
 ScreenInsets Screen::SafeAreaInsets() {
     return InputModule::Get().SafeAreaInsets();
 }
+PixelRect Screen::Viewport() {
+    return InputModule::Get().Viewport();
+}
+int Screen::DeviceWidth() {
+    return InputModule::Get().DeviceWidth();
+}
+int Screen::DeviceHeight() {
+    return InputModule::Get().DeviceHeight();
+}
+
+Vector2 InputModule::ScreenPoint(float deviceX, float deviceY) const {
+    return {deviceX - static_cast<float>(viewport_.x), deviceY - static_cast<float>(viewport_.y)};
+}
+
+Vector2 InputModule::DevicePoint(Vector2 screenPoint) const {
+    return screenPoint + Vector2(static_cast<float>(viewport_.x), static_cast<float>(viewport_.y));
+}
 
 void InputModule::PointerDown(float x, float y) {
-    queue_.push_back({EventKind::PointerDown, {x, y}, KeyCode::None});
+    const Vector2 p = ScreenPoint(x, y);
+    // A finger on the fill beside the game touches nothing of it.
+    if (p.x < 0.0f || p.x > static_cast<float>(viewport_.width) || p.y < 0.0f ||
+        p.y > static_cast<float>(viewport_.height))
+        return;
+    queue_.push_back({EventKind::PointerDown, p, KeyCode::None});
 }
 void InputModule::PointerMove(float x, float y) {
-    queue_.push_back({EventKind::PointerMove, {x, y}, KeyCode::None});
+    queue_.push_back({EventKind::PointerMove, ScreenPoint(x, y), KeyCode::None});
 }
 void InputModule::PointerUp(float x, float y) {
-    queue_.push_back({EventKind::PointerUp, {x, y}, KeyCode::None});
+    queue_.push_back({EventKind::PointerUp, ScreenPoint(x, y), KeyCode::None});
 }
 void InputModule::KeyDown(KeyCode key) {
     queue_.push_back({EventKind::KeyDown, position_, key});
@@ -69,13 +92,37 @@ void InputModule::KeyUp(KeyCode key) {
 }
 
 void InputModule::SetScreenSize(int width, int height) {
-    screenWidth_ = std::max(1, width);
-    screenHeight_ = std::max(1, height);
+    deviceWidth_ = std::max(1, width);
+    deviceHeight_ = std::max(1, height);
+    FitViewport();
+}
+
+void InputModule::SetWidestAspect(float aspect) {
+    widestAspect_ = std::max(0.0f, aspect);
+    FitViewport();
+}
+
+void InputModule::FitViewport() {
+    viewport_ = {0, 0, deviceWidth_, deviceHeight_};
+    if (widestAspect_ <= 0.0f) return;
+    const int widest = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(deviceHeight_) * widestAspect_)));
+    if (deviceWidth_ <= widest) return;
+    viewport_.width = widest;
+    viewport_.x = (deviceWidth_ - widest) / 2;
 }
 
 void InputModule::SetSafeAreaInsets(ScreenInsets insets) {
     safeAreaInsets_ = {std::max(0, insets.top), std::max(0, insets.bottom),
                        std::max(0, insets.left), std::max(0, insets.right)};
+}
+
+// A notch or a rounded corner beside the game's screen covers nothing of it.
+ScreenInsets InputModule::SafeAreaInsets() const {
+    const int besideRight = deviceWidth_ - viewport_.x - viewport_.width;
+    return {safeAreaInsets_.top, safeAreaInsets_.bottom,
+            std::max(0, safeAreaInsets_.left - viewport_.x),
+            std::max(0, safeAreaInsets_.right - besideRight)};
 }
 
 float InputModule::GetAxis(std::string_view name) {
