@@ -219,17 +219,17 @@ SceneObject* BuildTapToStart(SceneObject* root, InGameUI& ui, bool stage1) {
 // settings under it.
 SceneObject* BuildHomePanel(SceneObject* root, InGameUI& ui) {
     RectTransform* home = FullScreen("HomePanel", root);
-    AddImage(*home, nullptr, Color{0.02f, 0.03f, 0.08f, 0.78f}, true);
+    AddImage(*home, nullptr, Color{0.02f, 0.03f, 0.08f, 0.85f}, true);
     SceneObject* safe = &SafeLayer("Safe", &home->Owner())->Owner();
     Label("Title", safe, {0.0f, 1500.0f}, {2400.0f, 420.0f}, "FORGE", 400.0f, pal::kGold);
     Label("Subtitle", safe, {0.0f, 1110.0f}, {2400.0f, 320.0f}, "& SLICE", 290.0f);
     Bind(*TextButton("PlayButton", safe, {0.0f, 0.0f}, {1500.0f, 440.0f}, "PLAY", pal::kGreen), ui,
          &InGameUI::PlayFromHome);
     Bind(*TextButton("ArmoryButton", safe, {-420.0f, -620.0f}, {760.0f, 300.0f}, "ARMORY",
-                     pal::kBlue),
+                     pal::kOrange),
          ui, &InGameUI::OpenArmory);
     Bind(*TextButton("SettingsButton", safe, {420.0f, -620.0f}, {760.0f, 300.0f}, "SETTINGS",
-                     pal::kPanelLight),
+                     pal::kBlue),
          ui, &InGameUI::OpenSettings);
     home->Owner().SetActive(false);
     return &home->Owner();
@@ -287,7 +287,7 @@ void BuildPausePanel(SceneObject* root, InGameUI& ui) {
 
     SceneObject* settings = &FullScreen("SettingsButtons", card)->Owner();
     CardTitle(settings, size, "SETTINGS", pal::kText);
-    Bind(*TextButton("SettingsDoneButton", settings, {0.0f, -700.0f}, {1400.0f, 330.0f}, "DONE",
+    Bind(*TextButton("SettingsDoneButton", settings, {0.0f, -900.0f}, {1400.0f, 330.0f}, "DONE",
                      pal::kGreen),
          ui, &InGameUI::CloseSettings);
     settings->SetActive(false);
@@ -303,10 +303,10 @@ void BuildPausePanel(SceneObject* root, InGameUI& ui) {
                      pal::kOrange),
          ui, &InGameUI::RestartLevel);
     Bind(*TextButton("HomeButton", pause, {540.0f, -900.0f}, {960.0f, 280.0f}, "HOME",
-                     pal::kPanelLight),
+                     pal::kBlue),
          ui, &InGameUI::GoHome);
     Button* fastForward = TextButton("FastForwardButton", pause, {0.0f, -1350.0f},
-                                     {1000.0f, 240.0f}, ">>", pal::kBlue);
+                                     {1000.0f, 240.0f}, ">>", pal::kPanelLight);
     Bind(*fastForward, ui, &InGameUI::IncreaseTimeScale);
     // Every press is heard and seen, though only the fifth speeds the game up.
     Ref<SceneObject> fastForwardObject(&fastForward->Owner());
