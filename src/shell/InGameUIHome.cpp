@@ -45,8 +45,10 @@ void InGameUI::OpenArmory() {
     platform::SceneManager::LoadScene(armoryBuildNumber);
 }
 
-// The pause card without the pause's buttons: the settings it holds, and DONE.
+// The pause card without the pause's buttons, in place of the start panel: the settings it
+// holds, and DONE, which goes back to the start panel.
 void InGameUI::OpenSettings() {
+    homePanel->SetActive(false);
     pauseButtons->SetActive(false);
     settingsButtons->SetActive(true);
     pausePanel->SetActive(true);
@@ -55,6 +57,7 @@ void InGameUI::OpenSettings() {
 
 void InGameUI::CloseSettings() {
     pausePanel->SetActive(false);
+    homePanel->SetActive(true);
     ButtonFeedback();
 }
 

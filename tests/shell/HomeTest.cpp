@@ -108,6 +108,7 @@ TEST_F(HomeTest, SettingsOpenThePauseCardsRowsWithDoneInPlaceOfThePausesButtons)
     EXPECT_TRUE(IsShown("SettingsButtons"));
     EXPECT_FALSE(IsShown("PauseButtons"));
     EXPECT_FALSE(IsShown("ResumeButton"));
+    EXPECT_FALSE(IsShown("HomePanel")) << "the settings take the start panel's place";
     EXPECT_EQ(Time::TimeScale(), 1.0f) << "nothing is paused: the level has not started";
     Press("HapticToggle");
     EXPECT_FALSE(SaveLoadManager::GetHapticState());

@@ -302,8 +302,7 @@ void BuildPausePanel(SceneObject* root, InGameUI& ui) {
     Bind(*TextButton("PauseRestartButton", pause, {-540.0f, -900.0f}, {960.0f, 280.0f}, "RESTART",
                      pal::kOrange),
          ui, &InGameUI::RestartLevel);
-    Bind(*TextButton("HomeButton", pause, {540.0f, -900.0f}, {960.0f, 280.0f}, "HOME",
-                     pal::kBlue),
+    Bind(*TextButton("HomeButton", pause, {540.0f, -900.0f}, {960.0f, 280.0f}, "HOME", pal::kBlue),
          ui, &InGameUI::GoHome);
     Button* fastForward = TextButton("FastForwardButton", pause, {0.0f, -1350.0f},
                                      {1000.0f, 240.0f}, ">>", pal::kPanelLight);
@@ -365,7 +364,6 @@ ShellInterface BuildShellInterface(bool stage1) {
     ui->tapToStartPanel = BuildTapToStart(root, *ui, stage1);
     BuildCompletePanel(root, *ui, face.coinSprite);
     BuildFailPanel(root, *ui);
-    // Under the pause card, which opens over it as the settings.
     ui->homePanel = BuildHomePanel(root, *ui);
     ui->armoryBuildNumber = kArmoryBuildNumber;
     BuildPausePanel(root, *ui);
