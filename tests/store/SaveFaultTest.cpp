@@ -97,11 +97,24 @@ class SaveFaultTest : public ::testing::Test {
         return found;
     }
 
-    // A file system of 256 KB, so the disk can be filled for real.
-    bool MountSmallDisk() {
+    // A file system of `size` (256k, 1m), so the disk can be filled for real.
+    bool MountSmallDisk(const char* size = "256k") {
         fs::create_directories(disk);
-        mounted = mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") == 0;
+        mounted =
+            mount("tmpfs", disk.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) == 0;
         return mounted;
+    }
+
+    // Fills what is left of the small disk; the filler goes with `undo`.
+    void FillDisk() {
+        const fs::path filler = disk / "filler";
+        {
+            std::ofstream out(filler, std::ios::binary);
+            const std::string block(4096, 'x');
+            while (out.write(block.data(), block.size())) {
+            }
+        }
+        undo = [filler] { fs::remove(filler); };
     }
 
     TempFolder folder;
@@ -374,6 +387,55 @@ TEST_F(SaveFaultTest, AGameOnAFullDiskSavesEverythingOnceSpaceComesBack) {
     EXPECT_EQ(saved, game.store->Values());
     EXPECT_EQ(saved.at("Currency_Coins"), StoreValue(std::string("480")));
     EXPECT_EQ(saved.at("ShardCount"), StoreValue(300));
+}
+
+// Two minutes of play into a brand-new save on a 1 MB disk: every frame that changes something
+// is saved, and the journal never takes the disk.
+TEST_F(SaveFaultTest, ANewSaveOnASmallDiskKeepsSaving) {
+    if (!MountSmallDisk("1m")) GTEST_SKIP() << "tmpfs cannot be mounted here";
+    const fs::path save = disk / "save.db";
+    Launch game(save);
+    std::vector<std::string_view> problems;
+    for (int frame = 1; frame <= 3600; ++frame) {
+        Store::SetString("Currency_Coins", std::to_string(frame));
+        Store::SetInt("ShardCount", frame % 50);
+        Store::SetString("CardsCardLevels", std::string(2000 + frame % 97, 'c'));
+        game.engine.HeadlessFrame();
+        if (!game.store->SavingProblem().empty()) problems.push_back(game.store->SavingProblem());
+    }
+    EXPECT_TRUE(problems.empty()) << problems.size()
+                                  << " frames could not be saved: " << problems.front();
+    EXPECT_TRUE(SqliteStore::Open(save)->Load() == game.store->Values());
+}
+
+// A brand-new save whose first commit finds the disk full, and one that fills the disk later:
+// both save everything once space comes back, as a save of an earlier session does.
+TEST_F(SaveFaultTest, ANewSaveOnAFullDiskSavesOnceSpaceComesBack) {
+    for (const bool fullAtFirstCommit : {true, false}) {
+        SCOPED_TRACE(fullAtFirstCommit ? "full before the first commit" : "full after it");
+        if (!MountSmallDisk()) GTEST_SKIP() << "tmpfs cannot be mounted here";
+        const fs::path save = disk / "save.db";
+        {
+            Launch game(save);
+            if (fullAtFirstCommit) FillDisk();
+            Store::SetString("Currency_Coins", "10");
+            game.engine.HeadlessFrame();
+            if (!fullAtFirstCommit) FillDisk();
+            for (int frame = 1; frame <= 60; ++frame) {
+                Store::SetString("CardsCardLevels",
+                                 std::string(static_cast<std::size_t>(frame) * 300, 'c'));
+                game.engine.HeadlessFrame();
+            }
+            EXPECT_EQ(game.store->SavingProblem(), "disk full");
+            undo();
+            undo = nullptr;
+            game.engine.RunSeconds(1.1);
+            EXPECT_EQ(game.store->SavingProblem(), "");
+            EXPECT_TRUE(SqliteStore::Open(save)->Load() == game.store->Values());
+        }
+        umount2(disk.c_str(), MNT_DETACH);
+        mounted = false;
+    }
 }
 
 }  // namespace

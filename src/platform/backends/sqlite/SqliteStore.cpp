@@ -102,6 +102,11 @@ bool IsBlank(SqliteDb& db, SqlError& error) {
     return false;
 }
 
+// The journal is folded into the file after this many pages, and cut back to this size: a save
+// is a few pages, so a journal left to grow to SQLite's 4 MB would take a small disk whole.
+constexpr int kJournalPages = 64;
+constexpr int kJournalBytes = 256 * 1024;
+
 bool SwitchToWal(SqliteDb& db, SqlError& error) {
     Statement mode = db.Prepare("PRAGMA journal_mode=WAL", error);
     if (!mode) return false;
@@ -110,7 +115,12 @@ bool SwitchToWal(SqliteDb& db, SqlError& error) {
         return false;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
-    if (text && std::string(text) == "wal") return db.Execute("PRAGMA synchronous=NORMAL", error);
+    if (text && std::string(text) == "wal") {
+        const std::string settings = "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=" +
+                                     std::to_string(kJournalPages) +
+                                     "; PRAGMA journal_size_limit=" + std::to_string(kJournalBytes);
+        return db.Execute(settings.c_str(), error);
+    }
     error = SqlError{SQLITE_READONLY, "the journal cannot be kept beside the file"};
     return false;
 }
@@ -118,10 +128,13 @@ bool SwitchToWal(SqliteDb& db, SqlError& error) {
 }  // namespace
 
 struct SqliteStore::Writer {
+    fs::path path;
     SqliteDb db;
-    Statement begin, commit, rollback, upsert, remove, removeAll, selectAll;
+    Statement begin, commit, rollback, upsert, remove, removeAll, selectAll, pageCount;
+    int64_t pageSize = 4096;
 
-    bool Open(const fs::path& path, Layout layout, SqlError& error) {
+    bool Open(const fs::path& savePath, Layout layout, SqlError& error) {
+        path = savePath;
         const bool create = layout == Layout::Create;
         if (!db.Open(path, create ? SqliteDb::Mode::Create : SqliteDb::Mode::Write, error))
             return false;
@@ -132,9 +145,47 @@ struct SqliteStore::Writer {
         if (create && !IsBlank(db, error)) return false;
         if (!SwitchToWal(db, error)) return false;
         if (layout != Layout::Ready && !LayOut(layout, error)) return false;
+        if (!db.QueryInt("PRAGMA page_size", pageSize, error)) return false;
         // A frame does not wait for another program's lock: the commit is tried again later.
         sqlite3_busy_timeout(db.Handle(), 0);
-        return Prepare(error);
+        if (!Prepare(error)) return false;
+        // A new save's table is in the file itself from the start, not only in the journal.
+        if (layout == Layout::Create) KeepFileWhole();
+        return true;
+    }
+
+    // Copies the journal into the file and empties it; false when the file could not take all
+    // of it (a full disk), so nothing new lives only in the journal once this succeeds.
+    bool FoldJournal(SqlError& error) {
+        int logged = 0, copied = 0;
+        const int rc = sqlite3_wal_checkpoint_v2(db.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                                 &logged, &copied);
+        if (rc == SQLITE_OK && logged <= 0) return true;
+        error = rc == SQLITE_OK ? SqlError{SQLITE_BUSY, "the journal is still being read"}
+                                : db.LastError();
+        return false;
+    }
+
+    // A save that grew past its file keeps its new pages in the file at once: a checkpoint on a
+    // full disk then only overwrites pages, and always gives the journal's space back.
+    void KeepFileWhole() {
+        int64_t pages = 0;
+        SqlError ignored;
+        std::error_code ec;
+        const auto bytes = fs::file_size(path, ec);
+        if (ec || !QueryPageCount(pages, ignored)) return;
+        if (pages * pageSize > static_cast<int64_t>(bytes)) FoldJournal(ignored);
+    }
+
+    bool QueryPageCount(int64_t& pages, SqlError& error) {
+        if (sqlite3_step(pageCount.get()) != SQLITE_ROW) {
+            error = db.LastError();
+            sqlite3_reset(pageCount.get());
+            return false;
+        }
+        pages = sqlite3_column_int64(pageCount.get(), 0);
+        sqlite3_reset(pageCount.get());
+        return true;
     }
 
     bool Prepare(SqlError& error) {
@@ -148,7 +199,9 @@ struct SqliteStore::Writer {
         remove = db.Prepare("DELETE FROM store WHERE key = ?1", error);
         removeAll = db.Prepare("DELETE FROM store", error);
         selectAll = db.Prepare("SELECT key, value FROM store ORDER BY key", error);
-        return begin && commit && rollback && upsert && remove && removeAll && selectAll;
+        pageCount = db.Prepare("PRAGMA page_count", error);
+        return begin && commit && rollback && upsert && remove && removeAll && selectAll &&
+               pageCount;
     }
 
     // Writes the marks of the save file, and its table into a blank database, in one go.
@@ -187,7 +240,10 @@ struct SqliteStore::Writer {
             }
             ok = db.Run(statement, error);
         }
-        if (ok && db.Run(commit.get(), error)) return true;
+        if (ok && db.Run(commit.get(), error)) {
+            KeepFileWhole();
+            return true;
+        }
         SqlError ignored;
         if (!sqlite3_get_autocommit(db.Handle())) db.Run(rollback.get(), ignored);
         // The journal keeps the space the failed batch took until it is checkpointed.
