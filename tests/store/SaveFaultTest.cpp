@@ -181,7 +181,7 @@ TEST_F(SaveFaultTest, EachFaultAtLaunchIsAnsweredAsItDeserves) {
              };
              return "";
          },
-         nullptr, false, "cannot be read", "save file is in use", false},
+         nullptr, false, "is in use by another program", "save file is in use", false},
         {"a file another program is writing to",
          [](SaveFaultTest& t, const fs::path& save) -> std::string {
              t.WriteSave(save);
@@ -304,6 +304,11 @@ TEST_F(SaveFaultTest, EachFaultAtLaunchIsAnsweredAsItDeserves) {
             undo = nullptr;
             game.engine.RunSeconds(1.1);
             if (c.savesOnceUndone) {
+                StoreValues expected = kSaved;
+                expected.emplace("Gem2", 3);
+                EXPECT_EQ(SqliteStore::Open(save)->Load(), expected) << "saved at the next try";
+                EXPECT_EQ(game.store->SavingProblem(), c.problem) << "until saving has held";
+                game.engine.RunSeconds(60.0);
                 EXPECT_EQ(game.store->SavingProblem(), "");
             }
         }
@@ -381,12 +386,70 @@ TEST_F(SaveFaultTest, AGameOnAFullDiskSavesEverythingOnceSpaceComesBack) {
     }
     EXPECT_EQ(game.store->SavingProblem(), "disk full");
     fs::remove(filler);
-    game.engine.RunSeconds(1.1);
+    game.engine.RunSeconds(61.0);
     EXPECT_EQ(game.store->SavingProblem(), "");
     const StoreValues saved = SqliteStore::Open(save)->Load();
     EXPECT_EQ(saved, game.store->Values());
     EXPECT_EQ(saved.at("Currency_Coins"), StoreValue(std::string("480")));
     EXPECT_EQ(saved.at("ShardCount"), StoreValue(300));
+}
+
+// Another program holds a lock that keeps readers out (an exclusive transaction); `undo` lets go.
+void LockAgainstReaders(SaveFaultTest& t, const fs::path& save) {
+    auto* db = new sqlite3*(nullptr);
+    sqlite3_open(save.c_str(), db);
+    sqlite3_exec(*db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+    t.undo = [db] {
+        sqlite3_exec(*db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(*db);
+        delete db;
+    };
+}
+
+// The game starts fresh while another program holds the save, reads it once the lock goes, and
+// what the fresh game did meanwhile never reaches the save.
+TEST_F(SaveFaultTest, ASaveLockedAtLaunchIsReadOnceFreeAndNeverOverwrittenByTheFreshGame) {
+    const fs::path save = folder / "save.db";
+    WriteSave(save);
+    LockAgainstReaders(*this, save);
+    Launch game(save);
+    EXPECT_TRUE(game.store->Values().empty());
+    EXPECT_TRUE(game.store->WaitingForSave());
+    Store::SetInt("Gem2", 3);
+    Store::SetString("Currency_Coins", "0");
+    game.engine.RunSeconds(5.0);
+    EXPECT_TRUE(game.store->WaitingForSave()) << "still read again after five seconds";
+    undo();
+    undo = nullptr;
+    game.engine.RunSeconds(1.1);
+    EXPECT_FALSE(game.store->WaitingForSave());
+    EXPECT_EQ(game.store->Values(), kSaved) << "the save as it was, the fresh game's writes gone";
+    Store::SetInt("Gem3", 1);
+    game.engine.HeadlessFrame();
+    StoreValues expected = kSaved;
+    expected.emplace("Gem3", 1);
+    EXPECT_EQ(SqliteStore::Open(save)->Load(), expected);
+    EXPECT_EQ(game.store->SavingProblem(), "");
+}
+
+TEST_F(SaveFaultTest, ASaveLockedForLongIsGivenUpAndTheFreshGameIsNeverSaved) {
+    const fs::path save = folder / "save.db";
+    WriteSave(save);
+    const std::string before = ReadBytes(save);
+    LockAgainstReaders(*this, save);
+    Launch game(save);
+    Store::SetInt("Gem2", 3);
+    game.engine.RunSeconds(31.0);
+    EXPECT_FALSE(game.store->WaitingForSave());
+    EXPECT_TRUE(game.store->SaveUnreadable());
+    ASSERT_FALSE(game.log->infos.empty());
+    EXPECT_NE(game.log->infos.back().find("goes on without it and is not saved"),
+              std::string::npos);
+    undo();
+    undo = nullptr;
+    game.engine.RunSeconds(5.0);
+    EXPECT_TRUE(game.store->Values().contains("Gem2")) << "the fresh game plays on";
+    EXPECT_TRUE(ReadBytes(save) == before) << "and never reaches the save";
 }
 
 // Two minutes of play into a brand-new save on a 1 MB disk: every frame that changes something
@@ -429,7 +492,7 @@ TEST_F(SaveFaultTest, ANewSaveOnAFullDiskSavesOnceSpaceComesBack) {
             EXPECT_EQ(game.store->SavingProblem(), "disk full");
             undo();
             undo = nullptr;
-            game.engine.RunSeconds(1.1);
+            game.engine.RunSeconds(61.0);
             EXPECT_EQ(game.store->SavingProblem(), "");
             EXPECT_TRUE(SqliteStore::Open(save)->Load() == game.store->Values());
         }

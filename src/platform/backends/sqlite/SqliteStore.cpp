@@ -69,12 +69,14 @@ std::optional<fs::path> MoveAside(const fs::path& path, const std::string& why,
 
 // Reads what the file is without writing to it. A file whose lock file cannot be made (a full
 // disk, a read-only folder) is read as it stands, when no journal waits to be replayed into it.
-SaveFileCheck ReadAndCheck(const fs::path& path, std::unique_ptr<SqliteDb>& db) {
+// A save read again while the game plays does not wait for another program's lock.
+SaveFileCheck ReadAndCheck(const fs::path& path, std::unique_ptr<SqliteDb>& db, bool waitForLock) {
     SqlError error;
     db = std::make_unique<SqliteDb>();
     if (!db->Open(path, SqliteDb::Mode::Read, error))
         return {error.Damaged() ? SaveFileCheck::Kind::Damaged : SaveFileCheck::Kind::Unreadable,
                 error.text, error.code};
+    if (!waitForLock) sqlite3_busy_timeout(db->Handle(), 0);
     SaveFileCheck check = sqlite::CheckSaveFile(*db);
     // A lock held by another program is respected: a file read past it could be half-written.
     const StoreError::Kind refusal = SqlError{check.code, check.reason}.Kind();
@@ -264,23 +266,28 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path) {
         return nullptr;
     }
     std::unique_ptr<SqliteStore> store(new SqliteStore(path));
-    const std::string where = "Store: the save file " + path.string();
-    if (!HasContent(path)) {
-        store->layout_ = Layout::Create;
+    store->OpenFile();
+    return store;
+}
+
+bool SqliteStore::OpenFile() {
+    const std::string where = "Store: the save file " + path_.string();
+    if (!HasContent(path_)) {
+        layout_ = Layout::Create;
     } else {
         std::unique_ptr<SqliteDb> reader;
-        const SaveFileCheck check = ReadAndCheck(path, reader);
+        const SaveFileCheck check = ReadAndCheck(path_, reader, !waiting_);
         using Kind = SaveFileCheck::Kind;
         switch (check.kind) {
             case Kind::Ours:
-                store->reader_ = std::move(reader);
+                reader_ = std::move(reader);
                 break;
             case Kind::Older:
-                store->layout_ = Layout::Mark;
-                store->reader_ = std::move(reader);
+                layout_ = Layout::Mark;
+                reader_ = std::move(reader);
                 break;
             case Kind::Blank:
-                store->layout_ = Layout::Create;
+                layout_ = Layout::Create;
                 break;
             case Kind::Damaged:
             case Kind::Foreign: {
@@ -290,35 +297,66 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path) {
                     where + (damaged ? " is damaged (" : " is another program's database (") +
                     check.reason + ")";
                 std::string error;
-                const auto aside = MoveAside(path, damaged ? "corrupt" : "foreign", error);
+                const auto aside = MoveAside(path_, damaged ? "corrupt" : "foreign", error);
                 if (!aside) {
                     Log::Error(what + " and cannot be moved aside (" + error +
                                "); it is left as it is and nothing is saved this run");
-                    store->refusal_ = StoreError{StoreError::Kind::Other, check.reason};
-                    return store;
+                    refusal_ = StoreError{StoreError::Kind::Other, check.reason};
+                    notice_ =
+                        "Your save is damaged and cannot be put aside: this game is not saved";
+                    return true;
                 }
                 Log::Error(what + "; it was moved to " + aside->string() + ", unchanged," +
                            " and the game starts with an empty store");
-                store->layout_ = Layout::Create;
+                notice_ = damaged ? "Your save was damaged: it was put aside as " +
+                                        aside->filename().string() + " and a new game begins"
+                                  : "The save file was another program's: it was put aside as " +
+                                        aside->filename().string() + " and a new game begins";
+                layout_ = Layout::Create;
                 break;
             }
             case Kind::Newer:
             case Kind::Unreadable: {
+                const StoreError refused{SqlError{check.code, check.reason}.Kind(), check.reason};
+                if (refused.kind == StoreError::Kind::Locked) {
+                    if (!waiting_) {
+                        Log::Warning(where + " is in use by another program (" + check.reason +
+                                     "); it is read again once it is free, and nothing is "
+                                     "written to it until then");
+                    }
+                    waiting_ = true;
+                    return false;
+                }
                 const bool newer = check.kind == Kind::Newer;
                 Log::Error(where + (newer ? " comes from a newer build (" : " cannot be read (") +
                            check.reason + "); it is left as it is, and nothing is saved this run");
-                store->refusal_ =
-                    StoreError{SqlError{check.code, check.reason}.Kind(), check.reason};
-                return store;
+                refusal_ = refused;
+                notice_ = newer ? "Your save comes from a newer version of the game: it is left "
+                                  "as it is and this game is not saved"
+                                : "Your save cannot be read (" + check.reason +
+                                      "): it is left as it is and this game is not saved";
+                return true;
             }
         }
     }
     StoreError error;
-    if (!store->OpenWriter(error)) {
+    if (!OpenWriter(error)) {
         Log::Warning(where + " cannot be written now (" + error.text +
                      "); progress is kept in memory and saved once it can be");
     }
-    return store;
+    return true;
+}
+
+std::optional<StoreValues> SqliteStore::TryLoadAgain() {
+    if (!waiting_ || !OpenFile()) return std::nullopt;
+    waiting_ = false;
+    return Load();
+}
+
+void SqliteStore::StopWaiting() {
+    if (!waiting_) return;
+    waiting_ = false;
+    refusal_ = StoreError{StoreError::Kind::Locked, "another program held the save at launch"};
 }
 
 bool SqliteStore::OpenWriter(StoreError& error) {
@@ -391,6 +429,10 @@ StoreValues SqliteStore::Load() {
 }
 
 bool SqliteStore::Commit(const StoreBatch& batch, StoreError& error) {
+    if (waiting_) {
+        error = StoreError{StoreError::Kind::Locked, "the save is held by another program"};
+        return false;
+    }
     if (refusal_) {
         error = *refusal_;
         return false;

@@ -1,0 +1,110 @@
+// The notice along the top of the screen: what the player is told of the save.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "app/SavingNotice.h"
+#include "platform/backends/sqlite/SqliteStore.h"
+#include "platform/render/RenderModule.h"
+#include "platform/setup/EngineSetup.h"
+#include "platform/store/Store.h"
+
+namespace fs = std::filesystem;
+using namespace platform;
+using app::ShowSavingNotice;
+
+namespace {
+
+// Refuses every batch while `full` is set, as a full disk does.
+class FullDisk : public StoreBackend {
+  public:
+    explicit FullDisk(bool* full) : full_(full) {}
+    StoreValues Load() override { return {}; }
+    bool Commit(const StoreBatch&, StoreError& error) override {
+        error = StoreError{StoreError::Kind::DiskFull, "no space left on device"};
+        return !*full_;
+    }
+
+  private:
+    bool* full_;
+};
+
+class SavingNoticeTest : public ::testing::Test {
+  protected:
+    SavingNoticeTest() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() /
+                 ("fs-notice-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    ~SavingNoticeTest() override { fs::remove_all(folder); }
+
+    std::unique_ptr<Engine> Launch(const fs::path& save) {
+        return std::make_unique<Engine>(EngineSetup(
+            {.seed = 1, .echoLog = false, .store = [save] { return OpenSaveFile(save); }}));
+    }
+
+    // One frame as the window runs it, and the notice it shows.
+    static std::string Shown(Engine& engine) {
+        ShowSavingNotice();
+        engine.HeadlessFrame();
+        return RenderModule::Get().notice;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(SavingNoticeTest, ADamagedSavePutAsideIsToldOnScreenForAWhile) {
+    const fs::path save = folder / "save.db";
+    std::ofstream(save, std::ios::binary) << std::string(5000, '\x17');
+    auto engine = Launch(save);
+    const std::string shown = Shown(*engine);
+    EXPECT_NE(shown.find("Your save was damaged: it was put aside as save.db.corrupt-"),
+              std::string::npos)
+        << shown;
+    EXPECT_NE(shown.find("a new game begins"), std::string::npos) << shown;
+    engine->RunSeconds(10.0);
+    EXPECT_EQ(Shown(*engine), shown) << "still there after ten seconds";
+    engine->RunSeconds(11.0);
+    EXPECT_EQ(Shown(*engine), "");
+}
+
+TEST_F(SavingNoticeTest, ASaveAnotherProgramHoldsIsToldWhileItIsWaitedForAndAfter) {
+    const fs::path save = folder / "save.db";
+    {
+        auto writer = Launch(save);
+        Store::SetInt("Gem1", 2);
+    }
+    sqlite3* other = nullptr;
+    sqlite3_open(save.c_str(), &other);
+    sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
+                 nullptr);
+    auto engine = Launch(save);
+    Store::SetInt("Gem1", 5);
+    EXPECT_EQ(Shown(*engine), "Your save is in use by another program: waiting for it");
+    engine->RunSeconds(31.0);
+    EXPECT_EQ(Shown(*engine), "Your save is in use by another program: this game is not saved");
+    sqlite3_close(other);
+}
+
+TEST_F(SavingNoticeTest, ADiskFullNoticeStaysUntilSavingHasHeld) {
+    bool full = true;
+    Engine engine(EngineSetup({.seed = 1, .echoLog = false, .store = [&full] {
+                                   return std::make_unique<FullDisk>(&full);
+                               }}));
+    Store::SetInt("Gem1", 1);
+    engine.HeadlessFrame();
+    EXPECT_EQ(Shown(engine), "Progress can't be saved: disk full");
+    full = false;
+    engine.RunSeconds(30.0);
+    EXPECT_EQ(Shown(engine), "Progress can't be saved: disk full");
+    engine.RunSeconds(31.0);
+    EXPECT_EQ(Shown(engine), "");
+}
+
+}  // namespace
