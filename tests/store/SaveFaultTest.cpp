@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -166,7 +167,7 @@ TEST_F(SaveFaultTest, EachFaultAtLaunchIsAnsweredAsItDeserves) {
              t.undo = [folder] { SetImmutable(folder, false); };
              return "";
          },
-         nullptr, true, "cannot be written now", "save file is read-only", true},
+         nullptr, true, "cannot be written now", "save folder is read-only", true},
         {"a file locked by another program",
          [](SaveFaultTest& t, const fs::path& save) -> std::string {
              t.WriteSave(save);
@@ -450,6 +451,74 @@ TEST_F(SaveFaultTest, ASaveLockedForLongIsGivenUpAndTheFreshGameIsNeverSaved) {
     game.engine.RunSeconds(5.0);
     EXPECT_TRUE(game.store->Values().contains("Gem2")) << "the fresh game plays on";
     EXPECT_TRUE(ReadBytes(save) == before) << "and never reaches the save";
+}
+
+// Runs `play` as a player without root's rights, who cannot write a file without write bits:
+// in a child as user nobody when the test runs as root. False when that cannot be had.
+bool AsPlainUser(const fs::path& folder, const std::function<void()>& play) {
+    if (::geteuid() != 0) {
+        play();
+        return true;
+    }
+    constexpr uid_t kNobody = 65534;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
+        if (::chown(entry.path().c_str(), kNobody, kNobody) != 0) return false;
+    if (::chown(folder.c_str(), kNobody, kNobody) != 0) return false;
+    for (fs::path up = folder.parent_path(); up != up.root_path(); up = up.parent_path()) {
+        if (::access(up.c_str(), X_OK) != 0) return false;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        try {
+            play();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the player's run failed";
+    return true;
+}
+
+// A save the player made read-only (chmod a-w) before launch, and writable again later: read
+// at once, saved once it is writable, and nothing left behind that stops a later launch.
+TEST_F(SaveFaultTest, ASaveReadOnlyAtLaunchIsSavedOnceWritableAgain) {
+    const fs::path home = folder / "home";
+    fs::create_directories(home);
+    const fs::path save = home / "save.db";
+    const bool ran = AsPlainUser(home, [&] {
+        WriteSave(save);
+        const auto writable = fs::perms::owner_write | fs::perms::group_write;
+        for (const bool writableInTheSameRun : {true, false}) {
+            SCOPED_TRACE(writableInTheSameRun ? "writable again while it runs" : "at next launch");
+            fs::permissions(save, writable, fs::perm_options::remove);
+            {
+                Launch game(save);
+                EXPECT_EQ(game.store->Values().at("Gem1"), StoreValue(25));
+                Store::SetInt("Gem2", writableInTheSameRun ? 3 : 4);
+                game.engine.HeadlessFrame();
+                EXPECT_EQ(game.store->SavingProblem(), "save file is read-only");
+                if (writableInTheSameRun) {
+                    fs::permissions(save, writable, fs::perm_options::add);
+                    game.engine.RunSeconds(1.1);
+                    const StoreValues saved = SqliteStore::Open(save)->Load();
+                    EXPECT_TRUE(saved.contains("Gem2"))
+                        << "saved once writable: " << game.log->infos.back();
+                }
+            }
+            fs::permissions(save, writable, fs::perm_options::add);
+            Launch next(save);
+            Store::SetInt("Gem3", 1);
+            next.engine.HeadlessFrame();
+            EXPECT_EQ(next.store->SavingProblem(), "") << "nothing left behind blocks it";
+            EXPECT_TRUE(next.store->Values().contains("Gem2"));
+        }
+    });
+    if (!ran) GTEST_SKIP() << "no user without root's rights can be had here";
 }
 
 // Two minutes of play into a brand-new save on a 1 MB disk: every frame that changes something

@@ -29,18 +29,19 @@ const char* StoredTypeName(const StoreValue& value) {
                       value);
 }
 
-std::string_view Problem(StoreError::Kind kind) {
-    switch (kind) {
+std::string Problem(const StoreError& error) {
+    const std::string what = error.what.empty() ? "save file" : error.what;
+    switch (error.kind) {
         case StoreError::Kind::DiskFull:
             return "disk full";
         case StoreError::Kind::ReadOnly:
-            return "save file is read-only";
+            return what + " is read-only";
         case StoreError::Kind::Locked:
-            return "save file is in use";
+            return what + " is in use";
         case StoreError::Kind::Other:
             break;
     }
-    return "save file unusable";
+    return what + " unusable";
 }
 
 }  // namespace
@@ -179,9 +180,9 @@ bool StoreModule::Commit() {
     if (pending_.Empty()) return true;
     StoreError error;
     if (!backend_->Commit(pending_, error)) {
-        if (!fault_ || fault_->kind != error.kind) {
-            Log::Warning("Store: progress can't be saved: " + std::string(Problem(error.kind)) +
-                         " (" + error.text +
+        if (!fault_ || Problem(*fault_) != Problem(error)) {
+            problem_ = Problem(error);
+            Log::Warning("Store: progress can't be saved: " + problem_ + " (" + error.text +
                          "); it is kept in memory and written once the save file takes it");
         }
         fault_ = std::move(error);
@@ -197,7 +198,7 @@ bool StoreModule::Commit() {
 }
 
 std::string_view StoreModule::SavingProblem() const {
-    return fault_ ? Problem(fault_->kind) : std::string_view();
+    return fault_ ? std::string_view(problem_) : std::string_view();
 }
 
 void StoreModule::OnEndOfFrame() {

@@ -84,6 +84,7 @@ class StoreModule : public EngineModule {
     // Entries of committed batches, reused by later writes so a saving frame allocates nothing.
     std::vector<decltype(StoreBatch::changes)::node_type> spareChanges_;
     std::optional<StoreError> fault_;  // why commits failed, until saving has held a while
+    std::string problem_;              // what SavingProblem says of it
     bool failing_ = false;             // the last commit failed
     double retryAt_ = 0.0;             // real clock of the next try while it fails
     std::optional<double> heldSince_;  // real clock of the first commit that held after a fault

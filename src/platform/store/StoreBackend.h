@@ -26,6 +26,7 @@ struct StoreError {
     enum class Kind { DiskFull, ReadOnly, Locked, Other };
     Kind kind = Kind::Other;
     std::string text;  // the storage's own words
+    std::string what;  // what refuses, for the player ("save folder"); the save file when empty
 };
 
 // Where the store's values live between launches.

@@ -5,6 +5,9 @@
 #include <limits>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/backends/sqlite/SaveFileCheck.h"
 #include "platform/backends/sqlite/SqliteDb.h"
 #include "platform/core/Log.h"
@@ -19,8 +22,37 @@ using sqlite::Statement;
 
 namespace {
 
-StoreError ToStoreError(const SqlError& error) {
-    return StoreError{error.Kind(), error.text};
+fs::path WithSuffix(const fs::path& path, const std::string& suffix);
+
+// SQLite makes its journal files with the save's own rights: a save read while it had no write
+// bits leaves journal files without them, which would keep it from being written ever after,
+// even once the save is writable again. They hold nothing a writer needs to keep from anyone.
+void LetJournalFilesBeWritten(const fs::path& path) {
+    for (const char* side : {"-wal", "-shm"}) {
+        const fs::path file = WithSuffix(path, side);
+        struct stat info {};
+        if (::stat(file.c_str(), &info) != 0 || info.st_uid != ::geteuid()) continue;
+        if ((info.st_mode & S_IWUSR) == 0) ::chmod(file.c_str(), (info.st_mode & 07777) | S_IWUSR);
+    }
+}
+
+// Which part of the save refuses to be written, in the player's words.
+std::string ReadOnlyPart(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (::access(path.c_str(), W_OK) != 0) return "save file";
+    if (::access(folder.c_str(), W_OK) != 0) return "save folder";
+    for (const char* side : {"-wal", "-shm"}) {
+        const fs::path file = WithSuffix(path, side);
+        if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
+            return "save's journal file " + file.filename().string();
+    }
+    return "save file";
+}
+
+StoreError ToStoreError(const SqlError& error, const fs::path& path) {
+    StoreError refused{error.Kind(), error.text, ""};
+    if (refused.kind == StoreError::Kind::ReadOnly) refused.what = ReadOnlyPart(path);
+    return refused;
 }
 
 std::string Timestamp() {
@@ -360,9 +392,10 @@ void SqliteStore::StopWaiting() {
 }
 
 bool SqliteStore::OpenWriter(StoreError& error) {
+    LetJournalFilesBeWritten(path_);
     auto writer = std::make_unique<Writer>();
     if (SqlError sqlError; !writer->Open(path_, layout_, sqlError)) {
-        error = ToStoreError(sqlError);
+        error = ToStoreError(sqlError, path_);
         return false;
     }
     if (layout_ == Layout::Mark)
@@ -440,7 +473,7 @@ bool SqliteStore::Commit(const StoreBatch& batch, StoreError& error) {
     if (!writer_ && !OpenWriter(error)) return false;
     SqlError sqlError;
     if (writer_->Apply(batch, sqlError)) return true;
-    error = ToStoreError(sqlError);
+    error = ToStoreError(sqlError, path_);
     return false;
 }
 
