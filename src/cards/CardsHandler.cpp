@@ -38,11 +38,14 @@ void CardsHandler::Awake() {
 
 void CardsHandler::Start() {
     IsEquipping = false;
-    for (const CardPtr& card : cards->cards) {
-        SceneObject* tile = cardTemplate.Instantiate(spawnedCardHolderOnUI.Get());
-        auto* behaviour = tile->GetComponent<CardBehaviour>();
-        behaviour->SetCard(card, this);
-        spawnedCards.emplace_back(behaviour);
+    // A collection without tiles (the arena's) holds the saved cards and slots all the same.
+    if (cardTemplate) {
+        for (const CardPtr& card : cards->cards) {
+            SceneObject* tile = cardTemplate.Instantiate(spawnedCardHolderOnUI.Get());
+            auto* behaviour = tile->GetComponent<CardBehaviour>();
+            behaviour->SetCard(card, this);
+            spawnedCards.emplace_back(behaviour);
+        }
     }
     Load();
     CheckUnlockedSlots();
@@ -180,14 +183,14 @@ void CardsHandler::Load() {
     SerializedList<Card::SaveUnit> units;
     units.Load(name + SaveLoadManager::cardLevels);
     if (units.Count() > 0) {
-        const int count = std::min(units.Count(), static_cast<int>(spawnedCards.size()));
+        const int count = std::min(units.Count(), static_cast<int>(cards->cards.size()));
         for (int i = 0; i < count; ++i) {
-            CardBehaviour& tile = *spawnedCards[static_cast<std::size_t>(i)];
-            tile.Load(SavedUnitInRange(name + SaveLoadManager::cardLevels, i, units[i], tile));
+            Card& card = *cards->cards[static_cast<std::size_t>(i)];
+            card.Load(SavedUnitInRange(name + SaveLoadManager::cardLevels, i, units[i], card));
         }
     } else {
-        for (const Ref<CardBehaviour>& tile : spawnedCards)
-            tile->Load(std::nullopt);
+        for (const CardPtr& card : cards->cards)
+            card->Load(std::nullopt);
     }
 
     const std::string bought = name + SaveLoadManager::boughtCards;
@@ -221,10 +224,9 @@ void CardsHandler::Load() {
 }
 
 Card::SaveUnit CardsHandler::SavedUnitInRange(const std::string& key, int index,
-                                              Card::SaveUnit unit,
-                                              const CardBehaviour& tile) const {
+                                              Card::SaveUnit unit, const Card& card) const {
     const std::string where = key + " [" + std::to_string(index) + "]";
-    unit.level = InSavedRange(where + ".level", unit.level, 0, LevelsOf(*tile.GetCard()));
+    unit.level = InSavedRange(where + ".level", unit.level, 0, LevelsOf(card));
     unit.count = InSavedRange(where + ".count", unit.count, 0, kMostCopies);
     return unit;
 }
@@ -240,8 +242,8 @@ int CardsHandler::LevelsOf(const Card& card) const {
 void CardsHandler::Save() {
     const std::string& name = cards->Name();
     SerializedList<Card::SaveUnit> units;
-    for (const Ref<CardBehaviour>& tile : spawnedCards)
-        units.Add(tile->GetSaveUnit());
+    for (const CardPtr& card : cards->cards)
+        units.Add(card->GetSaveUnit());
     units.Save(name + SaveLoadManager::cardLevels);
     SaveLoadManager::SetCardCounter(name + SaveLoadManager::boughtCards, boughtCardCounter,
                                     boughtCardLevel);

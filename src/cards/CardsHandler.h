@@ -172,7 +172,7 @@ class CardsHandler : public platform::Component {
     void Load();
     // A saved card's progress held to the levels its rarity has and to kMostCopies.
     Card::SaveUnit SavedUnitInRange(const std::string& key, int index, Card::SaveUnit unit,
-                                    const CardBehaviour& tile) const;
+                                    const Card& card) const;
     int LevelsOf(const Card& card) const;
     void CheckUnlockedSlots();
     void UpdatePurchaseUI();

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "content/ArenaStage.h"
-#include "content/Armory.h"
+#include "content/SceneNumbers.h"
 #include "content/Scenes.h"
-#include "content/Shell.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/store/Store.h"
