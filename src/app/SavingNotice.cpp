@@ -18,9 +18,8 @@ constexpr double kOpeningNoticeSeconds = 20.0;
 
 std::string SavingNoticeText() {
     const platform::StoreModule& store = platform::StoreModule::Get();
-    if (store.WaitingForSave()) return "Your save is in use by another program: waiting for it";
-    if (store.SaveUnreadable())
-        return "Your save is in use by another program: this game is not saved";
+    if (store.WaitingForSave()) return "Your save is in use by another program";
+    if (store.SaveUnreadable()) return "Your save is in use elsewhere: game not saved";
     if (const std::string_view problem = store.SavingProblem(); !problem.empty())
         return "Progress can't be saved: " + std::string(problem);
     if (platform::Time::RealClock() < kOpeningNoticeSeconds) return store.OpeningNotice();

@@ -363,7 +363,7 @@ try {
     await waitFor(`level_started where the storage ${why}`,
       lineAfter(from, (l) => l.kind === 'event' && l.name === 'level_started'), 15);
     const notice = await tab.evaluate(() => Module.fsNotice || '');
-    if (!notice.includes('this game is not saved')) fail(`where the storage ${why} the notice says "${notice}"`);
+    if (!notice.includes('not saved')) fail(`where the storage ${why} the notice says "${notice}"`);
     await tab.keyboard.press('Space');
     await waitFor(`the coins of a game in memory where the storage ${why}`,
       async () => (await dumpedCoins(tab)) === 80, 5);

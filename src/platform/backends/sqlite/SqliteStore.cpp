@@ -44,7 +44,7 @@ std::string ReadOnlyPart(const fs::path& path) {
     for (const char* side : {"-wal", "-shm"}) {
         const fs::path file = WithSuffix(path, side);
         if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
-            return "save's journal file " + file.filename().string();
+            return "save journal";
     }
     return "save file";
 }
@@ -334,16 +334,13 @@ bool SqliteStore::OpenFile() {
                     Log::Error(what + " and cannot be moved aside (" + error +
                                "); it is left as it is and nothing is saved this run");
                     refusal_ = StoreError{StoreError::Kind::Other, check.reason};
-                    notice_ =
-                        "Your save is damaged and cannot be put aside: this game is not saved";
+                    notice_ = "Your save is damaged: this game is not saved";
                     return true;
                 }
                 Log::Error(what + "; it was moved to " + aside->string() + ", unchanged," +
                            " and the game starts with an empty store");
-                notice_ = damaged ? "Your save was damaged: it was put aside as " +
-                                        aside->filename().string() + " and a new game begins"
-                                  : "The save file was another program's: it was put aside as " +
-                                        aside->filename().string() + " and a new game begins";
+                notice_ = damaged ? "Your save was damaged: a new game begins"
+                                  : "The save was another program's: a new game begins";
                 layout_ = Layout::Create;
                 break;
             }
@@ -363,10 +360,8 @@ bool SqliteStore::OpenFile() {
                 Log::Error(where + (newer ? " comes from a newer build (" : " cannot be read (") +
                            check.reason + "); it is left as it is, and nothing is saved this run");
                 refusal_ = refused;
-                notice_ = newer ? "Your save comes from a newer version of the game: it is left "
-                                  "as it is and this game is not saved"
-                                : "Your save cannot be read (" + check.reason +
-                                      "): it is left as it is and this game is not saved";
+                notice_ = newer ? "Your save is from a newer version: not saved"
+                                : "Your save can't be read: this game is not saved";
                 return true;
             }
         }

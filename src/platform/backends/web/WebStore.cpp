@@ -83,8 +83,7 @@ class BrowserSave final : public StoreBackend {
             Log::Warning("Store: the browser's storage is unavailable (" +
                          unavailable.get<std::string>() +
                          "): progress is kept only while the page is open");
-            notice_ = "The browser's storage is unavailable (" + unavailable.get<std::string>() +
-                      "): this game is not saved";
+            notice_ = "The browser's storage is unavailable: not saved";
         }
         for (const Json& record : saved.at("values")) {
             const std::string key =
