@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "app/SavingNotice.h"
+#include "content/Scenes.h"
+#include "economy/CurrenciesHandler.h"
 #include "platform/backends/sqlite/SqliteStore.h"
 #include "platform/render/RenderModule.h"
 #include "platform/setup/EngineSetup.h"
@@ -87,6 +89,35 @@ TEST_F(SavingNoticeTest, ASaveAnotherProgramHoldsIsToldWhileItIsWaitedForAndAfte
     engine->RunSeconds(31.0);
     EXPECT_EQ(Shown(*engine), "Your save is in use elsewhere: game not saved");
     sqlite3_close(other);
+}
+
+// The whole game on a save another program holds at launch: a fresh level 1 first, then, once the
+// lock goes, the player's own level and coins, and the fresh game's coins never reach the file.
+TEST_F(SavingNoticeTest, TheGameGoesOnFromASaveOnceAnotherProgramLetsGoOfIt) {
+    const fs::path save = folder / "save.db";
+    {
+        auto writer = Launch(save);
+        Store::SetInt("lastPlayedLevel", 2);
+        Store::SetString("Currency_Coins", "480");
+    }
+    sqlite3* other = nullptr;
+    sqlite3_open(save.c_str(), &other);
+    sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr,
+                 nullptr);
+    auto engine = Launch(save);
+    content::RegisterScenes(*engine);
+    engine->LoadSceneNow(1);
+    engine->RunSeconds(2.0);
+    EXPECT_EQ(SceneManager::ActiveSceneBuildIndex(), 1) << "a fresh game meanwhile";
+    CurrenciesHandler::GetInstance()->UpdateCurrency(80, CurrencyTypes::Coins);
+    engine->RunSeconds(1.0);
+    sqlite3_close(other);
+    engine->RunSeconds(2.0);
+    EXPECT_EQ(SceneManager::ActiveSceneBuildIndex(), 2) << "the saved level's scene";
+    EXPECT_EQ(CurrenciesHandler::GetInstance()->GetAmount(CurrencyTypes::Coins), 480);
+    EXPECT_EQ(Shown(*engine), "");
+    engine.reset();
+    EXPECT_EQ(SqliteStore::Open(save)->Load().at("Currency_Coins"), StoreValue(std::string("480")));
 }
 
 TEST_F(SavingNoticeTest, ADiskFullNoticeStaysUntilSavingHasHeld) {
