@@ -22,7 +22,24 @@ using sqlite::Statement;
 
 namespace {
 
-fs::path WithSuffix(const fs::path& path, const std::string& suffix);
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
+    return fs::path(path.native() + suffix);
+}
+
+bool HasContent(const fs::path& path) {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    return !ec && size > 0;
+}
 
 // SQLite makes its journal files with the save's own rights: a save read while it had no write
 // bits leaves journal files without them, which would keep it from being written ever after,
@@ -53,25 +70,6 @@ StoreError ToStoreError(const SqlError& error, const fs::path& path) {
     StoreError refused{error.Kind(), error.text, ""};
     if (refused.kind == StoreError::Kind::ReadOnly) refused.what = ReadOnlyPart(path);
     return refused;
-}
-
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
-
-fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
-    return fs::path(path.native() + suffix);
-}
-
-bool HasContent(const fs::path& path) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    return !ec && size > 0;
 }
 
 // Renames the file and its journal files aside; the new name, or empty when it could not be done.
