@@ -99,7 +99,8 @@ bool LoadScript(const PlayOptions& options, std::vector<ScriptCommand>& commands
 // Steps exactly 1/30 s per frame as `sim` does and writes the frame at `at`.
 int RunScreenshot(Engine& engine, const PlayOptions& options, std::vector<ScriptCommand> commands) {
     SimOutput output(std::cerr);
-    ScriptPlayer player(std::move(commands), output);
+    ScriptFeed feed(std::move(commands));
+    ScriptPlayer player(feed, output);
     const int64_t frames = std::max<int64_t>(1, std::llround(*options.at * 30.0));
     platform::RenderModule& render = platform::RenderModule::Get();
     for (int64_t frame = 1; frame <= frames; ++frame) {

@@ -230,7 +230,8 @@ void MergeController::EndTutorial() {
 void MergeController::AddOre() {
     if (isLeaving) return;
     const int s = ShardCount();
-    CurrenciesHandler::GetInstance()->UpdateCurrency(-(5 * s + 10), CurrencyTypes::Coins);
+    CurrenciesHandler::GetInstance()->UpdateCurrency(-(5 * s + 10), CurrencyTypes::Coins, false,
+                                                     false, CreditSource::Ore);
     Store::SetInt("ShardCount", s + 1);
     const int r = platform::Random::Range(0, static_cast<int>(spawnPositions.size()));
     const int c = count;
