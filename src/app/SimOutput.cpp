@@ -29,11 +29,21 @@ void CollectObjects(const platform::SceneObject& object, Json& out) {
         CollectObjects(*child, out);
 }
 
-bool Matches(const platform::SceneObject& object, std::string_view name) {
+bool MatchesOne(const platform::SceneObject& object, std::string_view name) {
     if (name.find('/') == std::string_view::npos) return object.Name() == name;
     const std::string path = object.Path();
     return path.size() >= name.size() && path.ends_with(name) &&
            (path.size() == name.size() || path[path.size() - name.size() - 1] == '/');
+}
+
+// Names are separated by '|'.
+bool Matches(const platform::SceneObject& object, std::string_view names) {
+    for (std::size_t start = 0;;) {
+        const std::size_t bar = names.find('|', start);
+        if (MatchesOne(object, names.substr(start, bar - start))) return true;
+        if (bar == std::string_view::npos) return false;
+        start = bar + 1;
+    }
 }
 
 // The matching objects with everything under them; under a match nothing is matched again.

@@ -29,9 +29,10 @@ class SimOutput {
     void Sound(std::string_view name);
     void Haptic();
     void Store(const platform::StoreValues& values);
-    // The active objects named `name` (or whose path ends in it, for a name with a slash), each
-    // with the active objects under it; every active object when `name` is empty. Each has its
-    // path from its root, its world position and what the game shows of it (ObjectFields).
+    // The active objects named `name` (or whose path ends in it, for a name with a slash; several
+    // names are separated by '|'), each with the active objects under it; every active object
+    // when `name` is empty. Each has its path from its root, its world position and what the
+    // game shows of it (ObjectFields).
     void Objects(const platform::Scene& scene, std::string_view name = {});
     void TimeScale(float scale);
 

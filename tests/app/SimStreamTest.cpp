@@ -103,9 +103,10 @@ TEST(SimStreamTest, ABadLineFromAPipeStopsTheRunWhereItIs) {
 TEST(SimStreamTest, ObjectsNameListsTheMatchesWithWhatIsUnderThem) {
     const std::string out = RunDemo(
         {"--input", "-", "--seconds", "0.2"},
-        "0 objects Spawn2\n0.04 objects Board\n0.07 objects Board/Spawn3\n0.1 objects Nothing\n");
+        "0 objects Spawn2\n0.04 objects Board\n0.07 objects Board/Spawn3\n0.1 objects Nothing\n"
+        "0.15 objects Spawn1|Spawn3\n");
     const auto lines = Lines(out);
-    ASSERT_EQ(lines.size(), 6u) << out;
+    ASSERT_EQ(lines.size(), 7u) << out;
     EXPECT_EQ(lines[1], R"({"t":0.033,"kind":"objects","objects":[)"
                         R"({"path":"Board/Spawn2","position":[0.0,0.0,2.0]}]})");
     EXPECT_EQ(std::count(lines[2].begin(), lines[2].end(), '{'), 5) << "Board and its three spawns";
@@ -113,6 +114,9 @@ TEST(SimStreamTest, ObjectsNameListsTheMatchesWithWhatIsUnderThem) {
                         R"({"path":"Board/Spawn3","position":[1.5,0.0,2.0]}]})");
     EXPECT_EQ(lines[4], R"({"t":0.133,"kind":"objects","objects":[]})")
         << "a look after a look on its frame waits for the next one";
+    EXPECT_EQ(lines[5], R"({"t":0.167,"kind":"objects","objects":[)"
+                        R"({"path":"Board/Spawn1","position":[-1.5,0.0,2.0]},)"
+                        R"({"path":"Board/Spawn3","position":[1.5,0.0,2.0]}]})");
 }
 
 TEST(SimStreamTest, UntilEndsTheRunAfterTheFrameThatPrintedIt) {
