@@ -81,9 +81,8 @@ std::string ReadAutoplayOptions(const std::vector<std::string>& args, AutoplayOp
         // --check takes no value; read as a pair it has one.
         if (arg == "--check") pairs.push_back("yes");
     }
-    const OptionList list =
-        ReadOptions(pairs, {"--levels", "--seed", "--save", "--report", "--profile", "--check",
-                            "--trace"});
+    const OptionList list = ReadOptions(
+        pairs, {"--levels", "--seed", "--save", "--report", "--profile", "--check", "--trace"});
     help = list.help;
     if (!list.error.empty() || help) return list.error;
     o.bot.profile = *autoplay::ProfileNamed("skilled");

@@ -17,7 +17,8 @@ bool IsLevelScene(int build) {
 }  // namespace
 
 void LevelLog::Open(double t) {
-    open_ = LevelRow{.profile = profile_, .coinsBefore = balance_};
+    // The level as last told: a retry is the same level until the shell says otherwise.
+    open_ = LevelRow{.profile = profile_, .level = lastLevel_, .coinsBefore = balance_};
     openedAt_ = t;
     openedWall_ = std::chrono::steady_clock::now();
     ended_ = false;
@@ -87,7 +88,7 @@ void LevelLog::Read(const platform::Json& line) {
     if (!open_) return;
     if (kind == "event") {
         const std::string name = line.at("name").get<std::string>();
-        if (name == "level_started") open_->level = line.at("level").get<int>();
+        if (name == "level_started") open_->level = lastLevel_ = line.at("level").get<int>();
         if (name == "level_completed" || name == "level_failed") {
             open_->won = name == "level_completed";
             ended_ = true;

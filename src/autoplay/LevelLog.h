@@ -73,6 +73,7 @@ class LevelLog {
     // A run's health is told as its scene is built, before the scene's own line.
     float nextHealth_ = 0.0f;
     int lastPower_ = 0;
+    int lastLevel_ = 0;
     std::optional<std::string> broken_;
 };
 
