@@ -156,12 +156,13 @@ void RunPlayer::Fight(int64_t now, const Seen& seen, Script& script) {
     }
 }
 
-// The blade's tip (its trail) steered onto the weakest part, the outermost first, from outside
+// The blade steered onto the weakest part, the outermost first, from outside
 // the figure: it waits beside the part while the parts rest after a hit, cuts in when they take
 // hits again and turns back out, so that the part it cuts is the part it aimed at and not the one
 // next to it (the blade is as thick as two legs are wide).
 void RunPlayer::Aim(int64_t now, const Seen& seen, Script& script) {
     const SeenObject* tip = Find(seen, "Trail");
+    const SeenObject* hilt = Find(seen, "Hilt");
     const SeenObject* body = Find(seen, fought_);
     const SeenObject* part = nullptr;
     Point aim;
@@ -179,9 +180,18 @@ void RunPlayer::Aim(int64_t now, const Seen& seen, Script& script) {
             outside = out;
         }
     }
-    if (!tip || !part) {
+    if (!tip || !hilt || !part) {
         script.Look(now + 1, FightLook());
         return;
+    }
+    // Where the blade meets the part's depth: along the line from the hilt through the tip (the
+    // trail rides at 0.85 of the blade's length; its edge reaches 0.95).
+    Point blade = tip->position;
+    const Point from = hilt->position;
+    if (const float depth = tip->position.z - from.z; depth > 0.1f) {
+        const float s = std::min((aim.z - from.z) / depth, 0.95f / 0.85f);
+        blade = {from.x + s * (tip->position.x - from.x), from.y + s * (tip->position.y - from.y),
+                 aim.z};
     }
     // Beside an arm, away from the body; above the head or the torso.
     const bool beside = outside > 0.3f;
@@ -190,8 +200,8 @@ void RunPlayer::Aim(int64_t now, const Seen& seen, Script& script) {
     const float depth = side_ > 0 ? 1.1f : -0.4f;  // out beside it, or in through it
     const float goalX = beside ? aim.x + away * (resting ? 1.1f : depth) : aim.x;
     const float goalY = beside ? aim.y : aim.y + (resting ? 1.1f : depth);
-    const float ex = goalX - tip->position.x;
-    const float ey = goalY - tip->position.y;
+    const float ex = goalX - blade.x;
+    const float ey = goalY - blade.y;
     if (!resting && std::abs(beside ? ex : ey) < 0.3f) side_ = -side_;
     finger_.MoveBy(script, now + 1, Clamp(ex * kAimGain, kAimStep), Clamp(ey * kAimGain, kAimStep));
     script.Look(now + 1, FightLook());
