@@ -11,7 +11,7 @@
 #include "AllocationCounter.h"
 #include "Median.h"
 #include "cards/CardsHandler.h"
-#include "content/Armory.h"
+#include "content/SceneNumbers.h"
 #include "content/Scenes.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"

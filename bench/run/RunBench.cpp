@@ -12,8 +12,8 @@
 
 #include "AllocationCounter.h"
 #include "Median.h"
-#include "content/RunStage.h"
-#include "content/Shell.h"
+#include "content/run/RunStage.h"
+#include "content/shell/Shell.h"
 #include "economy/CurrenciesHandler.h"
 #include "platform/core/Core.h"
 #include "platform/setup/EngineSetup.h"

@@ -2,6 +2,8 @@
 // against a scene with only a camera: median frame CPU time, the ratio and heap allocations per
 // steady frame. And one stat purchase with 10, 100 and 1000 rows on screen against one refresh
 // of the same rows (what every change of the wallet costs): medians of repetitions and ratio.
+// And the arena's launch (building the scene and its first frame) against a run scene's: median
+// time and heap allocations, and their ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,10 +14,10 @@
 
 #include "AllocationCounter.h"
 #include "Median.h"
-#include "content/ArenaStage.h"
-#include "content/MetaWallet.h"
+#include "content/SceneNumbers.h"
 #include "content/Scenes.h"
-#include "content/StatsTab.h"
+#include "content/armory/StatsTab.h"
+#include "content/kit/MetaWallet.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/setup/EngineSetup.h"
@@ -78,6 +80,45 @@ void BM_ArenaFrame(benchmark::State& state) {
     state.counters["allocs/frame"] = arena.allocationsPerFrame;
 }
 
+struct Launch {
+    double median = 0.0;
+    double allocations = 0.0;
+};
+
+Launch MeasureLaunch(int build) {
+    constexpr int kRepetitions = 9;
+    std::vector<double> times;
+    std::vector<double> allocations;
+    for (int i = 0; i < kRepetitions; ++i) {
+        auto engine = NewEngine();
+        const uint64_t before = AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        engine->LoadSceneNow(build);
+        engine->HeadlessFrame();
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+        allocations.push_back(static_cast<double>(AllocationCount() - before));
+    }
+    return {Median(times), Median(allocations)};
+}
+
+void BM_ArenaLaunch(benchmark::State& state) {
+    constexpr int kRunBuild = 1;
+    Launch run;
+    Launch arena;
+    for (auto _ : state) {
+        run = MeasureLaunch(kRunBuild);
+        arena = MeasureLaunch(content::kArenaBuild);
+    }
+    state.counters["arena_us"] = arena.median;
+    state.counters["run_us"] = run.median;
+    state.counters["time_vs_run"] = arena.median / run.median;
+    state.counters["arena_allocs"] = arena.allocations;
+    state.counters["run_allocs"] = run.allocations;
+    state.counters["allocs_vs_run"] = arena.allocations / run.allocations;
+}
+
 // A scene of `rows` attack rows sharing one stat, with diamonds for every purchase.
 constexpr int kRowsBuild = 98;
 
@@ -137,6 +178,7 @@ void BM_PurchaseAgainstRefresh(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ArenaLaunch)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PurchaseAgainstRefresh)
     ->Arg(10)
     ->Arg(100)
