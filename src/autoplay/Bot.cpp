@@ -77,6 +77,10 @@ void Bot::ReadLine(const platform::Json& line) {
     }
     if (kind == "event" && line.at("name") == "level_started")
         table_.level = line.at("level").get<int>();
+    // The counter and the store change in the same frame: at a level's end they must agree too.
+    if (kind == "event" && options_.check &&
+        (line.at("name") == "level_completed" || line.at("name") == "level_failed"))
+        probe_ = 2;
     if (player_) player_->Read(line);
 }
 

@@ -25,8 +25,9 @@ class Bot {
         int levels = 30;
         int screenWidth = 1080;
         int screenHeight = 1920;
-        // At every level scene: the saved coins and level against what the game shows; in every
-        // forge: no piece above the board; every level must end within kMostLevelSeconds.
+        // At the start and the end of every level scene: the saved coins and level against what
+        // the game shows; in every forge: no piece above the board; every level must end within
+        // kMostLevelSeconds.
         bool check = false;
     };
     static constexpr double kMostLevelSeconds = 600.0;
