@@ -14,7 +14,8 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: forgeslice [play [--window WxH] [--screenshot FILE --at SECONDS [--input SCRIPT]]]\n"
+    "usage: forgeslice [play [--window WxH] [--record FILE] [--screenshot FILE --at SECONDS "
+    "[--input SCRIPT]]]\n"
     "       forgeslice sim [--save FILE] [--input SCRIPT|-] [--seconds S] [--seed N] "
     "[--screen WxH] [--scene N] [--until NAME]\n"
     "       forgeslice autoplay [--levels N] [--seed N] [--save FILE] [--report DIR] "

@@ -46,8 +46,11 @@ void LevelLog::Read(const platform::Json& line) {
         if (open_ && ended_) Close(t);
         if (!open_) Open(t);
         if (build % 2 == 1) {
+            // One run a row: a run left before it ended (the launch's first scene, when the
+            // shell opens the saved level) counts for nothing.
             open_->scene = build;
             open_->healthStart = open_->healthEnd = nextHealth_;
+            open_->kills = open_->punches = open_->blocksBroken = open_->blocksTotal = 0;
         }
         return;
     }
@@ -55,7 +58,11 @@ void LevelLog::Read(const platform::Json& line) {
         const platform::Json& values = line.at("values");
         if (auto it = values.find("Currency_Coins"); it != values.end()) {
             balance_ = std::stoll(it->at("value").get<std::string>());
-            if (earned_ == 0) earned_ = balance_;
+            // The first look at the store, at launch, tells what a saved game starts with.
+            if (earned_ == 0) {
+                earned_ = balance_;
+                if (open_ && rows_.empty()) open_->coinsBefore = balance_;
+            }
         }
         return;
     }

@@ -87,6 +87,26 @@ TEST(LevelLogTest, ARowPerAttemptWithItsCoinsBySourceAndItsRun) {
     EXPECT_FALSE(log.Broken());
 }
 
+TEST(LevelLogTest, ASavedGameStartsWithItsCoinsAndItsLevelsRunAlone) {
+    // A launch builds scene 1 and the shell opens the saved level's forge at once.
+    LevelLog log("skilled");
+    Feed(
+        log,
+        {
+            R"({"t":0.0,"kind":"scene","build":1})",
+            R"({"t":0.033,"kind":"block","block":"R/B","position":[0,0,1],"hp":3.0,"cuts":0,"broken":false})",
+            R"({"t":0.033,"kind":"store","values":{"Currency_Coins":{"type":"text","value":"80"}}})",
+            R"({"t":0.067,"kind":"scene","build":4})",
+            R"({"t":5.0,"kind":"scene","build":5})",
+            R"({"t":5.033,"kind":"block","block":"R/B","position":[0,0,1],"hp":3.0,"cuts":0,"broken":false})",
+            R"({"t":9.0,"kind":"event","name":"level_completed","level":3})",
+            R"({"t":10.0,"kind":"scene","build":6})",
+        });
+    ASSERT_EQ(log.Rows().size(), 1u);
+    EXPECT_EQ(log.Rows()[0].coinsBefore, 80);
+    EXPECT_EQ(log.Rows()[0].blocksTotal, 1) << "the blocks of the run it played, not of scene 1";
+}
+
 TEST(LevelLogTest, CoinsAboveWhatWasEverEarnedOrBelowZeroAreCaught) {
     LevelLog more("skilled");
     Feed(more, {R"({"t":0.0,"kind":"scene","build":1})", Credit(1.0, 10, "enemy", 25)});
