@@ -13,8 +13,6 @@ class Finger {
   public:
     Finger(int width, int height) : width_(width), height_(height) {}
 
-    bool Held() const { return held_; }
-    float X() const { return x_; }
     void Down(Script& script, int64_t frame, float x, float y);
     void MoveBy(Script& script, int64_t frame, float dx, float dy);
     void Up(Script& script, int64_t frame);

@@ -51,9 +51,6 @@ class LevelLog {
     }
 
     const std::vector<LevelRow>& Rows() const { return rows_; }
-    // The open row's run has ended: won or failed.
-    bool RunEnded() const { return ended_; }
-    long long Coins() const { return balance_; }
     // Coins are never negative and never more than was ever earned; the first break, if any.
     const std::optional<std::string>& Broken() const { return broken_; }
 
