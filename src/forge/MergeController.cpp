@@ -252,7 +252,8 @@ bool MergeController::BoardIsFull() const {
 void MergeController::AddOre() {
     if (isLeaving || BoardIsFull()) return;
     const int s = ShardCount();
-    CurrenciesHandler::GetInstance()->UpdateCurrency(-(5 * s + 10), CurrencyTypes::Coins);
+    CurrenciesHandler::GetInstance()->UpdateCurrency(-(5 * s + 10), CurrencyTypes::Coins, false,
+                                                     false, CreditSource::Ore);
     Store::SetInt("ShardCount", s + 1);
     const int r = platform::Random::Range(0, static_cast<int>(spawnPositions.size()));
     const int c = count;

@@ -18,6 +18,7 @@
 #include "run/VingetteController.h"
 #include "shell/Feedback.h"
 #include "shell/InGameUI.h"
+#include "shell/PlayReport.h"
 
 using platform::SceneObject;
 using platform::Tween;
@@ -38,6 +39,7 @@ void SwordController::Awake() {
     slideHealth->SetMaxValue(health);
     slideHealth->SetValue(health);
     ShowHealth();
+    PlayReport::Health(health, health);
     TakeSword();
 }
 
@@ -95,6 +97,7 @@ platform::Sequence SwordController::SetRotatePunchLeft() {
 void SwordController::DamagePlayer() {
     health -= 20.0f;
     ShowHealth();
+    PlayReport::Punch(20.0f, health);
     platform::Ref<platform::Slider> slider = slideHealth;
     Tween::To(
         slider.Get(), [slider] { return slider->Value(); },
