@@ -62,33 +62,36 @@ int Screen::DeviceHeight() {
     return InputModule::Get().DeviceHeight();
 }
 
-Vector2 InputModule::ScreenPoint(float deviceX, float deviceY) const {
-    return {deviceX - static_cast<float>(viewport_.x), deviceY - static_cast<float>(viewport_.y)};
-}
-
 Vector2 InputModule::DevicePoint(Vector2 screenPoint) const {
     return screenPoint + Vector2(static_cast<float>(viewport_.x), static_cast<float>(viewport_.y));
 }
 
-void InputModule::PointerDown(float x, float y) {
-    const Vector2 p = ScreenPoint(x, y);
+void InputModule::Feed(InputEvent::Kind kind, Vector2 devicePosition, KeyCode key) {
+    const Vector2 device(static_cast<float>(deviceWidth_), static_cast<float>(deviceHeight_));
+    const InputEvent event{kind, glm::clamp(devicePosition, Vector2(0.0f), device), key};
+    OnFed(event);
+    const Vector2 screen(static_cast<float>(viewport_.width), static_cast<float>(viewport_.height));
+    const Vector2 onScreen = event.position - DevicePoint(Vector2(0.0f));
+    const Vector2 atEdge = glm::clamp(onScreen, Vector2(0.0f), screen);
     // A finger on the fill beside the game touches nothing of it.
-    if (p.x < 0.0f || p.x > static_cast<float>(viewport_.width) || p.y < 0.0f ||
-        p.y > static_cast<float>(viewport_.height))
-        return;
-    queue_.push_back({EventKind::PointerDown, p, KeyCode::None});
+    if (kind == InputEvent::Kind::PointerDown && atEdge != onScreen) return;
+    queue_.push_back({kind, atEdge, key});
+}
+
+void InputModule::PointerDown(float x, float y) {
+    Feed(InputEvent::Kind::PointerDown, {x, y}, KeyCode::None);
 }
 void InputModule::PointerMove(float x, float y) {
-    queue_.push_back({EventKind::PointerMove, ScreenPoint(x, y), KeyCode::None});
+    Feed(InputEvent::Kind::PointerMove, {x, y}, KeyCode::None);
 }
 void InputModule::PointerUp(float x, float y) {
-    queue_.push_back({EventKind::PointerUp, ScreenPoint(x, y), KeyCode::None});
+    Feed(InputEvent::Kind::PointerUp, {x, y}, KeyCode::None);
 }
 void InputModule::KeyDown(KeyCode key) {
-    queue_.push_back({EventKind::KeyDown, position_, key});
+    Feed(InputEvent::Kind::KeyDown, DevicePoint(position_), key);
 }
 void InputModule::KeyUp(KeyCode key) {
-    queue_.push_back({EventKind::KeyUp, position_, key});
+    Feed(InputEvent::Kind::KeyUp, DevicePoint(position_), key);
 }
 
 void InputModule::SetScreenSize(int width, int height) {
@@ -140,28 +143,28 @@ void InputModule::OnInput() {
     released_ = false;
     motion_ = Vector2(0.0f);
     keyPressed_.fill(false);
-    for (const QueuedEvent& e : queue_) {
+    for (const InputEvent& e : queue_) {
         switch (e.kind) {
-            case EventKind::PointerDown:
+            case InputEvent::Kind::PointerDown:
                 // A finger lands where it lands: no motion.
                 position_ = e.position;
                 if (!held_) pressed_ = true;
                 held_ = true;
                 break;
-            case EventKind::PointerMove:
-            case EventKind::PointerUp:
+            case InputEvent::Kind::PointerMove:
+            case InputEvent::Kind::PointerUp:
                 motion_ += e.position - position_;
                 position_ = e.position;
-                if (e.kind == EventKind::PointerUp && held_) {
+                if (e.kind == InputEvent::Kind::PointerUp && held_) {
                     held_ = false;
                     released_ = true;
                 }
                 break;
-            case EventKind::KeyDown:
+            case InputEvent::Kind::KeyDown:
                 if (!keyHeld_[Index(e.key)]) keyPressed_[Index(e.key)] = true;
                 keyHeld_[Index(e.key)] = true;
                 break;
-            case EventKind::KeyUp:
+            case InputEvent::Kind::KeyUp:
                 keyHeld_[Index(e.key)] = false;
                 break;
         }

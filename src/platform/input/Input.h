@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/input/KeyCode.h"
 
@@ -63,6 +64,14 @@ class Screen {
     static int DeviceHeight();
 };
 
+// What a backend fed the input module, in the order fed; the position in the device's pixels.
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    Kind kind;
+    Vector2 position;
+    KeyCode key;
+};
+
 // Input state, advanced once a frame. Backends (the window, input scripts) feed it events at any
 // time; the events queued since the last frame all count for the next one, so a down and an up
 // between two frames give a press and a release in the same frame.
@@ -72,8 +81,10 @@ class InputModule : public EngineModule {
 
     static constexpr float kDefaultAxisSensitivity = 0.1f;
 
-    // Fed by backends, in the device's pixels, origin bottom left, y up: each position is taken
-    // into the game's screen as it comes, and a press beside the game's screen is not the game's.
+    // Fed by backends, in the device's pixels, origin bottom left, y up. Each position is taken
+    // into the game's screen as it comes: a press beside the game's screen is not the game's, and
+    // a pointer dragged off it (out of the window, or onto the fill beside the game) counts at
+    // its edge.
     void PointerDown(float x, float y);
     void PointerMove(float x, float y);
     void PointerUp(float x, float y);
@@ -111,18 +122,15 @@ class InputModule : public EngineModule {
 
     void OnInput() override;
 
+    // Every event as it is fed, at the device's pixel (a recorder of the session listens).
+    Event<const InputEvent&> OnFed;
+
   private:
-    enum class EventKind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
-    struct QueuedEvent {
-        EventKind kind;
-        Vector2 position;
-        KeyCode key;
-    };
     static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
     void FitViewport();
-    Vector2 ScreenPoint(float deviceX, float deviceY) const;
+    void Feed(InputEvent::Kind kind, Vector2 devicePosition, KeyCode key);
 
-    std::vector<QueuedEvent> queue_;
+    std::vector<InputEvent> queue_;
     Vector2 position_{0.0f};
     Vector2 motion_{0.0f};
     bool pressed_ = false;
