@@ -151,8 +151,8 @@ TEST_F(ScreenshotTest, ANarrowerGameScreenIsDrawnInTheMiddleWithTheFillBesideIt)
     const RenderFrame& frame = render->BuildFrame();
     const Vector4 clip = frame.projection * frame.view * Vector4(0.0f, 0.5f, -0.6f, 1.0f);
     const Vector2 ndc = Vector2(clip) / clip.w;
-    const Vector3 front = Pixel(png, 75 + int((ndc.x * 0.5f + 0.5f) * 120.0f),
-                                int((ndc.y * 0.5f + 0.5f) * kHeight));
+    const Vector3 front =
+        Pixel(png, 75 + int((ndc.x * 0.5f + 0.5f) * 120.0f), int((ndc.y * 0.5f + 0.5f) * kHeight));
     EXPECT_GT(front.r, 120.0f) << "the box, drawn in the game's screen";
     EXPECT_LT(front.g, front.r * 0.5f);
 }
