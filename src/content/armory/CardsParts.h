@@ -49,7 +49,5 @@ void DressSlot(platform::SceneObject* parent, int index, Wexa::Cards::CardsHandl
 void BuildCardPanel(platform::SceneObject* overlay);
 // The pack panel: the dealt tiles, the bought-card bar, counter and level, the close button.
 void BuildPackPanel(platform::SceneObject* overlay, Wexa::Cards::CardsHandler& handler);
-// Shown when the bought-card level rises: from the old shown level to the new one.
-void BuildLevelUpInfo(platform::SceneObject* overlay, Wexa::Cards::CardsHandler& handler);
 
 }  // namespace content::cards
