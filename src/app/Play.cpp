@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AnalyticsFile.h"
 #include "app/InputScript.h"
 #include "app/PlayOptions.h"
 #include "app/SafeAreaOption.h"
@@ -28,8 +29,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderModule.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/SocialSdk.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
@@ -147,9 +146,7 @@ platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sd
     if (!savePath) return config;
     config.store = [path = *savePath] { return platform::OpenSaveFile(path); };
     config.connect = [folder = savePath->parent_path()](Engine&) {
-        platform::AnalyticsModule::Get().SetLogFile((folder / "analytics.jsonl").string());
-        platform::SocialModule::Get().OnAppActivated +=
-            [] { platform::AnalyticsModule::Get().RecordAppActivation(); };
+        WriteAnalyticsBesideTheSave(folder);
     };
     return config;
 }
