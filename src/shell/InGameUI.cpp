@@ -30,9 +30,10 @@ void InGameUI::Start() {
     Time::SetTargetFrameRate(30);
     audioManager = platform::FindObjectOfType<AudioManager>();
     Time::SetTimeScaleAndFixedStep(1.0f);
-    if (SaveLoadManager::GetLastPlayedLevel() != SceneManager::ActiveSceneBuildIndex()) {
-        SceneManager::LoadScene(SaveLoadManager::GetLastPlayedLevel());
-    }
+    const int saved = SaveLoadManager::GetLastPlayedLevel();
+    const bool replaced =
+        saved != SceneManager::ActiveSceneBuildIndex() && SceneManager::IsRegistered(saved);
+    if (saved != SceneManager::ActiveSceneBuildIndex()) SceneManager::LoadScene(saved);
     levelText->text = std::to_string(SaveLoadManager::GetFakeLevel());
     RescaleCanvas();
     platform::Ref<InGameUI> self(this);
@@ -40,9 +41,16 @@ void InGameUI::Start() {
         if (self) self->HandleVolume();
     };
     HandleSoundandHapticStates();
-    SendLevelEvents(0);
+    // One report per visit of a level: none for a scene the saved one replaces at once, none
+    // when the player comes back from the armory or the arena to the level left for them.
+    if (!replaced && !BackFromOutsideTheLevels()) SendLevelEvents(0);
     levelEndPrizeMoney = PrizeFor(SaveLoadManager::GetFakeLevel());
     ShowForgeTutorial();
+}
+
+bool InGameUI::BackFromOutsideTheLevels() const {
+    const int from = SceneManager::PreviousSceneBuildIndex();
+    return from > levelCountOfGame;
 }
 
 // Level number × 10; a saved level no player reached pays as the nearest one a player can.
