@@ -120,6 +120,44 @@ TEST_F(CombatTest, TheFirstWindUpComesAtOnceAndAHitPutsTheNextFiveSecondsAway) {
     EXPECT_FALSE(enemy.isFight);
 }
 
+TEST_F(CombatTest, AfterTheLevelHasEndedAFightingEnemyNeverWindsUp) {
+    Open();
+    Key(platform::KeyCode::C);
+    ASSERT_TRUE(UntilFighting(1)) << "the track still brings the first enemy";
+    Enemy& enemy = EnemyOf(1);
+    for (int frame = 0; frame < 30 * 8; ++frame) {
+        Frames(1);
+        ASSERT_TRUE(enemy.anim->IsInState("Idle")) << "frame " << frame;
+    }
+    EXPECT_TRUE(enemy.isFight);
+    EXPECT_EQ(Player().health, 100.0f);
+}
+
+TEST_F(CombatTest, APunchWoundUpBeforeTheLevelEndedLandsOnNobody) {
+    Open();
+    ASSERT_TRUE(UntilFighting(1));
+    Frames(2);
+    ASSERT_TRUE(EnemyOf(1).anim->IsInState("Punch"));
+    sounds.clear();
+    Key(platform::KeyCode::C);
+    Seconds(4.0);  // past the impact of the clip
+    EXPECT_EQ(Player().health, 100.0f);
+    EXPECT_EQ(Heard("punch"), 0);
+    EXPECT_FALSE(EnemyOf(1).isFight) << "the fight does not start again";
+}
+
+TEST_F(CombatTest, AHitThatLeavesThePartStandingRocksTheEnemyAsThePartIsMarked) {
+    for (const bool mid : {true, false}) {
+        Open();
+        Cut& torso = Part(1, "Torso");
+        torso.heal = 250.0f;
+        torso.Mid = mid;
+        BladeEnters(torso, 0.3f, -0.3f);
+        Frames(1);
+        EXPECT_TRUE(EnemyOf(1).anim->IsInState(mid ? "Mid" : "High")) << "Mid " << mid;
+    }
+}
+
 TEST_F(CombatTest, ADeathGivesThePaceBackAtOnceAndTheTrackAfterAFifthOfASecond) {
     Open();
     ASSERT_TRUE(UntilFighting(1));

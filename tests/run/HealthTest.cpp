@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "RunFixture.h"
+#include "finish/FinishMovement.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/RenderModule.h"
 
@@ -77,8 +80,43 @@ TEST_F(HealthTest, AnUnforgedSwordFailsAtTheFifthPunchOfTheEnemies) {
     Open();
     EXPECT_EQ(Player().health, 100.0f);
     Seconds(80.0);
-    EXPECT_LE(Player().health, 0.0f);
+    EXPECT_EQ(Player().health, 0.0f) << "the fifth punch leaves nothing and is the last";
     EXPECT_EQ(events.back(), "level_failed 1");
+}
+
+TEST_F(HealthTest, HealthRunningOutExactlyIsADefeatAndItHappensOnce) {
+    Open();
+    for (int punch = 1; punch <= 4; ++punch)
+        Player().TakePunch(true);
+    EXPECT_EQ(Player().health, 20.0f);
+    EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::InGame);
+    Player().TakePunch(true);
+    EXPECT_EQ(Player().health, 0.0f);
+    EXPECT_TRUE(Falls(*Player().swordObject));
+    EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::GameOver);
+    EXPECT_FALSE(GameManager::instance->swordSpline->Enabled()) << "the track stops";
+    Player().TakePunch(true);
+    EXPECT_EQ(Player().health, 0.0f) << "a later punch does nothing";
+    EXPECT_EQ(Label("HealthText"), "0");
+    Seconds(5.0);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "level_failed 1"), 1);
+}
+
+TEST_F(HealthTest, AfterTheFinishKeyMidRunADefeatedPlayerIsCarriedNoFurtherAndFailsOnce) {
+    Open();
+    Seconds(1.0);
+    Key(platform::KeyCode::Alpha8);  // the finish run carries the player on into the enemies
+    Frames(1);
+    ASSERT_TRUE(FinishMovement::instance->Enabled());
+    for (int frame = 0; frame < 30 * 80 && Player().health > 0.0f; ++frame)
+        Frames(1);
+    ASSERT_EQ(Player().health, 0.0f) << "the enemies' punches defeat the player";
+    EXPECT_FALSE(FinishMovement::instance->Enabled());
+    const platform::Vector3 where = FinishMovement::instance->Owner().Position();
+    Seconds(10.0);
+    EXPECT_EQ(FinishMovement::instance->Owner().Position(), where);
+    EXPECT_EQ(Player().health, 0.0f);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "level_failed 1"), 1);
 }
 
 TEST_F(HealthTest, APunchTiltsTheCameraAndFlashesAVignetteThatGoesAgain) {
@@ -97,12 +135,20 @@ TEST_F(HealthTest, APunchTiltsTheCameraAndFlashesAVignetteThatGoesAgain) {
     EXPECT_EQ(Find("Temporary Volume"), nullptr);
 }
 
-TEST_F(HealthTest, KeyJDropsTheSwordWithoutCostingHealth) {
-    Open();
-    Key(platform::KeyCode::J);
-    EXPECT_TRUE(Falls(*Player().Sword));
-    EXPECT_EQ(Player().health, 100.0f);
-    EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::InGame);
+TEST_F(HealthTest, KeyJDropsTheSwordShownWithoutCostingHealth) {
+    for (int grade : {0, 3, 9}) {
+        SetSlots(grade, grade, grade, grade, grade);
+        Open();
+        const int shown = ShownSword();
+        const float health = Player().health;
+        Key(platform::KeyCode::J);
+        for (int band = 0; band < 9; ++band) {
+            EXPECT_EQ(Falls(*Player().swords[static_cast<std::size_t>(band)]), band == shown)
+                << "grade " << grade << ", model " << band;
+        }
+        EXPECT_EQ(Player().health, health);
+        EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::InGame);
+    }
 }
 
 }  // namespace
