@@ -110,9 +110,7 @@ Sequence CardsHandler::BuyCardsSequence(int count) {
     // before it.
     const int needed = GetNeededCardCount();
     const bool maxedOut = IsBoughtCardLevelMaxedOut();
-    const float newValue =
-        needed == 0 ? 0.0f
-                    : static_cast<float>(count + boughtCardCounter) / static_cast<float>(needed);
+    const float newValue = CardPosition(count);
     const float oldValue = boughtCardPanelSlider ? boughtCardPanelSlider->Value() : 0.0f;
     const int start = boughtCardCounter;
 

@@ -42,6 +42,8 @@ class PackTest : public ArmoryFixture {
 TEST_F(PackTest, APackOfTenFromFortyOfFiftyCountsUpThenLevelsUpOnClose) {
     SavedCounter(40, 0);
     OpenArmory();
+    EXPECT_FLOAT_EQ(Cards().CardPosition(0), 0.8f);
+    EXPECT_FLOAT_EQ(Cards().CardPosition(10), 1.0f);
     Cards().BuyCards(10);
     EXPECT_TRUE(IsShown("PackPanel"));
     EXPECT_FALSE(IsShown("PackCloseButton"));

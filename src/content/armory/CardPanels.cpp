@@ -112,7 +112,10 @@ void BuildCardPanel(SceneObject* overlay) {
     panel->unequipButton = &Wire(TextButton("UnequipButton", w, {620.0f, -1560.0f},
                                             {1100.0f, 330.0f}, "UNEQUIP", pal::kRed),
                                  [self] {
-                                     if (self) self->Unequip();
+                                     if (!self) return;
+                                     self->Unequip();
+                                     if (CardsHandler* cards = CardsHandler::GetInstance())
+                                         RemindOfAnOpenSlot(*cards);
                                  })
                                 ->Owner();
     Wire(TextButton("CardPanelClose", w, {1150.0f, 1750.0f}, {260.0f, 260.0f}, "X", pal::kRed),
@@ -161,7 +164,9 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
     Button* close = TextButton("PackCloseButton", w, {0.0f, -1700.0f}, {1300.0f, 330.0f}, "COLLECT",
                                pal::kGreen);
     close->onClick += [collection] {
-        if (collection) collection->CloseBoughtCardPanel();
+        if (!collection) return;
+        collection->CloseBoughtCardPanel();
+        RemindOfAnOpenSlot(*collection);
     };
     handler.boughtCardButton = &close->Owner();
     handler.boughtCardPanel = panel;
