@@ -3,6 +3,7 @@
 #include "RunFixture.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/Haptics.h"
+#include "platform/tween/CameraNoise.h"
 
 using platform::Time;
 
@@ -54,6 +55,23 @@ TEST_F(CombatTest, APartOfOneHundredDiesFromOneHitAndTheCoinsArriveAfterIt) {
     EXPECT_EQ(Time::TimeScale(), 1.0f) << "the pace returns at once";
     Seconds(4.0);
     EXPECT_EQ(Coins(), before + 10);
+}
+
+TEST_F(CombatTest, TheKillingHitShakesTheCameraForPointFifteenSecondsAsAnyHitDoes) {
+    for (const float heal : {100.0f, 250.0f}) {
+        Open();
+        Cut& torso = Part(1, "Torso");
+        torso.heal = heal;
+        BladeEnters(torso, 0.3f, -0.3f);
+        EXPECT_EQ(torso.heal <= 0.0f, heal == 100.0f);
+        const platform::CameraNoise& noise = *CameraController::instance->cmFreeCam;
+        EXPECT_EQ(noise.amplitudeGain, 1.0f) << heal;
+        EXPECT_FLOAT_EQ(noise.frequencyGain, 0.1f) << heal;
+        Frames(4);  // 0.13 s
+        EXPECT_EQ(noise.amplitudeGain, 1.0f) << heal;
+        Frames(1);
+        EXPECT_EQ(noise.amplitudeGain, 0.0f) << heal;
+    }
 }
 
 TEST_F(CombatTest, APartOfTwoHundredFiftyTakesThreeHitsWithAWoundFromTheSecond) {
