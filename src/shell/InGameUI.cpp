@@ -33,7 +33,12 @@ void InGameUI::Start() {
     const int saved = SaveLoadManager::GetLastPlayedLevel();
     const bool replaced =
         saved != SceneManager::ActiveSceneBuildIndex() && SceneManager::IsRegistered(saved);
-    if (saved != SceneManager::ActiveSceneBuildIndex()) SceneManager::LoadScene(saved);
+    if (replaced) {
+        SceneManager::LoadScene(saved);
+    } else if (saved != SceneManager::ActiveSceneBuildIndex()) {
+        platform::Log::Error("lastPlayedLevel holds " + std::to_string(saved) +
+                             ", which no scene has: the open scene stays");
+    }
     levelText->text = std::to_string(SaveLoadManager::GetFakeLevel());
     RescaleCanvas();
     platform::Ref<InGameUI> self(this);
