@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AnalyticsFile.h"
 #include "app/InputRecorder.h"
 #include "app/InputScript.h"
 #include "app/PlayOptions.h"
@@ -31,8 +32,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderModule.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/SocialSdk.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
@@ -168,9 +167,7 @@ platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sd
     if (!savePath) return config;
     config.store = [path = *savePath] { return platform::OpenSaveFile(path); };
     config.connect = [folder = savePath->parent_path()](Engine&) {
-        platform::AnalyticsModule::Get().SetLogFile((folder / "analytics.jsonl").string());
-        platform::SocialModule::Get().OnAppActivated +=
-            [] { platform::AnalyticsModule::Get().RecordAppActivation(); };
+        WriteAnalyticsBesideTheSave(folder);
     };
     return config;
 }

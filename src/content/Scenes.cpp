@@ -43,6 +43,7 @@ void RegisterScenes(platform::Engine& engine) {
         const Armory armory = BuildArmory();
         BuildCardsPage(armory, armory.tabs->AddTab("Cards", "CARDS"));
         BuildStatsPage(armory, armory.tabs->AddTab("Stats", "STATS"));
+        BuildInfoPanel(armory);
     });
     engine.RegisterScene(kArenaBuild, "Arena", [](platform::Scene&) { BuildArena(); });
 }

@@ -42,6 +42,8 @@ int MergeController::ShardCount() {
     const int kept = saved < 0 ? 0 : kMostOresBought;
     Log::Warning("ShardCount holds " + std::to_string(saved) +
                  ", which no player bought: it counts as " + std::to_string(kept));
+    // Saved back, so the fault is told once and not at every refresh of the price.
+    Store::SetInt("ShardCount", kept);
     return kept;
 }
 

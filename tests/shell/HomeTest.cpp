@@ -163,8 +163,8 @@ TEST_F(HomeTest, TheArmoryFromTheStartPanelOverAPausedRunLeavesItAndComesBackToT
     PressAndSettle("BackButton");
     ASSERT_EQ(Build(), 1);
     EXPECT_TRUE(IsShown("HomePanel"));
-    EXPECT_FALSE(InGameUI::instance->levelStarted) << "a new visit of the level";
-    EXPECT_EQ(LevelStarts(), 2);
+    EXPECT_FALSE(InGameUI::instance->levelStarted) << "the level starts again";
+    EXPECT_EQ(LevelStarts(), 1) << "the same visit of the level, left for the armory";
 }
 
 TEST_F(HomeTest, RestartOnThePausePanelPlaysTheLevelAgainAsTheFailPanelsRestartDoes) {
