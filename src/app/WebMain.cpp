@@ -13,6 +13,7 @@
 #include "content/Scenes.h"
 #include "content/run/RunLayout.h"
 #include "platform/backends/gles/GlesDevice.h"
+#include "platform/backends/web/CanvasText.h"
 #include "platform/backends/web/WebAudio.h"
 #include "platform/backends/web/WebHaptics.h"
 #include "platform/backends/web/WebPage.h"
@@ -43,11 +44,15 @@ void Frame(Game& game, double elapsed) {
     platform::InputModule& input = platform::InputModule::Get();
     if (game.page->RefreshSize())
         input.SetScreenSize(game.page->PixelWidth(), game.page->PixelHeight());
-    if (game.engine->ApplicationPaused()) return;
+    // Hidden, or without graphics, the game stands still.
+    if (game.engine->ApplicationPaused() || game.engine->GraphicsContextLost()) return;
     const double seconds = std::clamp(elapsed, 0.0, kMaxFrameSeconds);
     game.seconds += seconds;
     game.output.SetTime(game.seconds);
+    const std::string shown = platform::RenderModule::Get().notice;
     app::ShowSavingNotice();
+    if (platform::RenderModule::Get().notice != shown)
+        platform::web::Page::ShowNotice(platform::RenderModule::Get().notice);
     game.engine->Frame(seconds);
 }
 
@@ -73,6 +78,7 @@ int main() {
     config.screenWidth = game.page->PixelWidth();
     config.screenHeight = game.page->PixelHeight();
     config.renderDevice = platform::gles::CreateGlesDevice;
+    config.textRasterizer = platform::web::OpenCanvasText;
     config.audio = platform::web::OpenBrowserAudio;
     config.haptics = platform::web::OpenBrowserHaptics;
     config.store = platform::web::OpenBrowserSave;

@@ -7,6 +7,7 @@
 #include "cards/CardsHandler.h"
 #include "content/SceneNumbers.h"
 #include "platform/backends/gles/GlesDevice.h"
+#include "platform/backends/sdl/SdlText.h"
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/render/RenderModule.h"
 #include "shell/ShellFixture.h"
@@ -30,6 +31,8 @@ class DrawnLooksTest : public ShellFixture {
         if (!device) GTEST_SKIP() << "the OpenGL ES context cannot build the shaders";
         input->SetScreenSize(kWidth, kHeight);
         engine.Module<platform::RenderModule>().SetDevice(std::move(device));
+        engine.Module<platform::RenderModule>().SetTextRasterizer(
+            platform::sdl::OpenTextRasterizer());
     }
     // The device's GL objects go before the context they live in.
     void TearDown() override { engine.Module<platform::RenderModule>().SetDevice(nullptr); }

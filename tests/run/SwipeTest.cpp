@@ -75,7 +75,7 @@ TEST_F(SwipeTest, AFingerRestingAtTheCentreCutsNothing) {
 
 TEST_F(SwipeTest, TheFirstRunsDrawTheSwipeThatCutsOverEachFightUntilItsFirstCountedHit) {
     Launch(1);
-    Press("TapToStart");
+    FirstTap();
     Frames(1);
     EXPECT_FALSE(IsShown("Guide")) << "nothing to cut yet";
     EXPECT_FALSE(IsShown("SwipeCaption"));

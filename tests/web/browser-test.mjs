@@ -1,6 +1,8 @@
 // The browser build played in headless Chromium as on a phone (540x960 at two device pixels per
-// point, touch): the page draws, a tap starts the first run, swipes cut its first enemy, the
-// coins are credited and saved, and a reload finds them. Reads the game's console lines, the
+// point, touch): the page draws, a tap on PLAY in the middle of the start panel starts the first
+// run, swipes cut its first enemy, the coins are credited and saved, a reload finds them, a lost
+// WebGL context comes back drawn as before, and a 16:9 desktop window shows the portrait game in
+// its middle with the fill beside it. Reads the game's console lines, the
 // JSON lines of `forgeslice sim`. Usage: node browser-test.mjs BUILD_DIR; on a failure it prints
 // the browser's console and exits 1.
 import http from 'node:http';
@@ -63,8 +65,8 @@ function serve(folder) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-// The screen's pixels in the page: how many different colours a grid over it meets.
-async function distinctColours(page) {
+// The screen's pixels in the page: the colours of a grid over it, every 16 pixels.
+async function screenGrid(page) {
   const png = await page.screenshot({encoding: 'base64'});
   return page.evaluate(async (data) => {
     const image = new Image();
@@ -74,14 +76,38 @@ async function distinctColours(page) {
     const context = canvas.getContext('2d');
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, image.width, image.height).data;
-    const colours = new Set();
+    const colours = [];
     for (let y = 0; y < image.height; y += 16) {
       for (let x = 0; x < image.width; x += 16) {
         const i = (y * image.width + x) * 4;
-        colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+        colours.push([pixels[i], pixels[i + 1], pixels[i + 2]]);
       }
     }
-    return colours.size;
+    return colours;
+  }, png);
+}
+
+// How many different colours the grid meets.
+async function distinctColours(page) {
+  return new Set((await screenGrid(page)).map(([r, g, b]) => (r << 16) | (g << 8) | b)).size;
+}
+
+// The share of two grids' points whose colours are within 12 of each other in every channel.
+function alike(a, b) {
+  const near = a.filter((colour, i) => colour.every((c, k) => Math.abs(c - b[i][k]) <= 12));
+  return near.length / a.length;
+}
+
+// The colour of the page's pixel at (x, y), in points from the top left, as [r, g, b].
+async function pixelAt(page, x, y) {
+  const png = await page.screenshot({encoding: 'base64', clip: {x, y, width: 1, height: 1}});
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const context = new OffscreenCanvas(1, 1).getContext('2d');
+    context.drawImage(image, 0, 0);
+    return Array.from(context.getImageData(0, 0, 1, 1).data.slice(0, 3));
   }, png);
 }
 
@@ -92,6 +118,19 @@ async function dumpedCoins(page) {
   const store = await waitFor('store line', lineAfter(from, (l) => l.kind === 'store'));
   const coins = store.values.Currency_Coins;
   return coins ? Number(coins.value) : 0;
+}
+
+// The coins the browser's storage holds.
+function savedCoins(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('forgeslice');
+    open.onsuccess = () => {
+      const get = open.result.transaction('values').objectStore('values').get('Currency_Coins');
+      get.onsuccess = () => resolve(get.result ? Number(get.result.v) : 0);
+      get.onerror = () => resolve(0);
+    };
+    open.onerror = () => resolve(0);
+  }));
 }
 
 // One slash across the screen and back, as the sim scenario of a won run swipes (sim pixels
@@ -203,13 +242,111 @@ try {
   const reloaded = await dumpedCoins(page);
   if (reloaded !== coins) fail(`${coins} coins were credited, the reloaded page has ${reloaded}`);
 
-  // A phone's browser may take the graphics away: the page says to reload, which loses nothing.
-  await page.evaluate(() => document.getElementById('canvas').getContext('webgl2')
-    .getExtension('WEBGL_lose_context').loseContext());
-  await waitFor('the lost-graphics message', () => page.evaluate(() => {
+  // A phone's browser may take the graphics away and give them back (WEBGL_lose_context stands in
+  // for it): the game stands still without them, then draws its next frame as before, and the
+  // coins and the save are all there. The frame compared is the waiting run's, once the scene's
+  // opening fade is over and the screen stands still.
+  let drawn = await screenGrid(page);
+  await waitFor('the screen to settle after the reload', async () => {
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const now = await screenGrid(page);
+    const settled = alike(now, drawn) > 0.99;
+    drawn = now;
+    return settled;
+  });
+  const beforeLoss = lines.length;
+  const said = (words) => lineAfter(beforeLoss, (l) => l.kind === 'log' && l.text.includes(words));
+  await page.evaluate(() => {
+    window.lostContext = document.getElementById('canvas').getContext('webgl2')
+      .getExtension('WEBGL_lose_context');
+    window.lostContext.loseContext();
+  });
+  await waitFor('the line of the lost graphics', said('graphics context was lost'), 5);
+  const lostAt = await dumpTime();
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const lostLater = await dumpTime();
+  if (lostLater !== lostAt) fail(`the game ran on without its graphics from ${lostAt} s to ${lostLater} s`);
+  const blank = alike(await screenGrid(page), drawn);
+  if (blank > 0.5) fail(`the canvas still looks drawn with its context lost (${(blank * 100).toFixed(0)}% alike)`);
+  await page.evaluate(() => window.lostContext.restoreContext());
+  await waitFor('the line of the graphics back', said('graphics context is back'), 5);
+  let again = 0;
+  await waitFor('the next frame drawn as before the loss', async () => {
+    again = alike(await screenGrid(page), drawn);
+    return again > 0.97;
+  }, 10).catch((error) => fail(`${error.message} (${(again * 100).toFixed(1)}% alike)`));
+  await waitFor('the game going on with its graphics back', async () => (await dumpTime()) > lostAt, 5);
+  const afterLoss = await dumpedCoins(page);
+  if (afterLoss !== coins) fail(`${coins} coins before the graphics were lost, ${afterLoss} after`);
+  if ((await savedCoins(page)) !== coins) fail('the save lost its coins with the graphics');
+
+  // A change is not lost by a reload in the very moment it is written, before IndexedDB has
+  // confirmed it: the page reloads as soon as the write of the test key's 80 coins has begun.
+  for (let i = 0; i < 8; ++i) {
+    const before = await dumpedCoins(page);
+    const beforeQuickReload = lines.length;
+    const reloaded = page.waitForNavigation();
+    await page.evaluate((expected) => {
+      const check = () => {
+        const record = Module.fsSave.values.get('Currency_Coins');
+        if (record && Number(record.v) === expected) location.reload();
+        else setTimeout(check, 0);
+      };
+      check();
+    }, before + 80);
+    await page.keyboard.press('Space');
+    await reloaded;
+    await waitFor('level_started after a quick reload',
+      lineAfter(beforeQuickReload, (l) => l.kind === 'event' && l.name === 'level_started'));
+    const after = await dumpedCoins(page);
+    if (after !== before + 80) fail(`reload ${i + 1} right after a change: ${before + 80} coins, then ${after}`);
+  }
+
+  // A 16:9 desktop window: the game at 3:4 in the middle (x 370 to 910), the fill beside it, and
+  // PLAY in the middle of the start panel the reload opened on still takes the click.
+  await page.setViewport({width: 1280, height: 720, deviceScaleFactor: 1});
+  const fill = [0x12, 0x14, 0x24];
+  const isFill = (c) => c.every((v, i) => Math.abs(v - fill[i]) <= 2);
+  // The scene opens out of a circle of nearly that colour: the middle shows the game once it has.
+  await waitFor('the game in the middle and the fill beside it', async () =>
+    isFill(await pixelAt(page, 20, 360)) && isFill(await pixelAt(page, 1260, 360)) &&
+    !isFill(await pixelAt(page, 640, 600)), 10);
+  const beforeClick = lines.length;
+  await page.mouse.click(640, 360);
+  await waitFor('the click of PLAY in a 16:9 window',
+    lineAfter(beforeClick, (l) => l.kind === 'sound' && l.name === 'buttonClick'), 10);
+
+  // A second tab of the game says it is open elsewhere and does not play; the first plays on.
+  const second = await browser.newPage();
+  second.on('console', listen);
+  await second.goto(url);
+  await waitFor('the open-elsewhere message', () => second.evaluate(() => {
     const message = document.getElementById('message');
-    return message.style.display === 'flex' && message.textContent.includes('reload the page');
-  }), 5);
+    return message.style.display === 'flex' && message.textContent.includes('open in another tab');
+  }), 10);
+  await page.bringToFront();
+  const coinsWithTwoTabs = await dumpedCoins(page);
+  await page.keyboard.press('Space');
+  await waitFor('the first tab playing on', async () => (await dumpedCoins(page)) === coinsWithTwoTabs + 80, 5);
+  await second.close();
+
+  // Site data cleared while the game plays: saving goes on into a new database.
+  const cdp = await page.target().createCDPSession();
+  await cdp.send('Storage.clearDataForOrigin', {origin: new URL(url).origin, storageTypes: 'indexeddb,local_storage'});
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.keyboard.press('Space');
+  const afterClearing = coinsWithTwoTabs + 160;
+  await waitFor('the coins earned after the site data was cleared', async () => (await dumpedCoins(page)) === afterClearing, 5);
+  await waitFor('the coins in a new IndexedDB', () => page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('forgeslice');
+    open.onsuccess = () => {
+      if (!open.result.objectStoreNames.contains('values')) return resolve(0);
+      const get = open.result.transaction('values').objectStore('values').get('Currency_Coins');
+      get.onsuccess = () => resolve(get.result ? Number(get.result.v) : 0);
+      get.onerror = () => resolve(0);
+    };
+    open.onerror = () => resolve(0);
+  })).then((saved) => saved === afterClearing));
 
   // A browser that refuses its storage: the game says so, plays on and keeps the coins.
   const refusing = await browser.createBrowserContext();
@@ -228,14 +365,46 @@ try {
   await refused.keyboard.press('Space');
   await waitFor("the can't-be-saved warning", logged("progress can't be saved"));
   if ((await dumpedCoins(refused)) !== 80) fail('the coins of a page that cannot save were not kept');
+  // A game that stops (an exception out of a frame) says so on the page.
+  await refused.evaluate(() => {
+    Module.fsSaveCommit = () => { throw new Error('the test breaks the save'); };
+  });
+  await refused.keyboard.press('Space');
+  await waitFor('the game-stopped message', () => refused.evaluate(() => {
+    const message = document.getElementById('message');
+    return message.style.display === 'flex' && message.textContent.includes('The game stopped');
+  }), 5);
   await refusing.close();
+
+  // Storage that never answers, or a database without the game's store: the page says the game
+  // is not saved, and it plays in memory.
+  for (const [why, broken] of [
+    ['never answers', () => { IDBFactory.prototype.open = () => ({}); }],
+    ['has no store of values', () => { indexedDB.open('forgeslice', 1); }],
+  ]) {
+    const context = await browser.createBrowserContext();
+    const tab = await context.newPage();
+    tab.on('console', listen);
+    await tab.evaluateOnNewDocument(broken);
+    const from = lines.length;
+    await tab.goto(url);
+    await waitFor(`level_started where the storage ${why}`,
+      lineAfter(from, (l) => l.kind === 'event' && l.name === 'level_started'), 15);
+    const notice = await tab.evaluate(() => Module.fsNotice || '');
+    if (!notice.includes('not saved')) fail(`where the storage ${why} the notice says "${notice}"`);
+    await tab.keyboard.press('Space');
+    await waitFor(`the coins of a game in memory where the storage ${why}`,
+      async () => (await dumpedCoins(tab)) === 80, 5);
+    await context.close();
+  }
 
   const errors = console_.filter((l) => l.startsWith('page error:') || l.includes('"kind":"error"'));
   if (errors.length > 0) fail(`the page reported errors:\n${errors.join('\n')}`);
 
   const size = ['forgeslice.wasm', 'forgeslice.js', 'DejaVuSans-Bold.ttf', 'index.html']
     .reduce((sum, f) => sum + fs.statSync(path.join(buildDir, f)).size, 0);
-  console.log(`browser test: passed: ${coins} coins credited and still there after a reload`);
+  console.log(`browser test: passed: ${coins} coins credited and still there after a reload; ` +
+    `the frame after a lost context ${(again * 100).toFixed(1)}% as before`);
   console.log(`browser test: page ${(size / 1e6).toFixed(2)} MB, first frame after ${firstFrame} ms, ` +
     `median frame ${frameMs[frameMs.length >> 1].toFixed(1)} ms over ${frameMs.length} run frames`);
 } catch (error) {

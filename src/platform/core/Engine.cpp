@@ -164,6 +164,7 @@ void Engine::LoadSceneNow(int buildIndex) {
                                       " is registered; the current scene keeps running");
         return;
     }
+    previousBuildIndex_ = scene_->BuildIndex();
     DiscardScene();
     graveyardObjects_.clear();
     Compact();
@@ -196,6 +197,22 @@ void Engine::SetApplicationPaused(bool paused) {
     }
     for (std::size_t i = 0; i < modules_.size(); ++i)
         modules_[i]->OnApplicationPause(paused);
+}
+
+void Engine::LoseGraphicsContext() {
+    if (graphicsContextLost_) return;
+    graphicsContextLost_ = true;
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnGraphicsContextLost();
+}
+
+bool Engine::RestoreGraphicsContext() {
+    if (!graphicsContextLost_) return true;
+    bool restored = true;
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        restored = modules_[i]->OnGraphicsContextRestored() && restored;
+    graphicsContextLost_ = !restored;
+    return restored;
 }
 
 void Engine::Quit() {

@@ -42,8 +42,15 @@ struct RibbonVertex {
 
 // Everything one frame draws, collected from the scene; a device turns it into pixels.
 struct RenderFrame {
-    int width = 0;
+    int width = 0;  // the game's screen: projection, interface and vignette are drawn on it
     int height = 0;
+    // The device's surface and where the game's screen lies on it, origin bottom left; the rest
+    // of the surface gets the colour beside the screen.
+    int deviceWidth = 0;
+    int deviceHeight = 0;
+    int viewportX = 0;
+    int viewportY = 0;
+    Color besideScreen{0.0f, 0.0f, 0.0f, 1.0f};
     Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};  // the horizon: the sky's lowest colour, and fog's
     Color skyColor{0.0f, 0.0f, 0.0f, 1.0f};    // straight up
     Matrix4 view{1.0f};
@@ -59,7 +66,8 @@ struct RenderFrame {
     Vignette vignette;
 };
 
-// The drawing side, implemented by a graphics backend.
+// The drawing side, implemented by a graphics backend. What it uploads (meshes, pictures, texts)
+// comes from the frames, which carry the engine's own copy of each.
 class RenderDevice {
   public:
     virtual ~RenderDevice() = default;
@@ -68,6 +76,13 @@ class RenderDevice {
     virtual int DrawCalls() const = 0;
     // The last frame's pixels, RGBA, rows top first; false when they cannot be read.
     virtual bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) = 0;
+    // The graphics context is gone with every object made on it: forget them without deleting
+    // (their names mean nothing now) and draw nothing until ContextRestored. A device with no
+    // objects of its own has nothing to forget.
+    virtual void ContextLost() {}
+    // A new context is current: build the device's own objects on it; meshes, pictures and
+    // texts are uploaded again by the frames that draw them. False when it cannot draw here.
+    virtual bool ContextRestored() { return true; }
 };
 
 }  // namespace platform

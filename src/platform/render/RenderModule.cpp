@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -96,8 +97,24 @@ void RenderModule::Unregister(const Object* object) {
 }
 
 void RenderModule::OnRender() {
-    if (!device_) return;
+    if (!device_ || Engine::Current().GraphicsContextLost()) return;
     device_->Draw(BuildFrame());
+}
+
+void RenderModule::OnGraphicsContextLost() {
+    if (!device_) return;
+    device_->ContextLost();
+    Log::Warning("the graphics context was lost: nothing is drawn until it comes back");
+}
+
+bool RenderModule::OnGraphicsContextRestored() {
+    if (!device_) return true;
+    if (!device_->ContextRestored()) {
+        Log::Error("the graphics context came back, but the renderer cannot start on it");
+        return false;
+    }
+    Log::Info("the graphics context is back: every mesh, picture and text is uploaded again");
+    return true;
 }
 
 void RenderModule::CollectNotice() {
@@ -143,6 +160,11 @@ const Environment& RenderModule::CurrentEnvironment() const {
 const RenderFrame& RenderModule::BuildFrame() {
     frame_.width = std::max(1, Screen::Width());
     frame_.height = std::max(1, Screen::Height());
+    frame_.deviceWidth = std::max(1, Screen::DeviceWidth());
+    frame_.deviceHeight = std::max(1, Screen::DeviceHeight());
+    frame_.viewportX = Screen::Viewport().x;
+    frame_.viewportY = Screen::Viewport().y;
+    frame_.besideScreen = besideScreen;
     const Environment& seen = CurrentEnvironment();
     frame_.clearColor = seen.backgroundColor;
     frame_.skyColor = seen.skyColor;
@@ -159,6 +181,7 @@ const RenderFrame& RenderModule::BuildFrame() {
     if (UiModule* ui = Engine::Current().GetModule<UiModule>()) PaintUi(*ui, uiScratch_, frame_.ui);
     CollectParticlesOverInterface();
     CollectNotice();
+    texts_.Fill(frame_.ui);
     frame_.vignette = CurrentVignette();
     return frame_;
 }

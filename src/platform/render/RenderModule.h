@@ -10,6 +10,7 @@
 #include "platform/render/Lighting.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/render/TextImages.h"
 #include "platform/ui/UiModule.h"
 
 namespace platform {
@@ -19,9 +20,10 @@ class TrailRenderer;
 class Volume;
 class Camera;
 
-// The scene's lights and the registry of everything drawn, cameras included, on the one screen
-// of the input module (Screen). Collects a RenderFrame each frame and hands it to the device;
-// without a device (sim, tests) it draws nothing.
+// The scene's lights and the registry of everything drawn, cameras included, on the game's screen
+// (Screen), placed on the device's as the input module says. Collects a RenderFrame each frame,
+// texts rasterised, and hands it to the device; without a device (sim, tests) it draws nothing,
+// nor while the graphics context is lost.
 class RenderModule : public EngineModule {
   public:
     static RenderModule& Get();
@@ -30,9 +32,15 @@ class RenderModule : public EngineModule {
     Environment environment;
     // One line of the system over everything at the top of the screen; empty: none.
     std::string notice;
+    // The device's screen beside the game's (a landscape window showing a portrait game).
+    Color besideScreen{0.05f, 0.05f, 0.07f, 1.0f};
 
     void SetDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
     RenderDevice* Device() const { return device_.get(); }
+    // Where texts get their pixels; without one no text is drawn.
+    void SetTextRasterizer(std::unique_ptr<TextRasterizer> rasterizer) {
+        texts_.SetRasterizer(std::move(rasterizer));
+    }
 
     void AddCamera(Camera& camera);
     void RemoveCamera(Camera& camera);
@@ -57,6 +65,8 @@ class RenderModule : public EngineModule {
     void Unregister(const Object* object);
 
     void OnRender() override;
+    void OnGraphicsContextLost() override;
+    bool OnGraphicsContextRestored() override;
 
   private:
     void CollectCamera();
@@ -71,6 +81,7 @@ class RenderModule : public EngineModule {
     void CollectNotice();
 
     std::unique_ptr<RenderDevice> device_;
+    TextImages texts_;
     RenderFrame frame_;
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<ParticleEffect>> particles_;

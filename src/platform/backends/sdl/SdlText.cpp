@@ -1,4 +1,4 @@
-#include "platform/backends/gles/TextRasterizer.h"
+#include "platform/backends/sdl/SdlText.h"
 
 #include <SDL2/SDL_ttf.h>
 
@@ -6,10 +6,11 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 
-namespace platform::gles {
+namespace platform::sdl {
 
 namespace {
 
@@ -21,55 +22,53 @@ const char* const kFontPaths[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
 };
 
-}  // namespace
-
-struct TextRasterizer::Fonts {
-    Fonts() {
-        ready = TTF_WasInit() > 0 || TTF_Init() == 0;
-        if (!ready) Log::Error(std::string("text cannot be drawn: ") + TTF_GetError());
+// SDL2_ttf's fonts, opened by size as texts ask for them.
+class TtfText final : public TextRasterizer {
+  public:
+    TtfText() {
+        ready_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+        if (!ready_) Log::Error(std::string("text cannot be drawn: ") + TTF_GetError());
     }
-    ~Fonts() {
-        for (auto& [size, font] : bySize) {
+    ~TtfText() override {
+        for (auto& [size, font] : bySize_) {
             if (font) TTF_CloseFont(font);
         }
-        if (ready) TTF_Quit();
+        if (ready_) TTF_Quit();
     }
-    Fonts(const Fonts&) = delete;
-    Fonts& operator=(const Fonts&) = delete;
+    TtfText(const TtfText&) = delete;
+    TtfText& operator=(const TtfText&) = delete;
 
+    bool Render(std::string_view text, int pixelSize, UiTextAlign align, TextImage& image) override;
+
+  private:
     TTF_Font* Font(int pixelSize) {
-        auto it = bySize.find(pixelSize);
-        if (it != bySize.end()) return it->second;
+        auto it = bySize_.find(pixelSize);
+        if (it != bySize_.end()) return it->second;
         TTF_Font* font = nullptr;
         for (const char* path : kFontPaths) {
             font = TTF_OpenFont(path, pixelSize);
             if (font) break;
         }
-        if (!font && !warned) {
-            warned = true;
+        if (!font && !warned_) {
+            warned_ = true;
             Log::Error(
                 "no DejaVu font found (assets/fonts or /usr/share/fonts): texts are not drawn");
         }
-        bySize[pixelSize] = font;
+        bySize_[pixelSize] = font;
         return font;
     }
 
-    bool ready = false;
-    bool warned = false;
-    std::map<int, TTF_Font*> bySize;
+    bool ready_ = false;
+    bool warned_ = false;
+    std::map<int, TTF_Font*> bySize_;
 };
 
-TextRasterizer::TextRasterizer() : fonts_(std::make_unique<Fonts>()) {}
-
-TextRasterizer::~TextRasterizer() = default;
-
-bool TextRasterizer::Render(std::string_view text, int pixelSize, UiTextAlign align,
-                            std::vector<uint8_t>& rgba, int& width, int& height) {
-    if (!fonts_->ready || text.empty()) return false;
-    TTF_Font* font = fonts_->Font(std::clamp(pixelSize, 4, 256));
+bool TtfText::Render(std::string_view text, int pixelSize, UiTextAlign align, TextImage& image) {
+    if (!ready_ || text.empty()) return false;
+    TTF_Font* font = Font(pixelSize);
     if (!font) return false;
     std::vector<SDL_Surface*> lines;
-    width = 0;
+    int width = 0;
     const int lineHeight = TTF_FontLineSkip(font);
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -88,9 +87,12 @@ bool TextRasterizer::Render(std::string_view text, int pixelSize, UiTextAlign al
         lines.push_back(surface);
         start = end + 1;
     }
-    height = lineHeight * static_cast<int>(lines.size());
+    const int height = lineHeight * static_cast<int>(lines.size());
     const bool any = width > 0 && height > 0;
     if (any) {
+        std::vector<uint8_t>& rgba = image.rgba;
+        image.width = width;
+        image.height = height;
         rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             SDL_Surface* s = lines[i];
@@ -112,4 +114,10 @@ bool TextRasterizer::Render(std::string_view text, int pixelSize, UiTextAlign al
     return any;
 }
 
-}  // namespace platform::gles
+}  // namespace
+
+std::unique_ptr<TextRasterizer> OpenTextRasterizer() {
+    return std::make_unique<TtfText>();
+}
+
+}  // namespace platform::sdl
