@@ -9,6 +9,7 @@
 #include "content/forge/ForgeStage.h"
 #include "content/run/RunStage.h"
 #include "content/shell/Shell.h"
+#include "platform/core/Engine.h"
 
 namespace content {
 

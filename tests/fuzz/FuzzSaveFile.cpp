@@ -16,6 +16,7 @@
 #include "platform/backends/sqlite/SaveFileCheck.h"
 #include "platform/backends/sqlite/SqliteStore.h"
 #include "platform/core/Core.h"
+#include "platform/core/Engine.h"
 #include "platform/store/Store.h"
 
 namespace fs = std::filesystem;

@@ -11,6 +11,7 @@
 
 #include "economy/SaveLoadManager.h"
 #include "platform/core/Core.h"
+#include "platform/core/Engine.h"
 #include "platform/store/Store.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "helpers/SerializedList.h"
 #include "platform/core/Core.h"
+#include "platform/core/Engine.h"
 #include "platform/store/Store.h"
 
 namespace {
