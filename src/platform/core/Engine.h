@@ -40,8 +40,9 @@ class Engine {
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame of design order: clocks, input, starts, physics, updates, sequences, tweens,
-    // animation, late updates, render, end of frame.
+    // One frame, its phases in this order: clocks, input, starts, physics, updates, sequences,
+    // tweens, animation, late updates, render, end of frame; within a phase, the modules in the
+    // order they were added.
     void Frame(double unscaledSeconds);
     // A headless frame: exactly 1/30 s of unscaled time.
     void HeadlessFrame() { Frame(1.0 / 30.0); }
@@ -89,6 +90,9 @@ class Engine {
         }
         return nullptr;
     }
+    // The modules' type names in the order they were added, which is their order within each
+    // phase of the frame; they are torn down in the reverse order.
+    std::vector<std::string> ModuleNames() const;
 
     Scene& ActiveScene() { return *scene_; }
     TimeState& TimeData() { return time_; }
