@@ -16,8 +16,7 @@ constexpr int kMaxScreenSide = 16384;
 SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
     SimOptionsResult result;
     SimOptions& o = result.options;
-    const OptionList list = ReadOptions(
-        args, {"--save", "--input", "--seconds", "--seed", "--screen", "--safe-area", "--scene"});
+    const OptionList list = ReadOptions(args, kSimOptionNames);
     result.help = list.help;
     result.error = list.error;
     for (const Option& option : list.options) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -31,6 +33,9 @@ struct SimOptionsResult {
 
 SimOptionsResult ParseSimOptions(const std::vector<std::string>& args);
 
+// Every option sim reads, in the order of its usage line.
+inline constexpr std::array<std::string_view, 7> kSimOptionNames{
+    "--save", "--input", "--seconds", "--seed", "--screen", "--safe-area", "--scene"};
 inline constexpr const char* kSimUsage =
     "usage: forgeslice sim [--save FILE] [--input SCRIPT|-] [--seconds S] [--seed N] "
     "[--screen WxH] [--safe-area TOP,BOTTOM] [--scene N]";
