@@ -24,7 +24,8 @@ endfunction()
 #   FS_BACKEND_NAMES, FS_BACKEND_<b>             every backend and each one's library
 #   FS_STAGE_NAMES, FS_STAGE_<s>                 content's stages and the stages each uses
 #   FS_MODULE_FOLDERS, FS_BACKEND_FOLDERS, FS_GAME_SRC_FOLDERS, FS_STAGE_FOLDERS
-#   FS_LAYER_engine, FS_LAYER_game, FS_LAYER_app   what each layer's tests include
+#   FS_LAYER_<layer>, FS_LAYER_LIBRARIES_<layer>, FS_LAYER_RULE_<layer>   what the tests of each
+#       layer (engine, game, app; common for bench/common) include, and the rule's words
 macro(fs_layout_derive)
   get_cmake_property(_fs_variables VARIABLES)
   set(FS_LIBRARIES "")
@@ -98,7 +99,8 @@ macro(fs_layout_derive)
       ${PROJECT_SOURCE_DIR}/${_fs_tree}/*)
     foreach(_fs_child ${_fs_children})
       if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${_fs_tree}/${_fs_child})
-        list(APPEND _fs_kinds "${_fs_tree}/${_fs_child}=the ${_fs_tree} in ${_fs_tree}/${_fs_child}")
+        list(APPEND _fs_kinds
+          "${_fs_tree}/${_fs_child}=the ${_fs_tree} in ${_fs_tree}/${_fs_child}")
       endif()
     endforeach()
   endforeach()
@@ -111,20 +113,19 @@ macro(fs_layout_derive)
   set(FS_LAYER_LIBRARIES_engine ${_fs_backend_libraries})
   set(FS_LAYER_LIBRARIES_game "")
   set(FS_LAYER_LIBRARIES_app ${_fs_backend_libraries})
-  set(FS_LAYER_RULE_engine "a test or benchmark of the engine includes the engine modules, the setup, the \
-backends and the backends' libraries, never the game, content/ or app/")
-  set(FS_LAYER_RULE_game "a test or benchmark of the game includes the engine modules, the setup, the game \
-and content/, never a backend, a native library or app/")
-  set(FS_LAYER_RULE_app "a test or benchmark of app/ includes all of src/ and the backends' libraries")
+  set(FS_LAYER_RULE_engine "a test or benchmark of the engine includes the engine modules, the \
+setup, the backends and the backends' libraries, never the game, content/ or app/")
+  set(FS_LAYER_RULE_game "a test or benchmark of the game includes the engine modules, the setup, \
+the game and content/, never a backend, a native library or app/")
+  set(FS_LAYER_RULE_app "a test or benchmark of app/ includes all of src/ and the backends' \
+libraries")
   set(FS_LAYER_common "")
   set(FS_LAYER_LIBRARIES_common "")
   set(FS_LAYER_RULE_common "bench/common serves every benchmark and includes nothing of src/")
 
   set(_fs_layout "# Written by cmake/IncludeRule.cmake from cmake/Layout.cmake.\n")
-  set(_fs_folders "")
   foreach(_fs_kind ${_fs_kinds})
     string(REGEX MATCH "^([^=]+)=(.*)$" _fs_matched "${_fs_kind}")
-    list(APPEND _fs_folders ${CMAKE_MATCH_1})
     string(APPEND _fs_layout "set(FS_KIND_${CMAKE_MATCH_1} [==[${CMAKE_MATCH_2}]==])\n")
   endforeach()
   foreach(_fs_library ${FS_LIBRARIES})
