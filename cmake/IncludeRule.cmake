@@ -93,7 +93,8 @@ macro(fs_layout_derive)
     list(APPEND FS_STAGE_FOLDERS src/content/${_fs_stage})
     list(APPEND _fs_kinds "src/content/${_fs_stage}=the stage content/${_fs_stage}")
   endforeach()
-  list(APPEND _fs_kinds "src/content=the top of content/" "src/app=app/")
+  list(APPEND _fs_kinds "src/content=the top of content/" "src/autoplay=the bot autoplay/"
+    "src/app=app/")
   foreach(_fs_tree tests bench)
     file(GLOB _fs_children RELATIVE ${PROJECT_SOURCE_DIR}/${_fs_tree}
       ${PROJECT_SOURCE_DIR}/${_fs_tree}/*)
@@ -109,7 +110,7 @@ macro(fs_layout_derive)
   set(FS_LAYER_game ${FS_MODULE_FOLDERS} src/platform/setup ${FS_GAME_SRC_FOLDERS} src/content
     ${FS_STAGE_FOLDERS})
   set(FS_LAYER_app ${FS_LAYER_engine} ${FS_GAME_SRC_FOLDERS} src/content ${FS_STAGE_FOLDERS}
-    src/app)
+    src/autoplay src/app)
   set(FS_LAYER_LIBRARIES_engine ${_fs_backend_libraries})
   set(FS_LAYER_LIBRARIES_game "")
   set(FS_LAYER_LIBRARIES_app ${_fs_backend_libraries})

@@ -8,6 +8,7 @@
 #   platform/setup      the one engine setup: every module, the backends handed in
 #   the game            its subsystems' folders, one library, over the engine modules
 #   content/            the authored scenes, a folder per stage, over the game
+#   autoplay/           the bot, over sim's JSON lines alone
 #   app/                the commands: pick the backends, run the engine
 
 # The engine modules, bottom to top, each as "module: what it uses". A module includes its own
@@ -58,6 +59,10 @@ set(FS_CONTENT_STAGES
   "armory: shell arena"
   "arena: shell")
 
+# The bot of `forgeslice autoplay` knows the game only through sim's JSON lines: of the engine it
+# includes the JSON reader alone, and no header of the game, content/ or app/. app/ runs it.
+set(FS_AUTOPLAY_USES src/platform/core/Json.h)
+
 # The native libraries, by the paths of their headers.
 set(FS_LIBRARY_SDL "^SDL[^/]*\\.h$" "^SDL2/")
 set(FS_LIBRARY_GL "^GLES[0-9]*/" "^GL/" "^EGL/" "^KHR/")
@@ -73,12 +78,13 @@ set(FS_LIBRARY_nlohmann "^nlohmann/")
 #   game    a test of a game subsystem or of content/, which drives the game in its scenes: the
 #           engine modules, the setup, the game and content/, never a backend, a native library
 #           or app/
-#   app     a test of app/, and the fuzzers (tests/fuzz: sim's parsers, the save file, the
-#           saved texts): all of src/ and the backends' libraries
+#   app     a test of app/, the fuzzers (tests/fuzz: sim's parsers, the save file, the saved
+#           game) and the bot's (tests/autoplay, which plays through sim): all of src/ and the
+#           backends' libraries
 # and the helpers of another folder of tests/ whose folder of src/ they may include (a forge test
 # uses the shell's fixture); bench/common is every benchmark's. A test compiles only the files of
 # its own folder: it reaches what it tests through that code's library.
-set(FS_TESTS_OF_APP fuzz)
+set(FS_TESTS_OF_APP fuzz autoplay)
 
 include(${CMAKE_CURRENT_LIST_DIR}/IncludeRule.cmake)
 fs_layout_derive()

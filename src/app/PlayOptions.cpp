@@ -37,6 +37,9 @@ PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
         } else if (option.name == "--input") {
             if (option.value.empty()) problem = "the file name is empty";
             o.input = option.value;
+        } else if (option.name == "--record") {
+            if (option.value.empty()) problem = "the file name is empty";
+            o.record = option.value;
         } else {
             int build = 0;
             problem = ReadBuildNumber(option.value, build);
@@ -52,6 +55,8 @@ PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
         result.error = "--screenshot and --at go together";
     else if (o.input && !o.screenshot)
         result.error = "--input is read only with --screenshot";
+    else if (o.record && o.scene)
+        result.error = "--record plays a fresh game from its start, without --scene";
     return result;
 }
 

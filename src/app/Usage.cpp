@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/Autoplay.h"
 #include "app/PlayOptions.h"
 #include "app/SimOptions.h"
 
@@ -10,10 +11,12 @@ namespace app {
 std::string Usage() {
     constexpr std::string_view kPrefix = "usage: ";
     constexpr std::string_view kPlay = "forgeslice play";
-    std::string play(kPlayUsage);
-    play.replace(kPrefix.size(), kPlay.size(), "forgeslice [play]");
-    const std::string_view sim = std::string_view(kSimUsage).substr(kPrefix.size());
-    return play + "\n" + std::string(kPrefix.size(), ' ') + std::string(sim) + "\n";
+    std::string usage(kPlayUsage);
+    usage.replace(kPrefix.size(), kPlay.size(), "forgeslice [play]");
+    for (const std::string_view command : {kSimUsage, kAutoplayUsage})
+        usage +=
+            "\n" + std::string(kPrefix.size(), ' ') + std::string(command.substr(kPrefix.size()));
+    return usage + "\n";
 }
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/Sim.h"
 #include "app/Usage.h"
 
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
         return app::RunSim(std::vector<std::string>(argv + 2, argv + argc), std::cin, std::cout,
                            std::cerr);
     }
+    if (command == "autoplay")
+        return app::RunAutoplay(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                                std::cerr);
     if (command == "play") return Play(argv + 2);
     if (command == "help" || command == "--help" || command == "-h") {
         std::cout << app::Usage();

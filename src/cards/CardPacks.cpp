@@ -20,7 +20,7 @@ void CardsHandler::Purchase(int id) {
     CurrenciesHandler* wallet = CurrenciesHandler::GetInstance();
     if (!wallet || !wallet->CanBuy(static_cast<float>(price), buyCurrencyType)) return;
     const int amount = id != 0 ? buyAmount2 : buyAmount1;
-    wallet->UpdateCurrency(-price, buyCurrencyType, false, false);
+    wallet->UpdateCurrency(-price, buyCurrencyType, false, false, CreditSource::Pack);
     BuyCards(amount);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cards/Card.h"
@@ -153,6 +154,9 @@ class CardsHandler : public platform::Component {
 
   private:
     static inline platform::Ref<CardsHandler> _instance;
+    // More copies of a card, or cards towards the next pack level, than any player can buy:
+    // a saved count beyond it is a damaged save, held here so that adding to it cannot overflow.
+    static constexpr int kMostCopies = 100000000;
 
     float boughtCardPosition = 0.0f;
     int boughtCardCounter = 0;
@@ -166,6 +170,10 @@ class CardsHandler : public platform::Component {
     std::vector<CardPtr> packCards;
 
     void Load();
+    // A saved card's progress held to the levels its rarity has and to kMostCopies.
+    Card::SaveUnit SavedUnitInRange(const std::string& key, int index, Card::SaveUnit unit,
+                                    const Card& card) const;
+    int LevelsOf(const Card& card) const;
     void CheckUnlockedSlots();
     void UpdatePurchaseUI();
     void UpdateBoughtCardLevelUI();

@@ -15,7 +15,7 @@ namespace content {
 
 void RegisterScenes(platform::Engine& engine) {
     for (int build = 1; build <= kLevelCountOfGame; ++build) {
-        const bool forge = build % 2 == 0;
+        const bool forge = !IsRunBuild(build);
         engine.RegisterScene(build, (forge ? "Forge" : "Run") + std::to_string(build),
                              [forge, build](platform::Scene&) {
                                  const Shell shell = BuildShell(forge);

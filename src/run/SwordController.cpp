@@ -4,8 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "forge/Gem.h"
 #include "forge/SwordPower.h"
 #include "forge/Upgrade.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -16,12 +18,19 @@
 #include "run/VingetteController.h"
 #include "shell/Feedback.h"
 #include "shell/InGameUI.h"
+#include "shell/PlayReport.h"
 
 using platform::SceneObject;
 using platform::Tween;
 
 int SwordController::SlotGrade(int slot) {
-    return platform::Store::GetInt(Upgrade::Key(slot), 0);
+    const std::string key = Upgrade::Key(slot);
+    const int grade = platform::Store::GetInt(key, 0);
+    if (grade >= 0 && grade <= Gem::kMaxGrade) return grade;
+    // As the power figure counts it: a grade no piece has is no piece.
+    platform::Log::Warning(key + " holds " + std::to_string(grade) +
+                           ", which no piece has: the run's sword counts the slot as empty");
+    return 0;
 }
 
 void SwordController::Awake() {
@@ -30,6 +39,7 @@ void SwordController::Awake() {
     slideHealth->SetMaxValue(health);
     slideHealth->SetValue(health);
     ShowHealth();
+    PlayReport::Health(health, health);
     TakeSword();
 }
 
@@ -87,6 +97,7 @@ platform::Sequence SwordController::SetRotatePunchLeft() {
 void SwordController::DamagePlayer() {
     health -= 20.0f;
     ShowHealth();
+    PlayReport::Punch(20.0f, health);
     platform::Ref<platform::Slider> slider = slideHealth;
     Tween::To(
         slider.Get(), [slider] { return slider->Value(); },

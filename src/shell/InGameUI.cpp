@@ -30,8 +30,14 @@ void InGameUI::Start() {
     Time::SetTargetFrameRate(30);
     audioManager = platform::FindObjectOfType<AudioManager>();
     Time::SetTimeScaleAndFixedStep(1.0f);
-    if (SaveLoadManager::GetLastPlayedLevel() != SceneManager::ActiveSceneBuildIndex()) {
-        SceneManager::LoadScene(SaveLoadManager::GetLastPlayedLevel());
+    if (const int saved = SaveLoadManager::GetLastPlayedLevel();
+        saved != SceneManager::ActiveSceneBuildIndex()) {
+        if (SceneManager::IsRegistered(saved)) {
+            SceneManager::LoadScene(saved);
+        } else {
+            platform::Log::Error("lastPlayedLevel holds " + std::to_string(saved) +
+                                 ", which no scene has: the open scene stays");
+        }
     }
     levelText->text = std::to_string(SaveLoadManager::GetFakeLevel());
     RescaleCanvas();

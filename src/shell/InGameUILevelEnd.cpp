@@ -67,7 +67,7 @@ Sequence InGameUI::CreateMoney() {
         const platform::Vector3 p = prizeMoneyText->Owner().Parent()->Position();
         --prizeNotFlown;
         prizeFlights.push_back(CurrenciesHandler::GetInstance()->Spawn2DCurrency(
-            1, CurrencyTypes::Coins, p, true, false));
+            1, CurrencyTypes::Coins, p, true, false, CreditSource::Prize));
         if (i % 5 == 0) co_await WaitSeconds(Random::Range(0.0f, 0.025f));
     }
 }
@@ -80,7 +80,8 @@ void InGameUI::LandPrize() {
     wallet->LandNow(prizeFlights);
     prizeFlights.clear();
     if (prizeNotFlown > 0)
-        wallet->UpdateCurrency(prizeNotFlown, CurrencyTypes::Coins, false, false);
+        wallet->UpdateCurrency(prizeNotFlown, CurrencyTypes::Coins, false, false,
+                               CreditSource::Prize);
     prizeNotFlown = 0;
 }
 

@@ -15,8 +15,8 @@ void EnemyBehaviour::TakeDamage(float damage) {
 void EnemyBehaviour::Die() {
     hp = maxHp;
     CurrenciesHandler::GetInstance()->Spawn3DCurrency(
-        10, CurrencyTypes::Diamond, Owner().Position() + platform::Vector3(0.0f, 1.0f, 0.0f),
-        false);
+        10, CurrencyTypes::Diamond, Owner().Position() + platform::Vector3(0.0f, 1.0f, 0.0f), false,
+        CreditSource::Enemy);
 }
 
 }  // namespace Wexa::Stats

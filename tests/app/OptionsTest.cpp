@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/Play.h"
 #include "app/PlayOptions.h"
 #include "app/SafeAreaOption.h"
@@ -149,13 +150,18 @@ TEST(OptionsTest, EveryOptionIsOnItsUsageLineInTheHelpAndInTheReadme) {
         std::string_view usage;
     };
     const std::string help = Usage();
-    for (const Command& command : {Command{"play", kPlayOptionNames, kPlayUsage},
-                                   Command{"sim", kSimOptionNames, kSimUsage}}) {
+    for (const Command& command :
+         {Command{"play", kPlayOptionNames, kPlayUsage}, Command{"sim", kSimOptionNames, kSimUsage},
+          Command{"autoplay", kAutoplayOptionNames, kAutoplayUsage}}) {
         SCOPED_TRACE(command.name);
         const std::string_view words = command.usage.substr(command.usage.find("forgeslice"));
         const std::string_view options = words.substr(words.find(" ["));
-        for (const std::string_view option : command.options)
-            EXPECT_NE(options.find(std::string(option) + " "), std::string::npos) << option;
+        for (const std::string_view option : command.options) {
+            const std::string named(option);  // followed by its value, or closing (a flag)
+            EXPECT_TRUE(options.find(named + " ") != std::string::npos ||
+                        options.find(named + "]") != std::string::npos)
+                << option;
+        }
         EXPECT_NE(help.find(std::string(options) + "\n"), std::string::npos) << help;
         EXPECT_EQ(ReadmeSynopsis(command.name), words);
     }

@@ -136,7 +136,8 @@ TEST_F(FinishSwitch, ASmallSwerveMovesWithoutTurningAndAFastOneTurnsAgainstIt) {
     Open();
     Start();
     Switch();
-    Press(540.0f);
+    // Far enough left that the fast swerve below stays on the screen.
+    Press(100.0f);
     MoveBy(8.0f, 6);
     // 1080 pixels over 2 × 1.5 × 1 units: 8 pixels are 1/45 of a unit.
     EXPECT_NEAR(Player().Position().x, 6.0f * 8.0f / 360.0f, 1e-4f);

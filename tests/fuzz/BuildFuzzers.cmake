@@ -7,7 +7,7 @@ execute_process(
 if(NOT configured EQUAL 0)
   message(FATAL_ERROR "the fuzz project did not configure")
 endif()
-execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} -j8 RESULT_VARIABLE built)
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} -j4 RESULT_VARIABLE built)
 if(NOT built EQUAL 0)
   message(FATAL_ERROR "the fuzz targets did not build")
 endif()
