@@ -70,3 +70,7 @@ class Component : public Object {
 };
 
 }  // namespace platform
+
+// The templates above reach the owner's components: SceneObject.h, which needs this class whole,
+// defines them, so whoever includes this header can call them.
+#include "platform/core/SceneObject.h"
