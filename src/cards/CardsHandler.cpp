@@ -127,7 +127,7 @@ void CardsHandler::EquippedItemSlot(int i) {
         IsEquipping = false;
         return;
     }
-    if (!slot.IsEmpty()) SlotButton(i);
+    if (IsEquippedSlotFull(i)) SlotButton(i);
 }
 
 void CardsHandler::SlotButton(int index) {

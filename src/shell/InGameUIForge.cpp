@@ -1,5 +1,6 @@
 #include "economy/SaveLoadManager.h"
 #include "forge/MergeController.h"
+#include "platform/input/Input.h"
 #include "platform/services/Haptics.h"
 #include "platform/store/Store.h"
 #include "shell/AudioManager.h"
@@ -11,6 +12,14 @@ void InGameUI::ShowForgeTutorial() {
         MergeController::instance->text1->SetActive(true);
         MergeController::instance->ButtonHands->SetActive(true);
     }
+}
+
+// The forge's tap-to-start panel takes no pointer input, so the tap also reaches the control or
+// the piece under it: the first tap on BUY ORE buys.
+void InGameUI::StartForgeOnFirstTap() {
+    if (Stage1 && !levelStarted && tapToStartPanel->ActiveSelf() &&
+        platform::Input::GetMouseButtonDown(0))
+        StartLevel();
 }
 
 void InGameUI::LoadNextLevelpreparation() {

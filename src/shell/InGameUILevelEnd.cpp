@@ -26,6 +26,10 @@ using platform::Time;
 using platform::WaitSeconds;
 
 Sequence InGameUI::LevelComplete() {
+    // The level is over from here: no enemy winds up or lands a punch any more (a defeat keeps
+    // its own state).
+    if (GameManager::instance->gamestate != GameManager::GameState::GameOver)
+        GameManager::instance->gamestate = GameManager::GameState::NextGame;
     // This sequence runs on the caller's component: it ends quietly if the shell goes first.
     platform::Ref<InGameUI> self(this);
     co_await WaitSeconds(0.8f);

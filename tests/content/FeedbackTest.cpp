@@ -21,7 +21,7 @@ class FeedbackTest : public ShellFixture {
             heard.push_back({name, platform::Time::RealClock()});
         };
         Launch(2);
-        Press("TapToStart");
+        FirstTap();
         Seconds(0.5);
         heard.clear();
         sounds.clear();

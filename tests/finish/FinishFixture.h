@@ -54,11 +54,12 @@ class FinishFixture : public ::testing::Test {
         engine.HeadlessFrame();
         sword = SwordController::instance->swordObject;
     }
-    // The player's first tap, which starts the level.
+    // The player's first tap, which starts the level: PLAY, on the start panel of the launch.
     void Start() {
-        Tap("TapToStart");
+        FirstTap();
         Frames(2);
     }
+    void FirstTap() { Tap("PlayButton"); }
 
     void Frames(int count) { engine.RunFrames(count); }
     void Seconds(double seconds) { engine.RunSeconds(seconds); }

@@ -54,7 +54,7 @@ TEST_F(SwipeTest, AFingerRestingAtTheCentreCutsNothing) {
 TEST_F(SwipeTest, TheHintShowsOnTheFirstRunUntilTheFirstSwipe) {
     Launch(1);
     EXPECT_FALSE(IsShown("SwipeHint")) << "not over the start panel";
-    Press("TapToStart");
+    FirstTap();
     Frames(1);
     EXPECT_TRUE(IsShown("SwipeHint"));
     EXPECT_EQ(Label("Text"), "Swipe to slice!");

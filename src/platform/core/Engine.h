@@ -95,6 +95,8 @@ class Engine {
     std::vector<std::string> ModuleNames() const;
 
     Scene& ActiveScene() { return *scene_; }
+    // The build number of the scene the active one replaced; -1 for the first scene.
+    int PreviousSceneBuildIndex() const { return previousBuildIndex_; }
     TimeState& TimeData() { return time_; }
     RandomState& Rng() { return random_; }
     SequenceScheduler& Sequences() { return sequences_; }
@@ -113,6 +115,8 @@ class Engine {
     // The player's decimal separator (Locale), one per engine so no run leaks it into the next.
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
     void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+    // The values the game keeps from scene to scene while this engine runs (Session).
+    std::map<std::string, int, std::less<>>& SessionValues() { return sessionValues_; }
 
     // Object lifecycle, used by SceneObject and Component.
     void OnComponentAttached(Component* component);
@@ -156,6 +160,7 @@ class Engine {
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::map<int, RegisteredScene> scenes_;
     std::unique_ptr<Scene> scene_;
+    int previousBuildIndex_ = -1;
     int pendingSceneLoad_ = -1;
     bool sceneLoadRequested_ = false;
 
@@ -182,6 +187,7 @@ class Engine {
     int nextLogObserver_ = 1;
     bool echoLog_ = true;
     std::string decimalSeparator_ = ".";
+    std::map<std::string, int, std::less<>> sessionValues_;
 };
 
 }  // namespace platform

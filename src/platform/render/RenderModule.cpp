@@ -160,6 +160,11 @@ const Environment& RenderModule::CurrentEnvironment() const {
 const RenderFrame& RenderModule::BuildFrame() {
     frame_.width = std::max(1, Screen::Width());
     frame_.height = std::max(1, Screen::Height());
+    frame_.deviceWidth = std::max(1, Screen::DeviceWidth());
+    frame_.deviceHeight = std::max(1, Screen::DeviceHeight());
+    frame_.viewportX = Screen::Viewport().x;
+    frame_.viewportY = Screen::Viewport().y;
+    frame_.besideScreen = besideScreen;
     const Environment& seen = CurrentEnvironment();
     frame_.clearColor = seen.backgroundColor;
     frame_.skyColor = seen.skyColor;

@@ -20,10 +20,10 @@ class TrailRenderer;
 class Volume;
 class Camera;
 
-// The scene's lights and the registry of everything drawn, cameras included, on the one screen
-// of the input module (Screen). Collects a RenderFrame each frame, texts rasterised, and hands it
-// to the device; without a device (sim, tests) it draws nothing, nor while the graphics context
-// is lost.
+// The scene's lights and the registry of everything drawn, cameras included, on the game's screen
+// (Screen), placed on the device's as the input module says. Collects a RenderFrame each frame,
+// texts rasterised, and hands it to the device; without a device (sim, tests) it draws nothing,
+// nor while the graphics context is lost.
 class RenderModule : public EngineModule {
   public:
     static RenderModule& Get();
@@ -32,6 +32,8 @@ class RenderModule : public EngineModule {
     Environment environment;
     // One line of the system over everything at the top of the screen; empty: none.
     std::string notice;
+    // The device's screen beside the game's (a landscape window showing a portrait game).
+    Color besideScreen{0.05f, 0.05f, 0.07f, 1.0f};
 
     void SetDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
     RenderDevice* Device() const { return device_.get(); }
