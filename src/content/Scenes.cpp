@@ -9,6 +9,7 @@
 #include "content/forge/ForgeStage.h"
 #include "content/run/RunStage.h"
 #include "content/shell/Shell.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderModule.h"
 

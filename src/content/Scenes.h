@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/core/Engine.h"
+namespace platform {
+class Engine;
+}
 
 namespace content {
 

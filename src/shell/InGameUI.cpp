@@ -139,6 +139,10 @@ void InGameUI::RestartLevel() {
 
 Sequence InGameUI::Restart() {
     isLoading = true;
+    // A restart from the pause leaves a level still in play: under the transition no enemy
+    // winds up or punches any more.
+    if (GameManager::instance->gamestate == GameManager::GameState::InGame)
+        GameManager::instance->gamestate = GameManager::GameState::NextGame;
     Time::SetTimeScaleAndFixedStep(1.0f);
     platform::Haptics::Selection();
     audioManager->Play("buttonClick");

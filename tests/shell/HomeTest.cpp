@@ -184,4 +184,20 @@ TEST_F(HomeTest, RestartOnThePausePanelPlaysTheLevelAgainAsTheFailPanelsRestartD
     EXPECT_TRUE(IsShown("TapToStart"));
 }
 
+TEST_F(HomeTest, ARestartFromThePauseLeavesTheLevelNothingOfItEndsOrPunchesUnderTheTransition) {
+    Launch(1);
+    Press("PlayButton");
+    Seconds(1.0);
+    Press("PauseButton");
+    events.clear();
+    Press("PauseRestartButton");
+    EXPECT_NE(GameManager::instance->gamestate, GameManager::GameState::InGame)
+        << "no enemy winds up while the transition covers the level";
+    Key(KeyCode::C);
+    Key(KeyCode::F);
+    Seconds(1.5);
+    ASSERT_EQ(Build(), 1);
+    EXPECT_EQ(events, Strings{"level_started 1"}) << "neither a completion nor a defeat is told";
+}
+
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/input/KeyCode.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/Object.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/ParticleEffect.h"
