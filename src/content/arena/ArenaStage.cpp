@@ -114,13 +114,15 @@ void BuildInterface(Canvas& canvas, float tapDamage) {
         Label("Title", root, {300.0f, -260.0f}, {500.0f, 120.0f}, "ARENA", 110.0f, pal::kGold);
     title->alignment = TextAlignment::Left;
     title->Owner().GetComponent<RectTransform>()->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-    // White on a shaded pill, like the run's hints: muted text is lost on the sand.
+    // White on a dark pill, readable over the sand and over anything brighter: muted text was
+    // lost on the sand.
+    const Color pill(pal::kShade.r, pal::kShade.g, pal::kShade.b, 0.75f);
     RectTransform* hint = Node("Hint", root, {0.0f, 260.0f}, {1000.0f, 100.0f}, {0.5f, 0.0f});
-    AddImage(*hint, Sprite::RoundedRect({1000.0f, 100.0f}, 50.0f), pal::kShade);
+    AddImage(*hint, Sprite::RoundedRect({1000.0f, 100.0f}, 50.0f), pill);
     Label("Text", &hint->Owner(), {0.0f, 0.0f}, {940.0f, 90.0f},
           "Tap the enemies. A win drops 10 diamonds", 36.0f);
     RectTransform* damage = Node("TapDamage", root, {0.0f, 380.0f}, {560.0f, 90.0f}, {0.5f, 0.0f});
-    AddImage(*damage, Sprite::RoundedRect({560.0f, 90.0f}, 45.0f), pal::kShade);
+    AddImage(*damage, Sprite::RoundedRect({560.0f, 90.0f}, 45.0f), pill);
     Label("Text", &damage->Owner(), {0.0f, 0.0f}, {540.0f, 80.0f},
           "Tap damage " + Wexa::Helpers::NumberExtensions::ToOneDecimalString(tapDamage), 52.0f);
     RectTransform* back =
