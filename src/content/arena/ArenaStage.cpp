@@ -131,6 +131,7 @@ void BuildInterface(Canvas& canvas, float tapDamage) {
     Label("Caption", &back->Owner(), {0.0f, 0.0f}, {260.0f, 110.0f}, "BACK", 60.0f);
     // The diamonds of the last win may still be on their way: they are the player's.
     back->Owner().AddComponent<Button>()->onClick += [] {
+        Feedback::ButtonPressed();
         if (CurrenciesHandler* wallet = CurrenciesHandler::GetInstance()) wallet->LandAllNow();
         SceneManager::LoadScene(kArmoryBuildNumber);
     };
