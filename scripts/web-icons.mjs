@@ -1,6 +1,6 @@
-// Makes the installed game's icons from a picture the game drew: the first run's waiting sword
-// on its track, as `forgeslice play --scene 1 --screenshot SHOT --at 2 --window 1080x1920`
-// renders it. Usage: node scripts/web-icons.mjs SHOT OUT_DIR; writes icon-192.png, icon-512.png
+// Makes the installed game's icons from a picture the game drew: the first run's sword on its
+// track just after PLAY, as scripts/web has `forgeslice play --scene 1 --window 1080x1920`
+// render it. Usage: node scripts/web-icons.mjs SHOT OUT_DIR; writes icon-192.png, icon-512.png
 // and icon-maskable.png (512, the sword inside the middle 80 % a launcher's mask keeps).
 import fs from 'node:fs';
 import path from 'node:path';
@@ -10,9 +10,9 @@ import zlib from 'node:zlib';
 // sides as shares of its width. The sword's blade, guard and pommel fill the plain icons; the
 // maskable one takes in more of the track around them.
 const kCrops = {
-  'icon-192.png': {size: 192, centreX: 0.583, centreY: 0.53, side: 0.52},
-  'icon-512.png': {size: 512, centreX: 0.583, centreY: 0.53, side: 0.52},
-  'icon-maskable.png': {size: 512, centreX: 0.583, centreY: 0.53, side: 0.7},
+  'icon-192.png': {size: 192, centreX: 0.585, centreY: 0.52, side: 0.5},
+  'icon-512.png': {size: 512, centreX: 0.585, centreY: 0.52, side: 0.5},
+  'icon-maskable.png': {size: 512, centreX: 0.585, centreY: 0.52, side: 0.68},
 };
 
 const kSignature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);

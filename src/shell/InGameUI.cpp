@@ -30,8 +30,14 @@ void InGameUI::Start() {
     Time::SetTargetFrameRate(30);
     audioManager = platform::FindObjectOfType<AudioManager>();
     Time::SetTimeScaleAndFixedStep(1.0f);
-    if (SaveLoadManager::GetLastPlayedLevel() != SceneManager::ActiveSceneBuildIndex()) {
-        SceneManager::LoadScene(SaveLoadManager::GetLastPlayedLevel());
+    const int saved = SaveLoadManager::GetLastPlayedLevel();
+    const bool replaced =
+        saved != SceneManager::ActiveSceneBuildIndex() && SceneManager::IsRegistered(saved);
+    if (replaced) {
+        SceneManager::LoadScene(saved);
+    } else if (saved != SceneManager::ActiveSceneBuildIndex()) {
+        platform::Log::Error("lastPlayedLevel holds " + std::to_string(saved) +
+                             ", which no scene has: the open scene stays");
     }
     levelText->text = std::to_string(SaveLoadManager::GetFakeLevel());
     RescaleCanvas();
@@ -40,9 +46,17 @@ void InGameUI::Start() {
         if (self) self->HandleVolume();
     };
     HandleSoundandHapticStates();
-    SendLevelEvents(0);
+    // One report per visit of a level: none for a scene the saved one replaces at once, none
+    // when the player comes back from the armory or the arena to the level left for them.
+    if (!replaced && !BackFromOutsideTheLevels()) SendLevelEvents(0);
     levelEndPrizeMoney = PrizeFor(SaveLoadManager::GetFakeLevel());
     ShowForgeTutorial();
+    ShowHome();
+}
+
+bool InGameUI::BackFromOutsideTheLevels() const {
+    const int from = SceneManager::PreviousSceneBuildIndex();
+    return from > levelCountOfGame;
 }
 
 // Level number × 10; a saved level no player reached pays as the nearest one a player can.
@@ -64,6 +78,7 @@ void InGameUI::RescaleCanvas() {
 }
 
 void InGameUI::Update() {
+    StartForgeOnFirstTap();
     if (platform::Input::GetKeyDown(KeyCode::C)) {
         levelCompletePanel->SetActive(false);
         StartSequence(LevelComplete());
@@ -124,6 +139,10 @@ void InGameUI::RestartLevel() {
 
 Sequence InGameUI::Restart() {
     isLoading = true;
+    // A restart from the pause leaves a level still in play: under the transition no enemy
+    // winds up or punches any more.
+    if (GameManager::instance->gamestate == GameManager::GameState::InGame)
+        GameManager::instance->gamestate = GameManager::GameState::NextGame;
     Time::SetTimeScaleAndFixedStep(1.0f);
     platform::Haptics::Selection();
     audioManager->Play("buttonClick");

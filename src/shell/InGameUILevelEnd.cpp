@@ -26,6 +26,12 @@ using platform::Time;
 using platform::WaitSeconds;
 
 Sequence InGameUI::LevelComplete() {
+    // A level being left (a restart, the next level) ends no more.
+    if (isLoading) co_return;
+    // The level is over from here: no enemy winds up or lands a punch any more (a defeat keeps
+    // its own state).
+    if (GameManager::instance->gamestate != GameManager::GameState::GameOver)
+        GameManager::instance->gamestate = GameManager::GameState::NextGame;
     // This sequence runs on the caller's component: it ends quietly if the shell goes first.
     platform::Ref<InGameUI> self(this);
     co_await WaitSeconds(0.8f);
@@ -67,7 +73,7 @@ Sequence InGameUI::CreateMoney() {
         const platform::Vector3 p = prizeMoneyText->Owner().Parent()->Position();
         --prizeNotFlown;
         prizeFlights.push_back(CurrenciesHandler::GetInstance()->Spawn2DCurrency(
-            1, CurrencyTypes::Coins, p, true, false));
+            1, CurrencyTypes::Coins, p, true, false, CreditSource::Prize));
         if (i % 5 == 0) co_await WaitSeconds(Random::Range(0.0f, 0.025f));
     }
 }
@@ -80,11 +86,13 @@ void InGameUI::LandPrize() {
     wallet->LandNow(prizeFlights);
     prizeFlights.clear();
     if (prizeNotFlown > 0)
-        wallet->UpdateCurrency(prizeNotFlown, CurrencyTypes::Coins, false, false);
+        wallet->UpdateCurrency(prizeNotFlown, CurrencyTypes::Coins, false, false,
+                               CreditSource::Prize);
     prizeNotFlown = 0;
 }
 
 Sequence InGameUI::LevelFail() {
+    if (isLoading) co_return;
     platform::Ref<InGameUI> self(this);
     GameManager::instance->gamestate = GameManager::GameState::GameOver;
     co_await WaitSeconds(2.0f);

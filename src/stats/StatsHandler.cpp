@@ -5,6 +5,7 @@
 
 #include "economy/CurrenciesHandler.h"
 #include "helpers/NumberExtensions.h"
+#include "shell/Feedback.h"
 
 using platform::Ref;
 using Wexa::Helpers::NumberExtensions;
@@ -41,7 +42,9 @@ void StatsHandler::StatUnit::Buy() {
     }
     level += 1;
     statUI->OnPurchasedSucceeded();
-    wallet->UpdateCurrency(-static_cast<int64_t>(price), handler->BuyCurrencyType(), false, false);
+    Feedback::StatBought();
+    wallet->UpdateCurrency(-static_cast<int64_t>(price), handler->BuyCurrencyType(), false, false,
+                           CreditSource::Stat);
     price += offset;
     handler->UpgradeStat(id);
     // The wallet refreshed every row before the charge: the others may now show a price the

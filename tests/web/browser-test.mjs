@@ -1,13 +1,13 @@
 // The browser build played in headless Chromium as on a phone (540x960 at two device pixels per
-// point, touch): the page draws, a tap starts the first run, swipes cut its first enemy, the
-// coins are credited and saved, a reload finds them, and a lost WebGL context comes back drawn
-// as before. As a phone's app (phone-app.mjs), served by scripts/web-serve.mjs: installable, a
-// whole run played offline, a second build taking over at the next visit with the save kept, a
-// half-deployed one refused, and phones' gestures neither scrolling nor zooming. Reads the
-// game's console lines, the
+// point, touch): the page draws, a tap on PLAY in the middle of the start panel starts the first
+// run, swipes cut its first enemy, the coins are credited and saved, a reload finds them, a lost
+// WebGL context comes back drawn as before, and a 16:9 desktop window shows the portrait game in
+// its middle with the fill beside it. As a phone's app (phone-app.mjs), served by
+// scripts/web-serve.mjs: installable, a whole run played offline, a second build taking over at
+// the next visit with the save kept, a half-deployed one refused, and phones' gestures neither
+// scrolling nor zooming. Reads the game's console lines, the
 // JSON lines of `forgeslice sim`. Usage: node browser-test.mjs BUILD_DIR; on a failure it prints
 // the browser's console and exits 1.
-import http from 'node:http';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -88,6 +88,19 @@ async function distinctColours(page) {
 function alike(a, b) {
   const near = a.filter((colour, i) => colour.every((c, k) => Math.abs(c - b[i][k]) <= 12));
   return near.length / a.length;
+}
+
+// The colour of the page's pixel at (x, y), in points from the top left, as [r, g, b].
+async function pixelAt(page, x, y) {
+  const png = await page.screenshot({encoding: 'base64', clip: {x, y, width: 1, height: 1}});
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const context = new OffscreenCanvas(1, 1).getContext('2d');
+    context.drawImage(image, 0, 0);
+    return Array.from(context.getImageData(0, 0, 1, 1).data.slice(0, 3));
+  }, png);
 }
 
 // The coins the game holds, as its `dump` prints them.
@@ -260,6 +273,83 @@ try {
   if (afterLoss !== coins) fail(`${coins} coins before the graphics were lost, ${afterLoss} after`);
   if ((await savedCoins(page)) !== coins) fail('the save lost its coins with the graphics');
 
+  // A change is not lost by a reload in the very moment it is written, before IndexedDB has
+  // confirmed it: the page reloads as soon as the write of the test key's 80 coins has begun.
+  for (let i = 0; i < 8; ++i) {
+    const before = await dumpedCoins(page);
+    const beforeQuickReload = lines.length;
+    const reloaded = page.waitForNavigation();
+    await page.evaluate((expected) => {
+      const check = () => {
+        const record = Module.fsSave.values.get('Currency_Coins');
+        if (record && Number(record.v) === expected) location.reload();
+        else setTimeout(check, 0);
+      };
+      check();
+    }, before + 80);
+    await page.keyboard.press('Space');
+    await reloaded;
+    await waitFor('level_started after a quick reload',
+      lineAfter(beforeQuickReload, (l) => l.kind === 'event' && l.name === 'level_started'));
+    const after = await dumpedCoins(page);
+    if (after !== before + 80) fail(`reload ${i + 1} right after a change: ${before + 80} coins, then ${after}`);
+  }
+
+  // A 16:9 desktop window: the game at 3:4 in the middle (x 370 to 910), the fill beside it, and
+  // PLAY in the middle of the start panel the reload opened on still takes the click.
+  await page.setViewport({width: 1280, height: 720, deviceScaleFactor: 1});
+  const fill = [0x12, 0x14, 0x24];
+  const isFill = (c) => c.every((v, i) => Math.abs(v - fill[i]) <= 2);
+  // The scene opens out of a circle of nearly that colour: the middle shows the game once it has.
+  await waitFor('the game in the middle and the fill beside it', async () =>
+    isFill(await pixelAt(page, 20, 360)) && isFill(await pixelAt(page, 1260, 360)) &&
+    !isFill(await pixelAt(page, 640, 600)), 10);
+  const beforeClick = lines.length;
+  await page.mouse.click(640, 360);
+  await waitFor('the click of PLAY in a 16:9 window',
+    lineAfter(beforeClick, (l) => l.kind === 'sound' && l.name === 'buttonClick'), 10);
+
+  // A second tab of the game says it is open elsewhere and does not play; the first plays on.
+  const second = await browser.newPage();
+  second.on('console', listen);
+  await second.goto(url);
+  await waitFor('the open-elsewhere message', () => second.evaluate(() => {
+    const message = document.getElementById('message');
+    return message.style.display === 'flex' && message.textContent.includes('open in another tab');
+  }), 10);
+  await page.bringToFront();
+  const coinsWithTwoTabs = await dumpedCoins(page);
+  await page.keyboard.press('Space');
+  await waitFor('the first tab playing on', async () => (await dumpedCoins(page)) === coinsWithTwoTabs + 80, 5);
+  await second.close();
+
+  // Site data cleared while the game plays: saving goes on into a new database.
+  const cdp = await page.target().createCDPSession();
+  await cdp.send('Storage.clearDataForOrigin', {origin: new URL(url).origin, storageTypes: 'indexeddb,local_storage'});
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.keyboard.press('Space');
+  const afterClearing = coinsWithTwoTabs + 160;
+  await waitFor('the coins earned after the site data was cleared', async () => (await dumpedCoins(page)) === afterClearing, 5);
+  await waitFor('the coins in a new IndexedDB', () => page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('forgeslice');
+    open.onsuccess = () => {
+      if (!open.result.objectStoreNames.contains('values')) return resolve(0);
+      const get = open.result.transaction('values').objectStore('values').get('Currency_Coins');
+      get.onsuccess = () => resolve(get.result ? Number(get.result.v) : 0);
+      get.onerror = () => resolve(0);
+    };
+    open.onerror = () => resolve(0);
+  })).then((saved) => saved === afterClearing));
+  // And read back: the next launch opens the new database at the version it was made with.
+  const beforeClearedReload = lines.length;
+  await page.reload();
+  await waitFor('the game after the site data was cleared', lineAfter(beforeClearedReload,
+    (l) => l.kind === 'event' && l.name === 'level_started'));
+  const afterClearedReload = await dumpedCoins(page);
+  if (afterClearedReload !== afterClearing) {
+    fail(`${afterClearing} coins saved after the site data was cleared, ${afterClearedReload} after a reload`);
+  }
+
   // A browser that refuses its storage: the game says so, plays on and keeps the coins.
   const refusing = await browser.createBrowserContext();
   const refused = await refusing.newPage();
@@ -277,7 +367,38 @@ try {
   await refused.keyboard.press('Space');
   await waitFor("the can't-be-saved warning", logged("progress can't be saved"));
   if ((await dumpedCoins(refused)) !== 80) fail('the coins of a page that cannot save were not kept');
+  // A game that stops (an exception out of a frame) says so on the page.
+  await refused.evaluate(() => {
+    Module.fsSaveCommit = () => { throw new Error('the test breaks the save'); };
+  });
+  await refused.keyboard.press('Space');
+  await waitFor('the game-stopped message', () => refused.evaluate(() => {
+    const message = document.getElementById('message');
+    return message.style.display === 'flex' && message.textContent.includes('The game stopped');
+  }), 5);
   await refusing.close();
+
+  // Storage that never answers, or a database without the game's store: the page says the game
+  // is not saved, and it plays in memory.
+  for (const [why, broken] of [
+    ['never answers', () => { IDBFactory.prototype.open = () => ({}); }],
+    ['has no store of values', () => { indexedDB.open('forgeslice', 1); }],
+  ]) {
+    const context = await browser.createBrowserContext();
+    const tab = await context.newPage();
+    tab.on('console', listen);
+    await tab.evaluateOnNewDocument(broken);
+    const from = lines.length;
+    await tab.goto(url);
+    await waitFor(`level_started where the storage ${why}`,
+      lineAfter(from, (l) => l.kind === 'event' && l.name === 'level_started'), 15);
+    const notice = await tab.evaluate(() => Module.fsNotice || '');
+    if (!notice.includes('not saved')) fail(`where the storage ${why} the notice says "${notice}"`);
+    await tab.keyboard.press('Space');
+    await waitFor(`the coins of a game in memory where the storage ${why}`,
+      async () => (await dumpedCoins(tab)) === 80, 5);
+    await context.close();
+  }
 
   // The site as a host serves it, and the page as Chromium would install it.
   const firstBuild = fs.readFileSync(path.join(buildDir, 'version'), 'utf8').trim();
@@ -289,8 +410,11 @@ try {
   // Offline: the worker kept the build at the first visit. With the network gone (the page
   // offline and the server down), a reload draws the game and a whole run is won and saved; the
   // screen is kept lit during the level, and installing is offered once it is won, never before.
+  // The page is a phone's again.
   const sceneAfter = (from) => lineAfter(from, (l) => l.kind === 'scene');
   const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  await page.bringToFront();
+  await page.setViewport({width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
   await waitFor('the offline copy', () => page.evaluate(() => navigator.serviceWorker.getRegistration()
     .then((r) => Boolean(r && r.active && r.active.state === 'activated'))));
   const port = server.address().port;
@@ -322,8 +446,11 @@ try {
   // The player going on (the won level's Next, which also pays the level's prize) takes the
   // offer away with the won level's screen.
   const nextFrom = lines.length;
-  await page.touchscreen.tap(270, 651);
-  await waitFor('the scene after the won level', sceneAfter(nextFrom));
+  await waitFor('the scene after the won level\'s Next', async () => {
+    await page.touchscreen.tap(270, 651);
+    await pause(500);
+    return sceneAfter(nextFrom)();
+  });
   if (await offer()) fail('the offer to install outstayed the won level');
   let offlineCoins = await dumpedCoins(page);
   await waitFor('the offline coin counter to settle', async () => {
