@@ -50,11 +50,18 @@ function(fs_add_test name)
   endforeach()
 endfunction()
 
-# fs_add_bench(NAME SOURCES... LIBS ...): one Google Benchmark executable, with the replaced
-# global operator new of bench/common that counts heap allocations (AllocationCount()).
+# fs_add_bench(NAME [PLAYS] SOURCES... LIBS ...): one Google Benchmark executable, with the
+# replaced global operator new of bench/common that counts heap allocations (AllocationCount()).
+# PLAYS adds bench/common/PlayThrough, which plays the scripts of tests/scenarios as sim does.
 function(fs_add_bench name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "PLAYS" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/bench/common/AllocationCounter.cpp)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/common)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} fs_platform_setup benchmark::benchmark)
+  if(ARG_PLAYS)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/common/PlayThrough.cpp)
+    target_link_libraries(${name} PRIVATE fs_app)
+    target_compile_definitions(${name} PRIVATE
+      FS_SCENARIOS="${PROJECT_SOURCE_DIR}/tests/scenarios")
+  endif()
 endfunction()

@@ -1,8 +1,9 @@
-// Headless frames of the forge scene restored from a save of 10, 40, 100 and 200 pieces (five more
-// in the sword's slots; the board takes at most its cap of them): while the pieces scale in, fall
-// and settle, and once they rest. Each
-// repetition builds the scene anew; the figures are medians over the repetitions, and each size is
-// printed as a ratio to the smallest.
+// Headless frames of the forge scene restored from a save of 10, 40 and 120 pieces (the board's
+// cap, MergeController::kMostPiecesOnTheBoard; five more in the sword's slots): while the pieces
+// scale in, fall and settle, and once they rest. Each repetition builds the scene anew; the
+// figures are medians over the repetitions, and each size is printed as a ratio to the smallest
+// with the growth fitted over the sizes. And a forge visit played through as its scenario plays
+// it (ore bought, merged and set into the slots).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "Growth.h"
+#include "PlayThrough.h"
 #include "content/Scenes.h"
 #include "forge/MergeController.h"
 #include "platform/core/Core.h"
@@ -23,7 +26,7 @@
 
 namespace {
 
-constexpr int kSettleFrames = 1800;  // a minute: even a pile of 200 pieces comes to rest
+constexpr int kSettleFrames = 1800;  // a minute: even a full board comes to rest
 constexpr int kMeasuredFrames = 300;
 constexpr int kGrades = 5;  // the pieces are spread evenly over grades 1 to 5
 constexpr std::size_t kSlots = 5;
@@ -122,6 +125,14 @@ class SweepReporter : public benchmark::ConsoleReporter {
                             row.at(name) / smallest.at(name));
             std::printf("\n");
         }
+        std::printf("growth exponent over the sizes:");
+        for (const char* name : kFigures) {
+            std::vector<std::pair<double, double>> points;
+            for (const auto& [pieces, row] : rows_)
+                points.emplace_back(pieces, row.at(name));
+            std::printf("  %s %.2f", name, GrowthExponent(points));
+        }
+        std::printf("\n");
     }
 
   private:
@@ -137,12 +148,18 @@ BENCHMARK(BM_ForgeFrames)
     ->ArgName("pieces")
     ->Arg(10)
     ->Arg(40)
-    ->Arg(100)
-    ->Arg(200)
+    ->Arg(MergeController::kMostPiecesOnTheBoard)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// A new player's first run completed with the test key, then five pairs of ore bought, each
+// merged and set into the next slot until the sword grows.
+void BM_PlayedForge(benchmark::State& state) {
+    ReportPlayedScene(state, "forge_level_up", 2);
+}
+BENCHMARK(BM_PlayedForge)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

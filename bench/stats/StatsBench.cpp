@@ -1,7 +1,9 @@
 // The arena's headless frame (three enemies, their health bars, the player's ray on each press)
 // against a scene with only a camera: median frame CPU time, the ratio and heap allocations per
-// steady frame. And one stat purchase with 10, 100 and 1000 rows on screen against one refresh
-// of the same rows (what every change of the wallet costs): medians of repetitions and ratio.
+// steady frame, and the time and allocations to open the arena. One stat purchase with 10, 100
+// and 1000 rows on screen against one refresh of the same rows (what every change of the wallet
+// costs): medians of repetitions, ratio and growth over the rows. And arena fights played through
+// as their scenario plays them (goblins beaten, diamonds landing, the armory between).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,7 +13,9 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "GrowthReporter.h"
 #include "Median.h"
+#include "PlayThrough.h"
 #include "content/ArenaStage.h"
 #include "content/MetaWallet.h"
 #include "content/Scenes.h"
@@ -65,12 +69,34 @@ Frames MeasureFrames(int build) {
     return {Median(samples), static_cast<double>(AllocationCount() - before) / kMeasuredFrames};
 }
 
+// The median time to build the scene and run its first frame, and the allocations doing it.
+std::pair<double, uint64_t> OpenTime(int build) {
+    constexpr int kOpenings = 7;
+    std::vector<double> times;
+    uint64_t allocations = 0;
+    for (int i = 0; i < kOpenings; ++i) {
+        auto engine = NewEngine();
+        const uint64_t before = AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        engine->LoadSceneNow(build);
+        engine->HeadlessFrame();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+        allocations = AllocationCount() - before;
+    }
+    return {Median(times), allocations};
+}
+
 void BM_ArenaFrame(benchmark::State& state) {
     Frames arena;
     Frames empty;
     for (auto _ : state) {
         empty = MeasureFrames(kEmptyBuild);
         arena = MeasureFrames(content::kArenaBuild);
+        const auto [openMs, openAllocations] = OpenTime(content::kArenaBuild);
+        state.counters["open_ms"] = openMs;
+        state.counters["open_allocs"] = static_cast<double>(openAllocations);
     }
     state.counters["median_us"] = arena.median;
     state.counters["empty_us"] = empty.median;
@@ -143,4 +169,17 @@ BENCHMARK(BM_PurchaseAgainstRefresh)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_MAIN();
+
+// Four goblins beaten, attack bought in the armory, a goblin hit with it in the arena again.
+void BM_PlayedArena(benchmark::State& state) {
+    ReportPlayedScene(state, "stats_hold_attack", content::kArenaBuild);
+}
+BENCHMARK(BM_PlayedArena)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    GrowthReporter reporter({{"BM_PurchaseAgainstRefresh", "purchase_us"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
