@@ -110,16 +110,15 @@ void BM_StartSequence(benchmark::State& state) {
 }
 BENCHMARK(BM_StartSequence);
 
-// Leaving a scene of N objects with a component each (N = 100, 1000, 10000), half of them inactive
-// and so never started, as the armory's hidden tiles and pages are: the time to discard it.
+// Leaving a scene of N objects with a component each (N = 100, 1000, 10000), half of the
+// components disabled and so never started, as the armory's hidden tiles and pages are: the time
+// to discard it.
 void BM_LeaveScene(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Engine engine(EngineOptions{.seed = 1, .echoLog = false});
     engine.RegisterScene(1, "Full", [count](Scene&) {
         for (int i = 0; i < count; ++i) {
-            SceneObject* object = SceneObject::Create("O");
-            object->AddComponent<Trivial>();
-            object->SetActive(i % 2 == 0);
+            SceneObject::Create("O")->AddComponent<Trivial>()->SetEnabled(i % 2 == 0);
         }
     });
     engine.RegisterScene(2, "Empty", [](Scene&) {});
