@@ -144,7 +144,8 @@ class Engine {
     void RefreshUpdating(Component* component);
     void Enable(Component* component);
     void Disable(Component* component);
-    static std::vector<Ref<SceneObject>> ChildRefs(const SceneObject* object);
+    // Appends the object's children to childSnapshots_; returns where they begin.
+    std::size_t PushChildren(const SceneObject* object);
     void DestroyTree(SceneObject* object);
     void Unregister(Component* component);
     void DiscardScene();
@@ -163,8 +164,9 @@ class Engine {
     std::vector<Component*> components_;  // creation order; null where destroyed
     // Beside components_, whether each updates: the update loops read these, not every component.
     std::vector<uint8_t> updatingFlags_;
-    std::vector<Component*> pendingStart_;
-    std::vector<Component*> pendingAwake_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Component>> pendingAwake_;
+    std::vector<Ref<SceneObject>> childSnapshots_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<std::unique_ptr<SceneObject>> graveyardObjects_;  // freed at the end of the frame

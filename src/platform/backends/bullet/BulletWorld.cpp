@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/backends/bullet/BulletContacts.h"
+#include "platform/backends/bullet/BulletMemory.h"
+#include "platform/backends/bullet/BulletPairs.h"
 #include "platform/core/FreeSlots.h"
 
 namespace platform {
@@ -16,6 +18,9 @@ namespace platform {
 namespace {
 
 using bullet::ObjectInfo;
+
+// Before any Bullet object exists.
+const bool kPooled = (bullet::PoolBulletMemory(), true);
 
 // Bodies meet everything; shapes without a body meet only bodies, so two of them never pair.
 constexpr int kBodyGroup = 1 << 6;
@@ -157,11 +162,21 @@ class BulletWorld final : public PhysicsWorld {
         }
     }
 
+    // Bodies and shapes of their own are kept once out of the world and used again, lists and all,
+    // so that a coin or an icon switched on and off does not build its record anew.
+    template <class T>
+    static std::unique_ptr<T> Reuse(std::vector<std::unique_ptr<T>>& spare) {
+        if (spare.empty()) return std::make_unique<T>();
+        std::unique_ptr<T> kept = std::move(spare.back());
+        spare.pop_back();
+        return kept;
+    }
+
     Vector3 Gravity() const override { return FromBt(world_.getGravity()); }
 
     int AddBody(const Pose& pose, const BodyMotion& motion) override {
         const int handle = TakeSlot(bodies_, freeBodies_);
-        auto body = std::make_unique<Body>();
+        std::unique_ptr<Body> body = Reuse(spareBodies_);
         body->compound = std::make_unique<btCompoundShape>();
         body->rigid = std::make_unique<btRigidBody>(
             btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, body->compound.get()));
@@ -178,8 +193,15 @@ class BulletWorld final : public PhysicsWorld {
     }
 
     void RemoveBody(int handle) override {
-        world_.removeRigidBody(bodies_[handle]->rigid.get());
-        bodies_[handle].reset();
+        std::unique_ptr<Body> body = std::move(bodies_[handle]);
+        world_.removeRigidBody(body->rigid.get());
+        body->rigid.reset();
+        body->compound.reset();
+        body->shapes.clear();
+        body->info.colliderIds.clear();
+        body->info.layerBits.clear();
+        body->info.layers = 0;
+        spareBodies_.push_back(std::move(body));
         freeBodies_.push_back(handle);
     }
 
@@ -187,7 +209,8 @@ class BulletWorld final : public PhysicsWorld {
         Body& body = *bodies_[handle];
         if (ReshapeInPlace(body, shapes)) return;
         world_.removeRigidBody(body.rigid.get());
-        std::vector<std::unique_ptr<btCollisionShape>> made;
+        std::vector<std::unique_ptr<btCollisionShape>>& made = made_;
+        made.clear();
         body.info.colliderIds.clear();
         body.info.layerBits.clear();
         body.info.layers = 0;
@@ -210,7 +233,8 @@ class BulletWorld final : public PhysicsWorld {
                 compound->addChildShape(ToBt(shapes[i].offset, shapes[i].rotation), made[i].get());
             body.rigid->setCollisionShape(compound.get());
         }
-        body.shapes = std::move(made);
+        body.shapes.swap(made);
+        made.clear();
         body.compound = std::move(compound);
         Enter(body);
     }
@@ -262,11 +286,12 @@ class BulletWorld final : public PhysicsWorld {
 
     int AddLoneShape(const Pose& pose, const ShapeDesc& shape, bool trigger, int body) override {
         const int handle = TakeSlot(lones_, freeLones_);
-        auto lone = std::make_unique<Lone>();
-        lone->info.colliderIds.push_back(shape.colliderId);
-        lone->info.layerBits.push_back(0);
+        std::unique_ptr<Lone> lone = Reuse(spareLones_);
+        lone->info.colliderIds.assign(1, shape.colliderId);
+        lone->info.layerBits.assign(1, 0);
         lone->info.body = body;
         lone->info.trigger = trigger;
+        lone->moved = true;
         lone->object = std::make_unique<btCollisionObject>();
         lone->object->setUserPointer(&lone->info);
         // Not kinematic: a kinematic object would wake every body it touches in every step.
@@ -284,8 +309,11 @@ class BulletWorld final : public PhysicsWorld {
     }
 
     void RemoveLoneShape(int handle) override {
-        world_.removeCollisionObject(lones_[handle]->object.get());
-        lones_[handle].reset();
+        std::unique_ptr<Lone> lone = std::move(lones_[handle]);
+        world_.removeCollisionObject(lone->object.get());
+        lone->object.reset();
+        lone->shape.reset();
+        spareLones_.push_back(std::move(lone));
         freeLones_.push_back(handle);
     }
 
@@ -433,13 +461,17 @@ class BulletWorld final : public PhysicsWorld {
     btDefaultCollisionConfiguration configuration_{PoolSizes()};
     bullet::TriggerDispatcher dispatcher_;
     bullet::MeetFilter meetFilter_;
-    btDbvtBroadphase broadphase_;
+    bullet::PairCache pairCache_;
+    btDbvtBroadphase broadphase_{&pairCache_};
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
     std::vector<std::unique_ptr<Body>> bodies_;
     std::vector<int> freeBodies_;
     std::vector<std::unique_ptr<Lone>> lones_;
     std::vector<int> freeLones_;
+    std::vector<std::unique_ptr<Body>> spareBodies_;
+    std::vector<std::unique_ptr<Lone>> spareLones_;
+    std::vector<std::unique_ptr<btCollisionShape>> made_;  // the shapes of a body being reshaped
 };
 
 }  // namespace
