@@ -406,6 +406,9 @@ void PhysicsModule::SyncTransforms() {
     }
     for (BodySlot& body : bodies_) {
         if (!body.body) continue;
+        // A new body enters the world with its first shapes, at the place its object has now.
+        const bool entering = !body.entered;
+        if (entering) Place(body);
         if (body.shapesDirty) {
             body.shapesDirty = false;
             body.shapes.clear();
@@ -413,16 +416,19 @@ void PhysicsModule::SyncTransforms() {
                 body.shapes.push_back(colliders_[slot].shape);
             world_->SetBodyShapes(body.handle, body.shapes);
         }
-        if (body.moved && !(body.target == body.pose)) {
-            if (!Finite(body.target)) {
-                if (!std::exchange(body.reportedBad, true))
-                    ReportBad(body.body->Owner(), "transform");
-                continue;
-            }
-            body.pose = body.target;
-            world_->SetBodyPose(body.handle, body.pose);
-        }
+        body.entered = true;
+        if (!entering) Place(body);
     }
+}
+
+void PhysicsModule::Place(BodySlot& body) {
+    if (!body.moved || body.target == body.pose) return;
+    if (!Finite(body.target)) {
+        if (!std::exchange(body.reportedBad, true)) ReportBad(body.body->Owner(), "transform");
+        return;
+    }
+    body.pose = body.target;
+    world_->SetBodyPose(body.handle, body.pose);
 }
 
 void PhysicsModule::WriteBack() {

@@ -87,6 +87,7 @@ class PhysicsModule final : public EngineModule {
         Pose target;                 // the object's pose in the current sync
         uint32_t seenTransform = 0;  // the object's transform version when pose was last read
         bool moved = true;           // in the current sync
+        bool entered = false;        // given its shapes in a sync, and so in the world
         bool reportedBad = false;
 
         // Empties the slot for its next body; its lists keep their room.
@@ -118,6 +119,8 @@ class PhysicsModule final : public EngineModule {
     void Detach(int slot);
     void UpdateShape(int slot);
     ShapeDesc Describe(int slot, const Vector3& offset, const Quaternion& rotation) const;
+    // Moves the body in the world to its object's pose of this sync, if it moved.
+    void Place(BodySlot& body);
     void WriteBack();
 
     void ReportTriggers();

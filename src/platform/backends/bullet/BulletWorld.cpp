@@ -93,6 +93,7 @@ struct Body {
     std::unique_ptr<btCompoundShape> compound;  // unless the body is one plain shape
     std::unique_ptr<btRigidBody> rigid;
     BodyMotion motion;
+    bool inWorld = false;  // once it has had its first shapes
 };
 
 struct Lone {
@@ -158,7 +159,7 @@ class BulletWorld final : public PhysicsWorld {
             if (lone) world_.removeCollisionObject(lone->object.get());
         }
         for (auto& body : bodies_) {
-            if (body) world_.removeRigidBody(body->rigid.get());
+            if (body && body->inWorld) world_.removeRigidBody(body->rigid.get());
         }
     }
 
@@ -187,14 +188,15 @@ class BulletWorld final : public PhysicsWorld {
         body->info.layerBits.push_back(0);
         body->rigid->setUserPointer(&body->info);
         body->motion = motion;
-        Enter(*body);
+        ApplyMotion(*body);
         bodies_[handle] = std::move(body);
         return handle;
     }
 
     void RemoveBody(int handle) override {
         std::unique_ptr<Body> body = std::move(bodies_[handle]);
-        world_.removeRigidBody(body->rigid.get());
+        if (body->inWorld) world_.removeRigidBody(body->rigid.get());
+        body->inWorld = false;
         body->rigid.reset();
         body->compound.reset();
         body->shapes.clear();
@@ -208,7 +210,7 @@ class BulletWorld final : public PhysicsWorld {
     void SetBodyShapes(int handle, std::span<const ShapeDesc> shapes) override {
         Body& body = *bodies_[handle];
         if (ReshapeInPlace(body, shapes)) return;
-        world_.removeRigidBody(body.rigid.get());
+        if (body.inWorld) world_.removeRigidBody(body.rigid.get());
         std::vector<std::unique_ptr<btCollisionShape>>& made = made_;
         made.clear();
         body.info.colliderIds.clear();
@@ -251,7 +253,7 @@ class BulletWorld final : public PhysicsWorld {
         rigid.setWorldTransform(ToBt(pose));
         rigid.setInterpolationWorldTransform(ToBt(pose));
         rigid.activate(true);
-        world_.updateSingleAabb(&rigid);
+        if (bodies_[handle]->inWorld) world_.updateSingleAabb(&rigid);
     }
 
     Pose BodyPose(int handle) const override {
@@ -414,10 +416,12 @@ class BulletWorld final : public PhysicsWorld {
         return true;
     }
 
-    // Puts the body (back) into the world with its motion settings.
+    // Puts the body (back) into the world with its motion settings; one without shapes meets
+    // nothing.
     void Enter(Body& body) {
         ApplyMotion(body);
-        world_.addRigidBody(body.rigid.get(), kBodyGroup, kBodyMask);
+        world_.addRigidBody(body.rigid.get(), kBodyGroup, body.shapes.empty() ? 0 : kBodyMask);
+        body.inWorld = true;
     }
 
     void ApplyMotion(Body& body) {
