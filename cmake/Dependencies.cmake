@@ -15,6 +15,11 @@ pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(BULLET_PC REQUIRED bullet)
 
+# OpenGL ES 3, the one library the GL ES renderer links: the system's here, WebGL 2 in the
+# browser (WebDependencies.cmake).
+add_library(fs_gles INTERFACE)
+target_link_libraries(fs_gles INTERFACE PkgConfig::GLESV2)
+
 # Bullet ships no CMake target of its own: wrap it, with its headers as system headers.
 add_library(fs_bullet INTERFACE)
 target_include_directories(fs_bullet SYSTEM INTERFACE ${BULLET_PC_INCLUDE_DIRS})

@@ -18,7 +18,7 @@ foreach(file ${DATA_FILES})
 endforeach()
 file(WRITE ${OUTPUT}.tmp
 "// Generated from src/content/data/ at build time; edit the data files, not this.
-#include \"content/DataFiles.h\"
+#include \"content/kit/DataFiles.h\"
 
 #include <utility>
 

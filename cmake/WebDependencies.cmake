@@ -12,6 +12,10 @@ target_include_directories(glm::glm SYSTEM INTERFACE ${FS_WEB_DEPS}/include)
 add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED)
 target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${FS_WEB_DEPS}/include)
 
+# OpenGL ES 3 is the browser's WebGL 2: emscripten's own GL library, which every link of it
+# carries; the page asks for version 2 (app/).
+add_library(fs_gles INTERFACE)
+
 add_library(fs_bullet INTERFACE)
 target_include_directories(fs_bullet SYSTEM INTERFACE ${FS_WEB_BULLET}/include/bullet)
 target_link_libraries(fs_bullet INTERFACE ${FS_WEB_BULLET}/lib/libBulletDynamics.a

@@ -15,7 +15,7 @@
 #include "Median.h"
 #include "PlayThrough.h"
 #include "cards/CardsHandler.h"
-#include "content/Armory.h"
+#include "content/SceneNumbers.h"
 #include "content/Scenes.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"

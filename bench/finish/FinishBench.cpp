@@ -13,9 +13,9 @@
 
 #include "AllocationCounter.h"
 #include "GrowthReporter.h"
-#include "content/FinishStage.h"
-#include "content/RunParts.h"
-#include "content/Shell.h"
+#include "content/finish/FinishStage.h"
+#include "content/run/RunParts.h"
+#include "content/shell/Shell.h"
 #include "economy/CurrencyTypes.h"
 #include "economy/SaveLoadManager.h"
 #include "finish/FinishController.h"

@@ -12,6 +12,7 @@
 #include "platform/backends/gles/GlProgram.h"
 #include "platform/backends/gles/GlShaders.h"
 #include "platform/backends/gles/GlesDevice.h"
+#include "platform/backends/sdl/SdlText.h"
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
@@ -118,6 +119,7 @@ struct EngineScene {
             text->fontSize = 24.0f;
         }
         render.SetDevice(gles::CreateGlesDevice());
+        render.SetTextRasterizer(sdl::OpenTextRasterizer());
     }
 };
 

@@ -1,9 +1,10 @@
 // The arena's headless frame (three enemies, their health bars, the player's ray on each press)
 // against a scene with only a camera: median frame CPU time, the ratio and heap allocations per
-// steady frame, and the time and allocations to open the arena. One stat purchase with 10, 100
-// and 1000 rows on screen against one refresh of the same rows (what every change of the wallet
-// costs): medians of repetitions, ratio and growth over the rows. And arena fights played through
-// as their scenario plays them (goblins beaten, diamonds landing, the armory between).
+// steady frame. And one stat purchase with 10, 100 and 1000 rows on screen against one refresh
+// of the same rows (what every change of the wallet costs): medians of repetitions, ratio and
+// growth over the rows. And the arena's launch (building the scene and its first frame) against a
+// run scene's: median time and heap allocations, and their ratios. And arena fights played
+// through as their scenario plays them (goblins beaten, diamonds landing, the armory between).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,10 +17,10 @@
 #include "GrowthReporter.h"
 #include "Median.h"
 #include "PlayThrough.h"
-#include "content/ArenaStage.h"
-#include "content/MetaWallet.h"
+#include "content/SceneNumbers.h"
 #include "content/Scenes.h"
-#include "content/StatsTab.h"
+#include "content/armory/StatsTab.h"
+#include "content/kit/MetaWallet.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
 #include "platform/setup/EngineSetup.h"
@@ -69,39 +70,56 @@ Frames MeasureFrames(int build) {
     return {Median(samples), static_cast<double>(AllocationCount() - before) / kMeasuredFrames};
 }
 
-// The median time to build the scene and run its first frame, and the allocations doing it.
-std::pair<double, uint64_t> OpenTime(int build) {
-    constexpr int kOpenings = 7;
-    std::vector<double> times;
-    uint64_t allocations = 0;
-    for (int i = 0; i < kOpenings; ++i) {
-        auto engine = NewEngine();
-        const uint64_t before = AllocationCount();
-        const auto start = std::chrono::steady_clock::now();
-        engine->LoadSceneNow(build);
-        engine->HeadlessFrame();
-        times.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count());
-        allocations = AllocationCount() - before;
-    }
-    return {Median(times), allocations};
-}
-
 void BM_ArenaFrame(benchmark::State& state) {
     Frames arena;
     Frames empty;
     for (auto _ : state) {
         empty = MeasureFrames(kEmptyBuild);
         arena = MeasureFrames(content::kArenaBuild);
-        const auto [openMs, openAllocations] = OpenTime(content::kArenaBuild);
-        state.counters["open_ms"] = openMs;
-        state.counters["open_allocs"] = static_cast<double>(openAllocations);
     }
     state.counters["median_us"] = arena.median;
     state.counters["empty_us"] = empty.median;
     state.counters["vs_empty"] = arena.median / empty.median;
     state.counters["allocs/frame"] = arena.allocationsPerFrame;
+}
+
+struct Launch {
+    double median = 0.0;
+    double allocations = 0.0;
+};
+
+Launch MeasureLaunch(int build) {
+    constexpr int kRepetitions = 9;
+    std::vector<double> times;
+    std::vector<double> allocations;
+    for (int i = 0; i < kRepetitions; ++i) {
+        auto engine = NewEngine();
+        const uint64_t before = AllocationCount();
+        const auto start = std::chrono::steady_clock::now();
+        engine->LoadSceneNow(build);
+        engine->HeadlessFrame();
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+                .count());
+        allocations.push_back(static_cast<double>(AllocationCount() - before));
+    }
+    return {Median(times), Median(allocations)};
+}
+
+void BM_ArenaLaunch(benchmark::State& state) {
+    constexpr int kRunBuild = 1;
+    Launch run;
+    Launch arena;
+    for (auto _ : state) {
+        run = MeasureLaunch(kRunBuild);
+        arena = MeasureLaunch(content::kArenaBuild);
+    }
+    state.counters["arena_us"] = arena.median;
+    state.counters["run_us"] = run.median;
+    state.counters["time_vs_run"] = arena.median / run.median;
+    state.counters["arena_allocs"] = arena.allocations;
+    state.counters["run_allocs"] = run.allocations;
+    state.counters["allocs_vs_run"] = arena.allocations / run.allocations;
 }
 
 // A scene of `rows` attack rows sharing one stat, with diamonds for every purchase.
@@ -163,6 +181,7 @@ void BM_PurchaseAgainstRefresh(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_ArenaFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ArenaLaunch)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PurchaseAgainstRefresh)
     ->Arg(10)
     ->Arg(100)

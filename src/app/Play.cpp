@@ -13,13 +13,14 @@
 #include "app/SavingNotice.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimOutput.h"
-#include "content/RunLayout.h"
+#include "content/SceneNumbers.h"
 #include "content/Scenes.h"
-#include "content/Shell.h"
+#include "content/run/RunLayout.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/backends/gles/GlesDevice.h"
 #include "platform/backends/sdl/SdlAudio.h"
 #include "platform/backends/sdl/SdlHaptics.h"
+#include "platform/backends/sdl/SdlText.h"
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/backends/sqlite/SqliteStore.h"
 #include "platform/core/Engine.h"
@@ -55,9 +56,9 @@ int RunWindow(Engine& engine, platform::sdl::Window& window, platform::InputModu
             input.SetSafeAreaInsets(
                 SafeAreaFor(safeArea, window.PixelWidth(), window.PixelHeight()));
         }
-        if (engine.ApplicationPaused()) {
-            // In the background nothing runs; the clock restarts on return. A window uncovered
-            // meanwhile shows the last frame again.
+        if (engine.ApplicationPaused() || engine.GraphicsContextLost()) {
+            // In the background, or without graphics, nothing runs; the clock restarts on
+            // return. A window uncovered meanwhile shows the last frame again.
             if (pumped.exposed || pumped.resized) {
                 platform::RenderModule::Get().OnRender();
                 window.Present();
@@ -139,6 +140,7 @@ platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sd
     config.safeAreaInsets = SafeAreaFor(options.safeArea, config.screenWidth, config.screenHeight);
     // Made once the engine runs: a driver that cannot build the shaders says so in its log.
     config.renderDevice = platform::gles::CreateGlesDevice;
+    config.textRasterizer = platform::sdl::OpenTextRasterizer;
     if (options.screenshot) return config;
     config.audio = platform::sdl::OpenAudio;
     config.haptics = platform::sdl::OpenHaptics;

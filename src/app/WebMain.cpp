@@ -10,9 +10,10 @@
 #include "app/SavingNotice.h"
 #include "app/SimObservers.h"
 #include "app/SimOutput.h"
-#include "content/RunLayout.h"
 #include "content/Scenes.h"
+#include "content/run/RunLayout.h"
 #include "platform/backends/gles/GlesDevice.h"
+#include "platform/backends/web/CanvasText.h"
 #include "platform/backends/web/WebAudio.h"
 #include "platform/backends/web/WebHaptics.h"
 #include "platform/backends/web/WebPage.h"
@@ -43,7 +44,8 @@ void Frame(Game& game, double elapsed) {
     platform::InputModule& input = platform::InputModule::Get();
     if (game.page->RefreshSize())
         input.SetScreenSize(game.page->PixelWidth(), game.page->PixelHeight());
-    if (game.engine->ApplicationPaused()) return;
+    // Hidden, or without graphics, the game stands still.
+    if (game.engine->ApplicationPaused() || game.engine->GraphicsContextLost()) return;
     const double seconds = std::clamp(elapsed, 0.0, kMaxFrameSeconds);
     game.seconds += seconds;
     game.output.SetTime(game.seconds);
@@ -73,6 +75,7 @@ int main() {
     config.screenWidth = game.page->PixelWidth();
     config.screenHeight = game.page->PixelHeight();
     config.renderDevice = platform::gles::CreateGlesDevice;
+    config.textRasterizer = platform::web::OpenCanvasText;
     config.audio = platform::web::OpenBrowserAudio;
     config.haptics = platform::web::OpenBrowserHaptics;
     config.store = platform::web::OpenBrowserSave;

@@ -37,11 +37,14 @@ void CardsHandler::Awake() {
 
 void CardsHandler::Start() {
     IsEquipping = false;
-    for (const CardPtr& card : cards->cards) {
-        SceneObject* tile = cardTemplate.Instantiate(spawnedCardHolderOnUI.Get());
-        auto* behaviour = tile->GetComponent<CardBehaviour>();
-        behaviour->SetCard(card, this);
-        spawnedCards.emplace_back(behaviour);
+    // A collection without tiles (the arena's) holds the saved cards and slots all the same.
+    if (cardTemplate) {
+        for (const CardPtr& card : cards->cards) {
+            SceneObject* tile = cardTemplate.Instantiate(spawnedCardHolderOnUI.Get());
+            auto* behaviour = tile->GetComponent<CardBehaviour>();
+            behaviour->SetCard(card, this);
+            spawnedCards.emplace_back(behaviour);
+        }
     }
     Load();
     CheckUnlockedSlots();
@@ -179,12 +182,12 @@ void CardsHandler::Load() {
     SerializedList<Card::SaveUnit> units;
     units.Load(name + SaveLoadManager::cardLevels);
     if (units.Count() > 0) {
-        const int count = std::min(units.Count(), static_cast<int>(spawnedCards.size()));
+        const int count = std::min(units.Count(), static_cast<int>(cards->cards.size()));
         for (int i = 0; i < count; ++i)
-            spawnedCards[static_cast<std::size_t>(i)]->Load(units[i]);
+            cards->cards[static_cast<std::size_t>(i)]->Load(units[i]);
     } else {
-        for (const Ref<CardBehaviour>& tile : spawnedCards)
-            tile->Load(std::nullopt);
+        for (const CardPtr& card : cards->cards)
+            card->Load(std::nullopt);
     }
 
     const auto [counter, level] =
@@ -210,8 +213,8 @@ void CardsHandler::Load() {
 void CardsHandler::Save() {
     const std::string& name = cards->Name();
     SerializedList<Card::SaveUnit> units;
-    for (const Ref<CardBehaviour>& tile : spawnedCards)
-        units.Add(tile->GetSaveUnit());
+    for (const CardPtr& card : cards->cards)
+        units.Add(card->GetSaveUnit());
     units.Save(name + SaveLoadManager::cardLevels);
     SaveLoadManager::SetCardCounter(name + SaveLoadManager::boughtCards, boughtCardCounter,
                                     boughtCardLevel);

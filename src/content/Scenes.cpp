@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "content/ArenaStage.h"
-#include "content/Armory.h"
-#include "content/ForgeStage.h"
-#include "content/RunStage.h"
-#include "content/Shell.h"
-#include "content/StatsTab.h"
+#include "content/SceneNumbers.h"
+#include "content/arena/ArenaStage.h"
+#include "content/armory/Armory.h"
+#include "content/armory/StatsTab.h"
+#include "content/forge/ForgeStage.h"
+#include "content/run/RunStage.h"
+#include "content/shell/Shell.h"
 
 namespace content {
 

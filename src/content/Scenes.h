@@ -4,9 +4,7 @@
 
 namespace content {
 
-// The level scenes (run scenes at build numbers 1, 3 and 5, forge scenes at 2, 4 and 6, so a new
-// player earns coins in a run before the first forge visit), the armory at 7 (Armory.h) and the
-// arena at 8 (ArenaStage.h).
+// Every scene at its build number (SceneNumbers.h): the level scenes, the armory and the arena.
 void RegisterScenes(platform::Engine& engine);
 
 }  // namespace content

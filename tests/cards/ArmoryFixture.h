@@ -6,7 +6,7 @@
 #include "cards/CardBehaviour.h"
 #include "cards/CardPanel.h"
 #include "cards/CardsHandler.h"
-#include "content/Armory.h"
+#include "content/SceneNumbers.h"
 #include "shell/ShellFixture.h"
 
 // The armory headless with the shipped cards, opened by a player whose level number and saved

@@ -5,8 +5,8 @@
 #include <string>
 #include <variant>
 
-#include "content/CardDatabase.h"
-#include "content/DataFiles.h"
+#include "content/kit/CardDatabase.h"
+#include "content/kit/DataFiles.h"
 #include "platform/core/Json.h"
 
 using namespace Wexa::Cards;
@@ -48,6 +48,21 @@ TEST(CardDatabaseTest, TheShippedCardsGoFromCommonToLegendaryEachWithItsOwnPictu
             << card.Name();
     }
     EXPECT_EQ(rarities.size(), 5u);
+}
+
+TEST(CardDatabaseTest, WithoutPicturesTheSameCardsLoadWithNoIcon) {
+    const auto painted = std::get<std::shared_ptr<CardDB>>(content::LoadCardDB());
+    const auto blank =
+        std::get<std::shared_ptr<CardDB>>(content::LoadCardDB(content::CardIcons::None));
+    EXPECT_EQ(blank->Name(), painted->Name());
+    ASSERT_EQ(blank->CardCount(), painted->CardCount());
+    for (int i = 0; i < blank->CardCount(); ++i) {
+        const Card& card = *blank->GetCard(i);
+        EXPECT_EQ(card.Name(), painted->GetCard(i)->Name());
+        EXPECT_EQ(card.Rarity(), painted->GetCard(i)->Rarity());
+        EXPECT_EQ(*card.DamageValues(), *painted->GetCard(i)->DamageValues()) << card.Name();
+        EXPECT_EQ(card.Icon(), nullptr) << card.Name();
+    }
 }
 
 // A file of two good cards, broken one way per case.
@@ -118,9 +133,11 @@ TEST(CardDatabaseTest, ABrokenFileIsRefusedWithFileEntryAndField) {
     for (const Case& c : cases) {
         Json file = GoodFile();
         c.breakIt(file);
-        auto read = content::ReadCardDB("test.json", file.dump());
-        ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.message;
-        EXPECT_EQ(std::get<std::string>(read), c.message);
+        for (content::CardIcons icons : {content::CardIcons::Painted, content::CardIcons::None}) {
+            auto read = content::ReadCardDB("test.json", file.dump(), icons);
+            ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.message;
+            EXPECT_EQ(std::get<std::string>(read), c.message);
+        }
     }
     auto truncated = content::ReadCardDB("test.json", GoodFile().dump().substr(0, 40));
     EXPECT_EQ(std::get<std::string>(truncated), "test.json: is not JSON");

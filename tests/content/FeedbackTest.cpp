@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/ShellSounds.h"
+#include "content/shell/ShellSounds.h"
 #include "forge/Gem.h"
 #include "shell/ShellFixture.h"
 

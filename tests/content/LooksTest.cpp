@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "content/SwordModels.h"
+#include "content/kit/SwordModels.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/RenderModule.h"
 #include "shell/ShellFixture.h"

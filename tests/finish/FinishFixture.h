@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "content/FinishStage.h"
-#include "content/RunParts.h"
-#include "content/Shell.h"
+#include "content/finish/FinishStage.h"
+#include "content/run/RunParts.h"
+#include "content/shell/Shell.h"
 #include "finish/FinishController.h"
 #include "finish/FinishCutter.h"
 #include "finish/FinishMovement.h"

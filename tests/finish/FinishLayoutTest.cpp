@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/FinishLayout.h"
+#include "content/finish/FinishLayout.h"
 
 namespace {
 

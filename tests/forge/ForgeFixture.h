@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/Shell.h"
+#include "content/SceneNumbers.h"
 #include "economy/SaveLoadManager.h"
 #include "forge/Gem.h"
 #include "forge/MergeController.h"

@@ -2,6 +2,7 @@
 
 #include "PngDecode.h"
 #include "platform/backends/gles/GlesDevice.h"
+#include "platform/backends/sdl/SdlText.h"
 #include "platform/backends/sdl/SdlWindow.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
@@ -33,6 +34,7 @@ class ScreenshotTest : public ::testing::Test {
         engine->Module<InputModule>().SetScreenSize(kWidth, kHeight);
         render = &RenderModule::Get();
         render->SetDevice(std::move(device));
+        render->SetTextRasterizer(sdl::OpenTextRasterizer());
         BuildScene();
     }
 

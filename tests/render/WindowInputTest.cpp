@@ -143,6 +143,20 @@ TEST_F(WindowInputTest, LeavingTheForegroundPausesTheApplicationOnceAndReturning
     EXPECT_EQ(calls, (std::vector<bool>{true, false}));
 }
 
+// A phone's app sent to the background and back is the same pause as a minimised window.
+TEST_F(WindowInputTest, APhoneAppInTheBackgroundPausesTheApplicationUntilItReturns) {
+    std::vector<bool> calls;
+    SceneObject::Create("Listener")->AddComponent<PauseCounter>(&calls);
+    for (const Uint32 type : {SDL_APP_WILLENTERBACKGROUND, SDL_APP_DIDENTERFOREGROUND}) {
+        SDL_Event e{};
+        e.type = type;
+        Push(e);
+        Frame();
+    }
+    EXPECT_FALSE(engine->ApplicationPaused());
+    EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+}
+
 TEST_F(WindowInputTest, AnUncoveredWindowAsksToBeDrawnAgain) {
     EXPECT_FALSE(Frame().exposed);
     WindowEvent(SDL_WINDOWEVENT_EXPOSED);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "content/DataFiles.h"
-#include "content/RunLayout.h"
+#include "content/kit/DataFiles.h"
+#include "content/run/RunLayout.h"
 
 namespace {
 

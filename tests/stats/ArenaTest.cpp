@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/MetaWallet.h"
+#include "content/kit/MetaWallet.h"
 #include "economy/CurrenciesHandler.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"

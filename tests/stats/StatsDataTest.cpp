@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/StatsData.h"
+#include "content/kit/StatsData.h"
 
 using Wexa::Stats::StatTypes;
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "content/MetaWallet.h"
-#include "content/StatsTab.h"
+#include "content/armory/StatsTab.h"
+#include "content/kit/MetaWallet.h"
 #include "economy/CurrenciesHandler.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"

@@ -1,6 +1,5 @@
 #include "cards/CardsHandler.h"
-#include "content/ArenaStage.h"
-#include "content/Armory.h"
+#include "content/SceneNumbers.h"
 #include "economy/SaveLoadManager.h"
 #include "shell/ShellFixture.h"
 #include "stats/EnemyBehaviour.h"
@@ -144,7 +143,26 @@ TEST_F(StatsScenesTest, TheArenaListsTheEquippedCardsNameThenDamageInSlotOrder) 
     const auto card0 = collection->cards->GetCard(0);
     // The shipped table: Whetstone deals 6 and Iron Edge 10 at level 1.
     EXPECT_EQ(lines, (std::vector<std::string>{card2->Name(), "6", card0->Name(), "10"}));
-    EXPECT_FALSE(IsShown("CardsPage")) << "the collection is not shown in the arena";
+    for (const char* piece : {"CardsPage", "CardTile0", "EquipSlot1", "CardPanel", "PackPanel"})
+        EXPECT_EQ(engine.ActiveScene().FindObject(piece, true), nullptr)
+            << piece << ": the arena builds no part of the cards page";
+}
+
+TEST_F(StatsScenesTest, TheArenaListsTheCardsAtTheirSavedLevelsAndLeavesTheSaveAsItWas) {
+    const std::string levels =
+        R"({"list":[{"id":0,"count":1,"level":1},{"id":1,"count":0,"level":0},)"
+        R"({"id":2,"count":3,"level":2}]})";
+    platform::Store::SetString("ArmoryCardLevels", levels);
+    platform::Store::SetString("ArmoryEquippedCards", R"({"list":[2,-1,0,-1]})");
+    platform::Store::SetInt("fakeLevel", 10);
+    Open(content::kArenaBuild);
+    // The shipped table: Whetstone deals 8.4 at level 3, Iron Edge 11.6 at level 2.
+    EXPECT_EQ(lines, (std::vector<std::string>{"Whetstone", "8.4", "Iron Edge", "11.6"}));
+    engine.RunSeconds(1.0);
+    engine.GetModule<platform::StoreModule>()->Commit();
+    EXPECT_EQ(platform::Store::GetString("ArmoryCardLevels"), levels);
+    EXPECT_EQ(platform::Store::GetString("ArmoryEquippedCards"), R"({"list":[2,-1,0,-1]})");
+    EXPECT_FALSE(platform::Store::HasKey("ArmoryBoughtCards"));
 }
 
 TEST_F(StatsScenesTest, AStatBoughtToItsLimitStaysThereInEveryScene) {

@@ -1,6 +1,7 @@
 // The browser build played in headless Chromium as on a phone (540x960 at two device pixels per
 // point, touch): the page draws, a tap starts the first run, swipes cut its first enemy, the
-// coins are credited and saved, and a reload finds them. Reads the game's console lines, the
+// coins are credited and saved, a reload finds them, and a lost WebGL context comes back drawn
+// as before. Reads the game's console lines, the
 // JSON lines of `forgeslice sim`. Usage: node browser-test.mjs BUILD_DIR; on a failure it prints
 // the browser's console and exits 1.
 import http from 'node:http';
@@ -63,8 +64,8 @@ function serve(folder) {
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-// The screen's pixels in the page: how many different colours a grid over it meets.
-async function distinctColours(page) {
+// The screen's pixels in the page: the colours of a grid over it, every 16 pixels.
+async function screenGrid(page) {
   const png = await page.screenshot({encoding: 'base64'});
   return page.evaluate(async (data) => {
     const image = new Image();
@@ -74,15 +75,26 @@ async function distinctColours(page) {
     const context = canvas.getContext('2d');
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, image.width, image.height).data;
-    const colours = new Set();
+    const colours = [];
     for (let y = 0; y < image.height; y += 16) {
       for (let x = 0; x < image.width; x += 16) {
         const i = (y * image.width + x) * 4;
-        colours.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+        colours.push([pixels[i], pixels[i + 1], pixels[i + 2]]);
       }
     }
-    return colours.size;
+    return colours;
   }, png);
+}
+
+// How many different colours the grid meets.
+async function distinctColours(page) {
+  return new Set((await screenGrid(page)).map(([r, g, b]) => (r << 16) | (g << 8) | b)).size;
+}
+
+// The share of two grids' points whose colours are within 12 of each other in every channel.
+function alike(a, b) {
+  const near = a.filter((colour, i) => colour.every((c, k) => Math.abs(c - b[i][k]) <= 12));
+  return near.length / a.length;
 }
 
 // The coins the game holds, as its `dump` prints them.
@@ -92,6 +104,19 @@ async function dumpedCoins(page) {
   const store = await waitFor('store line', lineAfter(from, (l) => l.kind === 'store'));
   const coins = store.values.Currency_Coins;
   return coins ? Number(coins.value) : 0;
+}
+
+// The coins the browser's storage holds.
+function savedCoins(page) {
+  return page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('forgeslice');
+    open.onsuccess = () => {
+      const get = open.result.transaction('values').objectStore('values').get('Currency_Coins');
+      get.onsuccess = () => resolve(get.result ? Number(get.result.v) : 0);
+      get.onerror = () => resolve(0);
+    };
+    open.onerror = () => resolve(0);
+  }));
 }
 
 // One slash across the screen and back, as the sim scenario of a won run swipes (sim pixels
@@ -203,13 +228,43 @@ try {
   const reloaded = await dumpedCoins(page);
   if (reloaded !== coins) fail(`${coins} coins were credited, the reloaded page has ${reloaded}`);
 
-  // A phone's browser may take the graphics away: the page says to reload, which loses nothing.
-  await page.evaluate(() => document.getElementById('canvas').getContext('webgl2')
-    .getExtension('WEBGL_lose_context').loseContext());
-  await waitFor('the lost-graphics message', () => page.evaluate(() => {
-    const message = document.getElementById('message');
-    return message.style.display === 'flex' && message.textContent.includes('reload the page');
-  }), 5);
+  // A phone's browser may take the graphics away and give them back (WEBGL_lose_context stands in
+  // for it): the game stands still without them, then draws its next frame as before, and the
+  // coins and the save are all there. The frame compared is the waiting run's, once the scene's
+  // opening fade is over and the screen stands still.
+  let drawn = await screenGrid(page);
+  await waitFor('the screen to settle after the reload', async () => {
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    const now = await screenGrid(page);
+    const settled = alike(now, drawn) > 0.99;
+    drawn = now;
+    return settled;
+  });
+  const beforeLoss = lines.length;
+  const said = (words) => lineAfter(beforeLoss, (l) => l.kind === 'log' && l.text.includes(words));
+  await page.evaluate(() => {
+    window.lostContext = document.getElementById('canvas').getContext('webgl2')
+      .getExtension('WEBGL_lose_context');
+    window.lostContext.loseContext();
+  });
+  await waitFor('the line of the lost graphics', said('graphics context was lost'), 5);
+  const lostAt = await dumpTime();
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const lostLater = await dumpTime();
+  if (lostLater !== lostAt) fail(`the game ran on without its graphics from ${lostAt} s to ${lostLater} s`);
+  const blank = alike(await screenGrid(page), drawn);
+  if (blank > 0.5) fail(`the canvas still looks drawn with its context lost (${(blank * 100).toFixed(0)}% alike)`);
+  await page.evaluate(() => window.lostContext.restoreContext());
+  await waitFor('the line of the graphics back', said('graphics context is back'), 5);
+  let again = 0;
+  await waitFor('the next frame drawn as before the loss', async () => {
+    again = alike(await screenGrid(page), drawn);
+    return again > 0.97;
+  }, 10).catch((error) => fail(`${error.message} (${(again * 100).toFixed(1)}% alike)`));
+  await waitFor('the game going on with its graphics back', async () => (await dumpTime()) > lostAt, 5);
+  const afterLoss = await dumpedCoins(page);
+  if (afterLoss !== coins) fail(`${coins} coins before the graphics were lost, ${afterLoss} after`);
+  if ((await savedCoins(page)) !== coins) fail('the save lost its coins with the graphics');
 
   // A browser that refuses its storage: the game says so, plays on and keeps the coins.
   const refusing = await browser.createBrowserContext();
@@ -235,7 +290,8 @@ try {
 
   const size = ['forgeslice.wasm', 'forgeslice.js', 'DejaVuSans-Bold.ttf', 'index.html']
     .reduce((sum, f) => sum + fs.statSync(path.join(buildDir, f)).size, 0);
-  console.log(`browser test: passed: ${coins} coins credited and still there after a reload`);
+  console.log(`browser test: passed: ${coins} coins credited and still there after a reload; ` +
+    `the frame after a lost context ${(again * 100).toFixed(1)}% as before`);
   console.log(`browser test: page ${(size / 1e6).toFixed(2)} MB, first frame after ${firstFrame} ms, ` +
     `median frame ${frameMs[frameMs.length >> 1].toFixed(1)} ms over ${frameMs.length} run frames`);
 } catch (error) {

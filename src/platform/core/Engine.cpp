@@ -198,6 +198,22 @@ void Engine::SetApplicationPaused(bool paused) {
         modules_[i]->OnApplicationPause(paused);
 }
 
+void Engine::LoseGraphicsContext() {
+    if (graphicsContextLost_) return;
+    graphicsContextLost_ = true;
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        modules_[i]->OnGraphicsContextLost();
+}
+
+bool Engine::RestoreGraphicsContext() {
+    if (!graphicsContextLost_) return true;
+    bool restored = true;
+    for (std::size_t i = 0; i < modules_.size(); ++i)
+        restored = modules_[i]->OnGraphicsContextRestored() && restored;
+    graphicsContextLost_ = !restored;
+    return restored;
+}
+
 void Engine::Quit() {
     if (quit_) return;
     quit_ = true;

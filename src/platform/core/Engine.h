@@ -33,6 +33,10 @@ class EngineModule {
     virtual void OnSceneDiscarded() {}        // the old scene is gone, the new one not yet built
     virtual void OnSceneBuilt() {}            // the new scene's Awake hooks have run
     virtual void OnApplicationPause(bool) {}  // after the components' hooks
+    // The graphics context is gone with everything made on it; a new one is current (false:
+    // this module cannot use it).
+    virtual void OnGraphicsContextLost() {}
+    virtual bool OnGraphicsContextRestored() { return true; }
     virtual void OnQuit() {}
 };
 
@@ -68,8 +72,19 @@ class Engine {
     void LoadSceneNow(int buildIndex);
     void RequestSceneLoad(int buildIndex);
 
+    // The application's life as the platform reports it, passed on to every module and through
+    // them to the backends. Suspend and resume are the application pause (in the background, a
+    // hidden page, a minimised window): components hear it, the store commits, sound pauses.
     void SetApplicationPaused(bool paused);
     bool ApplicationPaused() const { return applicationPaused_; }
+    // The graphics context lost, and a new one made current: the render module drops its
+    // device's objects and builds them again, every mesh, picture and text uploaded again from
+    // the engine's own copy. Meanwhile nothing is drawn and the platform's loop runs no frames,
+    // as while paused. Restoring is false when the new context cannot be drawn on: the graphics
+    // stay lost until a later restore succeeds.
+    void LoseGraphicsContext();
+    bool RestoreGraphicsContext();
+    bool GraphicsContextLost() const { return graphicsContextLost_; }
     void Quit();
 
     template <class T, class... Args>
@@ -174,6 +189,7 @@ class Engine {
     bool needsCompact_ = false;
     int building_ = 0;
     bool applicationPaused_ = false;
+    bool graphicsContextLost_ = false;
     bool quit_ = false;
 
     struct LogObserver {

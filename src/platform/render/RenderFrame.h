@@ -59,7 +59,8 @@ struct RenderFrame {
     Vignette vignette;
 };
 
-// The drawing side, implemented by a graphics backend.
+// The drawing side, implemented by a graphics backend. What it uploads (meshes, pictures, texts)
+// comes from the frames, which carry the engine's own copy of each.
 class RenderDevice {
   public:
     virtual ~RenderDevice() = default;
@@ -68,6 +69,13 @@ class RenderDevice {
     virtual int DrawCalls() const = 0;
     // The last frame's pixels, RGBA, rows top first; false when they cannot be read.
     virtual bool ReadPixels(int width, int height, std::vector<uint8_t>& rgba) = 0;
+    // The graphics context is gone with every object made on it: forget them without deleting
+    // (their names mean nothing now) and draw nothing until ContextRestored. A device with no
+    // objects of its own has nothing to forget.
+    virtual void ContextLost() {}
+    // A new context is current: build the device's own objects on it; meshes, pictures and
+    // texts are uploaded again by the frames that draw them. False when it cannot draw here.
+    virtual bool ContextRestored() { return true; }
 };
 
 }  // namespace platform

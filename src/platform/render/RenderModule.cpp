@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -95,8 +96,24 @@ void RenderModule::Unregister(const Object* object) {
 }
 
 void RenderModule::OnRender() {
-    if (!device_) return;
+    if (!device_ || Engine::Current().GraphicsContextLost()) return;
     device_->Draw(BuildFrame());
+}
+
+void RenderModule::OnGraphicsContextLost() {
+    if (!device_) return;
+    device_->ContextLost();
+    Log::Warning("the graphics context was lost: nothing is drawn until it comes back");
+}
+
+bool RenderModule::OnGraphicsContextRestored() {
+    if (!device_) return true;
+    if (!device_->ContextRestored()) {
+        Log::Error("the graphics context came back, but the renderer cannot start on it");
+        return false;
+    }
+    Log::Info("the graphics context is back: every mesh, picture and text is uploaded again");
+    return true;
 }
 
 void RenderModule::CollectNotice() {
@@ -157,6 +174,7 @@ const RenderFrame& RenderModule::BuildFrame() {
     frame_.ui.Clear();
     if (UiModule* ui = Engine::Current().GetModule<UiModule>()) PaintUi(*ui, uiScratch_, frame_.ui);
     CollectNotice();
+    texts_.Fill(frame_.ui);
     frame_.vignette = CurrentVignette();
     return frame_;
 }

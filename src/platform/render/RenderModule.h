@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/render/TextImages.h"
 #include "platform/ui/UiModule.h"
 
 namespace platform {
@@ -20,8 +21,9 @@ class Volume;
 class Camera;
 
 // The scene's lights and the registry of everything drawn, cameras included, on the one screen
-// of the input module (Screen). Collects a RenderFrame each frame and hands it to the device;
-// without a device (sim, tests) it draws nothing.
+// of the input module (Screen). Collects a RenderFrame each frame, texts rasterised, and hands it
+// to the device; without a device (sim, tests) it draws nothing, nor while the graphics context
+// is lost.
 class RenderModule : public EngineModule {
   public:
     static RenderModule& Get();
@@ -33,6 +35,10 @@ class RenderModule : public EngineModule {
 
     void SetDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
     RenderDevice* Device() const { return device_.get(); }
+    // Where texts get their pixels; without one no text is drawn.
+    void SetTextRasterizer(std::unique_ptr<TextRasterizer> rasterizer) {
+        texts_.SetRasterizer(std::move(rasterizer));
+    }
 
     void AddCamera(Camera& camera);
     void RemoveCamera(Camera& camera);
@@ -57,6 +63,8 @@ class RenderModule : public EngineModule {
     void Unregister(const Object* object);
 
     void OnRender() override;
+    void OnGraphicsContextLost() override;
+    bool OnGraphicsContextRestored() override;
 
   private:
     void CollectCamera();
@@ -68,6 +76,7 @@ class RenderModule : public EngineModule {
     void CollectNotice();
 
     std::unique_ptr<RenderDevice> device_;
+    TextImages texts_;
     RenderFrame frame_;
     std::vector<Ref<Renderer>> renderers_;
     std::vector<Ref<ParticleEffect>> particles_;

@@ -21,14 +21,16 @@ struct UiDraw {
     // before it turns.
     float rotation = 0.0f;
     float cornerRadius = 0.0f;  // RoundedRect, pixels
-    // Image: RGBA rows top first, alive for the frame; imageId changes when the pixels do.
+    // Image, and a Text's rasterised pixels: RGBA rows top first, alive for the frame; imageId
+    // changes when the pixels do (pictures and texts are numbered apart). A text without pixels
+    // is not drawn.
     const uint8_t* pixels = nullptr;
     int pixelWidth = 0;
     int pixelHeight = 0;
     uint64_t imageId = 0;
     Vector2 uvMin{0.0f};  // the part of the picture shown (a filled image shows part of it)
     Vector2 uvMax{1.0f};
-    // Text: laid out in the rectangle, one line per '\n', vertically centred.
+    // Text: its pixels placed in the rectangle by the alignment, vertically centred.
     std::string_view text;
     float fontSize = 24.0f;  // pixels
     UiTextAlign align = UiTextAlign::Center;

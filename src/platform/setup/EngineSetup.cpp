@@ -40,6 +40,7 @@ void CreateModules(const EngineConfig& config, Engine& engine) {
         engine.AddModule<StoreModule>();
     }
     if (config.renderDevice) render.SetDevice(config.renderDevice());
+    if (config.textRasterizer) render.SetTextRasterizer(config.textRasterizer());
     if (config.audio) audio.SetDevice(config.audio());
     if (config.haptics) haptics.SetDevice(config.haptics());
 }

@@ -17,6 +17,8 @@ class GlProgram {
 
     GLuint Id() const { return id_; }
     GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
+    // Lets go of a program whose context is gone: nothing is deleted.
+    void Forget() { id_ = 0; }
 
   private:
     GLuint id_ = 0;

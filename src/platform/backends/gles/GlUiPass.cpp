@@ -60,35 +60,13 @@ GLuint GlUiPass::Upload(const uint8_t* rgba, int width, int height) {
     return id;
 }
 
-GLuint GlUiPass::ImageTexture(const UiDraw& item, int64_t frame) {
+GLuint GlUiPass::TextureOf(std::unordered_map<uint64_t, Texture>& cache, const UiDraw& item,
+                           int64_t frame) {
     if (!item.pixels || item.pixelWidth <= 0 || item.pixelHeight <= 0) return 0;
-    Texture& texture = images_[item.imageId];
+    Texture& texture = cache[item.imageId];
     if (texture.id == 0) texture.id = Upload(item.pixels, item.pixelWidth, item.pixelHeight);
     texture.lastUsed = frame;
     return texture.id;
-}
-
-GLuint GlUiPass::TextTexture(const UiDraw& item, int64_t frame, int& width, int& height) {
-    const int size = static_cast<int>(std::lround(item.fontSize));
-    keyScratch_.assign(item.text);
-    keyScratch_ += '\x1f';
-    keyScratch_ += std::to_string(size);
-    keyScratch_ += static_cast<char>('0' + static_cast<int>(item.align));
-    auto key = textKeys_.find(keyScratch_);
-    if (key == textKeys_.end()) key = textKeys_.emplace(keyScratch_, nextTextKey_++).first;
-    auto it = texts_.find(key->second);
-    if (it == texts_.end()) {
-        Texture texture;
-        if (rasterizer_.Render(item.text, size, item.align, pixelScratch_, texture.width,
-                               texture.height)) {
-            texture.id = Upload(pixelScratch_.data(), texture.width, texture.height);
-        }
-        it = texts_.emplace(key->second, texture).first;
-    }
-    it->second.lastUsed = frame;
-    width = it->second.width;
-    height = it->second.height;
-    return it->second.id;
 }
 
 void GlUiPass::AddQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const UiDraw& item,
@@ -153,16 +131,17 @@ int GlUiPass::Draw(const UiDrawList& list, int width, int height, int64_t frame)
                 break;
             }
             case UiShape::Image: {
-                const GLuint texture = ImageTexture(item, frame);
+                const GLuint texture = TextureOf(images_, item, frame);
                 if (!texture) break;
                 AddQuad(item.min, item.max, item.uvMin, item.uvMax, item, 3.0f);
                 add(texture);
                 break;
             }
             case UiShape::Text: {
-                int w = 0, h = 0;
-                const GLuint texture = TextTexture(item, frame, w, h);
+                const GLuint texture = TextureOf(texts_, item, frame);
                 if (!texture) break;
+                const int w = item.pixelWidth;
+                const int h = item.pixelHeight;
                 const float boxWidth = item.max.x - item.min.x;
                 const float x = item.align == UiTextAlign::Left ? item.min.x
                                 : item.align == UiTextAlign::Right
@@ -214,9 +193,13 @@ void GlUiPass::Evict(std::unordered_map<uint64_t, Texture>& cache, int64_t frame
             ++it;
         }
     }
-    if (&cache == &texts_) {
-        std::erase_if(textKeys_, [this](const auto& entry) { return !texts_.count(entry.second); });
-    }
+}
+
+void GlUiPass::Forget() {
+    program_.Forget();
+    vao_ = vbo_ = white_ = 0;
+    images_.clear();
+    texts_.clear();
 }
 
 }  // namespace platform::gles

@@ -3,12 +3,10 @@
 #include <GLES3/gl3.h>
 
 #include <cstdint>
-#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/backends/gles/GlProgram.h"
-#include "platform/backends/gles/TextRasterizer.h"
 #include "platform/render/UiDrawList.h"
 
 namespace platform::gles {
@@ -23,6 +21,8 @@ class GlUiPass {
 
     // Returns the draw calls issued.
     int Draw(const UiDrawList& list, int width, int height, int64_t frame);
+    // The context is gone: every name is let go without deleting.
+    void Forget();
 
   private:
     struct Vertex {
@@ -41,14 +41,13 @@ class GlUiPass {
     };
     struct Texture {
         GLuint id = 0;
-        int width = 0;
-        int height = 0;
         int64_t lastUsed = 0;
     };
 
-    GLuint ImageTexture(const UiDraw& item, int64_t frame);
-    // The text's texture, or 0 when nothing is drawn; its size in pixels comes back.
-    GLuint TextTexture(const UiDraw& item, int64_t frame, int& width, int& height);
+    // The texture of a picture or of a text's pixels, from the cache of its kind; 0 without
+    // pixels.
+    static GLuint TextureOf(std::unordered_map<uint64_t, Texture>& cache, const UiDraw& item,
+                            int64_t frame);
     void AddQuad(Vector2 min, Vector2 max, Vector2 uvMin, Vector2 uvMax, const UiDraw& item,
                  float mode);
     void Evict(std::unordered_map<uint64_t, Texture>& cache, int64_t frame);
@@ -63,11 +62,6 @@ class GlUiPass {
     std::vector<Batch> batches_;
     std::unordered_map<uint64_t, Texture> images_;
     std::unordered_map<uint64_t, Texture> texts_;
-    std::unordered_map<std::string, uint64_t> textKeys_;
-    uint64_t nextTextKey_ = 1;
-    std::string keyScratch_;
-    std::vector<uint8_t> pixelScratch_;
-    TextRasterizer rasterizer_;
 };
 
 }  // namespace platform::gles

@@ -147,6 +147,17 @@ void Window::SetPaused(Engine& engine, bool paused) {
     engine.SetApplicationPaused(paused);
 }
 
+// SDL reports a GL context it made anew in place of a lost one (a phone's system may drop it
+// while the app is in the background) with the reset of a render device.
+void Window::ResetContext(Engine& engine) {
+    if (SDL_GLContext current = SDL_GL_GetCurrentContext(); current && current != context_) {
+        SDL_GL_DeleteContext(context_);
+        context_ = current;
+    }
+    engine.LoseGraphicsContext();
+    engine.RestoreGraphicsContext();
+}
+
 PumpResult Window::Pump(Engine& engine, InputModule& input) {
     PumpResult result;
     const auto pixel = [this](float x, float y) {
@@ -166,6 +177,10 @@ PumpResult Window::Pump(Engine& engine, InputModule& input) {
                 break;
             case SDL_APP_DIDENTERFOREGROUND:
                 SetPaused(engine, false);
+                break;
+            case SDL_RENDER_DEVICE_RESET:
+                ResetContext(engine);
+                result.exposed = true;
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {

@@ -43,7 +43,9 @@ class Window {
     void Present();
 
     // Feeds the input module (pixels, origin bottom left), pauses the engine's application on
-    // minimise, focus loss or background and resumes it on return.
+    // minimise, focus loss or background and resumes it on return. When SDL had to make a new GL
+    // context (a phone back from the background), the window keeps the new one and the engine
+    // rebuilds its graphics on it.
     PumpResult Pump(Engine& engine, InputModule& input);
 
     // A message box in front of everything; false where no display can show it.
@@ -57,6 +59,7 @@ class Window {
     Window(SDL_Window* window, void* context);
     void RefreshSize();
     void SetPaused(Engine& engine, bool paused);
+    void ResetContext(Engine& engine);
 
     SDL_Window* window_;
     void* context_;

@@ -1,10 +1,9 @@
+#include "platform/backends/web/CanvasText.h"
+
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
-
-#include "platform/backends/gles/TextRasterizer.h"
 
 // Lays the text out on a 2D canvas with the page's copy of the game's font (CanvasText.js
 // loads it before the game starts) and keeps the pixels for fs_text_copy; returns width << 16 |
@@ -43,27 +42,32 @@ EM_JS(void, fs_text_copy, (uint8_t * out), {
     Module.fsTextPixels = null;
 });
 
-namespace platform::gles {
+namespace platform::web {
+
+namespace {
 
 // The page holds the font; nothing is opened here.
-struct TextRasterizer::Fonts {};
+class CanvasText final : public TextRasterizer {
+  public:
+    bool Render(std::string_view text, int pixelSize, UiTextAlign align,
+                TextImage& image) override {
+        if (text.empty()) return false;
+        const std::string line(text);
+        const int size = fs_text_draw(line.c_str(), pixelSize, static_cast<int>(align));
+        if (size == 0) return false;
+        image.width = size >> 16;
+        image.height = size & 0xFFFF;
+        image.rgba.resize(static_cast<std::size_t>(image.width) *
+                          static_cast<std::size_t>(image.height) * 4);
+        fs_text_copy(image.rgba.data());
+        return true;
+    }
+};
 
-TextRasterizer::TextRasterizer() = default;
+}  // namespace
 
-TextRasterizer::~TextRasterizer() = default;
-
-bool TextRasterizer::Render(std::string_view text, int pixelSize, UiTextAlign align,
-                            std::vector<uint8_t>& rgba, int& width, int& height) {
-    if (text.empty()) return false;
-    const std::string line(text);
-    const int size =
-        fs_text_draw(line.c_str(), std::clamp(pixelSize, 4, 256), static_cast<int>(align));
-    if (size == 0) return false;
-    width = size >> 16;
-    height = size & 0xFFFF;
-    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    fs_text_copy(rgba.data());
-    return true;
+std::unique_ptr<TextRasterizer> OpenCanvasText() {
+    return std::make_unique<CanvasText>();
 }
 
-}  // namespace platform::gles
+}  // namespace platform::web

@@ -125,12 +125,10 @@ struct PageEvents {
         return EM_TRUE;
     }
 
-    // The game's meshes and textures went with the context; the save is current to the last
-    // frame, so a reload loses nothing.
-    static EM_BOOL ContextLost(int, const void*, void*) {
-        emscripten_cancel_main_loop();
-        std::cerr << "forgeslice: the browser took the game's graphics away; reload the page to "
-                     "play on (your progress is saved)\n";
+    // A phone's browser takes the graphics away when its GPU is reset or the tab is set
+    // aside. Consuming the loss (preventDefault) asks for the context back.
+    static EM_BOOL Context(int type, const void*, void* data) {
+        static_cast<Page*>(data)->SetContextLost(type == EMSCRIPTEN_EVENT_WEBGLCONTEXTLOST);
         return EM_TRUE;
     }
 
@@ -197,7 +195,8 @@ void Page::Connect(Engine& engine, InputModule& input) {
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, PageEvents::Key);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, PageEvents::Key);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, PageEvents::Visibility);
-    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, PageEvents::ContextLost);
+    emscripten_set_webglcontextlost_callback(kCanvas, this, EM_TRUE, PageEvents::Context);
+    emscripten_set_webglcontextrestored_callback(kCanvas, this, EM_TRUE, PageEvents::Context);
 }
 
 Vector2 Page::Pixels(double x, double y) const {
@@ -210,6 +209,19 @@ void Page::SetHidden(bool hidden) {
     engine_->SetApplicationPaused(hidden);
     // The time away is no frame's time.
     Loop().last = 0.0;
+}
+
+void Page::SetContextLost(bool lost) {
+    if (lost) {
+        engine_->LoseGraphicsContext();
+        return;
+    }
+    // The time without graphics is no frame's.
+    Loop().last = 0.0;
+    if (!engine_->RestoreGraphicsContext()) {
+        std::cerr << "forgeslice: the browser gave the graphics back, but the game cannot draw "
+                     "on them; reload the page to play on (your progress is saved)\n";
+    }
 }
 
 void Page::RunFrames(std::function<int()> targetFps, std::function<void(double)> frame) {

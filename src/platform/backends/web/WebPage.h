@@ -16,7 +16,7 @@ namespace platform::web {
 // The page's canvas (#canvas) with its WebGL 2 context, which the OpenGL ES 3 device draws into.
 // Mouse and touch (the first finger down, as on a phone) and keys feed the input module; the
 // page hidden pauses the engine's application and shown again resumes it. A lost WebGL context
-// stops the frames with a message on the page.
+// is asked back and the engine's graphics wait for it; restored, they are built again on it.
 class Page {
   public:
     // Null with `error` set when the browser gives no WebGL 2 context.
@@ -46,6 +46,7 @@ class Page {
     // A point on the canvas (CSS pixels from the top left) in the input's pixels.
     Vector2 Pixels(double x, double y) const;
     void SetHidden(bool hidden);
+    void SetContextLost(bool lost);
 
     friend struct PageEvents;
 

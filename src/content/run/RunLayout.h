@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/finish/FinishLayout.h"
+#include "platform/core/Math.h"
+
+// A run level's layout as its data file gives it (levels/runN.json): the track, the enemies with
+// their body parts, the background pieces and the finish after the track's end.
+namespace content {
+
+// The body parts an enemy is made of, in the order they are built.
+inline constexpr const char* kBodyPartNames[] = {"head",     "torso",   "leftArm",
+                                                 "rightArm", "leftLeg", "rightLeg"};
+
+struct PartLayout {
+    std::string name;  // one of kBodyPartNames
+    float hitPoints = 100.0f;
+    bool mid = false;  // a hit plays the "Mid" reaction, else "High"
+};
+
+struct EnemyLayout {
+    float at = 0.0f;                // distance along the track
+    float side = 0.0f;              // sideways offset: below 0 left, above 0 right
+    float height = 0.0f;            // above 0 the enemy stands on a pedestal
+    std::vector<PartLayout> parts;  // the cuttable parts; the others only show
+};
+
+struct RunLayout {
+    std::vector<platform::Vector3> track;       // the spline's control points on the ground
+    std::vector<EnemyLayout> enemies;           // in order along the track
+    std::vector<platform::Vector2> background;  // (x, z) of each background piece
+    FinishLayout finish;  // its line lies at the track's end, which runs straight along +Z
+};
+
+struct RunLayoutResult {
+    std::optional<RunLayout> layout;
+    // "FILE: FIELD: what is wrong" when the layout is unusable.
+    std::string error;
+};
+
+// Reads and checks a layout; `file` names it in the error.
+RunLayoutResult ParseRunLayout(std::string_view file, std::string_view text);
+// The shipped layout of that name, e.g. "levels/run1.json".
+RunLayoutResult LoadRunLayout(std::string_view file);
+// The data file of the run scene with that build number.
+std::string RunLayoutFile(int build);
+// Every shipped layout's error, empty when all of them load.
+std::vector<std::string> RunLayoutErrors();
+
+}  // namespace content

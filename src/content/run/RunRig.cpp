@@ -1,0 +1,196 @@
+#include <string>
+
+#include "content/kit/SwordModels.h"
+#include "content/kit/UiKit.h"
+#include "content/run/RunParts.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/tween/CameraNoise.h"
+#include "run/CameraController.h"
+#include "run/PlayerMovement.h"
+#include "run/SwipeHint.h"
+#include "run/SwordController.h"
+#include "run/SwordDetection.h"
+#include "run/SwordHandDetection.h"
+#include "run/VingetteController.h"
+
+using namespace platform;
+
+namespace content::run {
+
+void OnLayer(SceneObject& object, const char* layer) {
+    object.SetLayer(LayerMask::NameToLayer(layer));
+}
+
+namespace {
+
+namespace pal = ui::palette;
+
+const Color kTrails[] = {
+    {0.9f, 0.8f, 0.6f, 0.7f},  {0.9f, 0.9f, 1.0f, 0.7f},   {1.0f, 0.6f, 0.3f, 0.75f},
+    {0.7f, 0.8f, 1.0f, 0.75f}, {1.0f, 1.0f, 1.0f, 0.8f},   {1.0f, 0.85f, 0.3f, 0.8f},
+    {0.45f, 0.9f, 1.0f, 0.8f}, {1.0f, 0.35f, 0.2f, 0.85f}, {0.8f, 0.45f, 1.0f, 0.85f}};
+
+// Each model carries its own trigger, body and trail (child 0), and the blade's and the hilt's
+// triggers.
+void DressModel(SceneObject& model, int band, SwordParentController& swing) {
+    const float length = SwordLookOf(band).bladeLength;
+    OnLayer(model, "Sword");
+    auto* own = model.AddComponent<BoxCollider>();
+    own->SetIsTrigger(true);
+    own->SetTriggerMask(0);
+    own->SetCenter({0.0f, length * 0.5f - 0.9f, 0.0f});
+    own->SetSize({0.7f, length + 1.8f, 0.3f});
+    model.AddComponent<Rigidbody>()->SetIsKinematic(true);
+
+    SceneObject* tip = SceneObject::Create("Trail", &model);
+    tip->SetLocalPosition({0.0f, length * 0.85f, 0.0f});
+    auto* trail = tip->AddComponent<TrailRenderer>();
+    trail->emitting = false;
+    trail->time = 0.3f;
+    trail->startWidth = 0.5f;
+    trail->startColor = kTrails[band];
+    trail->endColor = Color(kTrails[band].r, kTrails[band].g, kTrails[band].b, 0.0f);
+
+    // The blade's trigger is thicker than the blade, so a fast swing cannot pass a limb between
+    // two frames.
+    SceneObject* blade = SceneObject::Create("Blade", &model);
+    OnLayer(*blade, "Blade");
+    auto* edge = blade->AddComponent<BoxCollider>();
+    edge->SetIsTrigger(true);
+    // Body parts in the run, the blocks' side triggers (default layer) in the finish.
+    edge->SetTriggerMask(LayerMask::GetMask("BodyPart", "Default"));
+    edge->SetCenter({0.0f, length * 0.55f, 0.0f});
+    edge->SetSize({1.0f, length * 0.9f, 1.0f});
+    blade->AddComponent<SwordDetection>()->sword = &swing;
+
+    SceneObject* hilt = SceneObject::Create("Hilt", &model);
+    OnLayer(*hilt, "Hilt");
+    auto* grip = hilt->AddComponent<BoxCollider>();
+    grip->SetIsTrigger(true);
+    grip->SetTriggerMask(LayerMask::GetMask("Obstacle"));
+    grip->SetCenter({0.0f, -0.8f, 0.0f});
+    grip->SetSize({0.6f, 1.8f, 0.6f});
+    hilt->AddComponent<SwordHandDetection>();
+}
+
+ParticleEffect* PunchBurst(SceneObject* camera) {
+    SceneObject* object = SceneObject::Create("PunchParticle", camera);
+    object->SetLocalPosition({0.0f, -0.4f, 2.0f});
+    auto* burst = object->AddComponent<ParticleEffect>();
+    burst->startColor = Color(1.0f, 0.95f, 0.7f, 1.0f);
+    burst->burstCount = 40;
+    burst->startSpeed = 4.0f;
+    burst->lifetime = 0.35f;
+    burst->startSize = 0.08f;
+    burst->spread = 1.0f;
+    burst->rise = 0.0f;
+    return burst;
+}
+
+// HealthSlider and HealthText under the progress bar, below the shell's panels.
+void BuildHealth(const Shell& shell, SwordController& controller) {
+    SceneObject* root = shell.hud.Get();
+    RectTransform* bar =
+        ui::Node("HealthSlider", root, {0.0f, -800.0f}, {1500.0f, 110.0f}, {0.5f, 1.0f});
+    ui::AddImage(*bar, Sprite::RoundedRect({1500.0f, 110.0f}, 55.0f), pal::kPanel);
+    RectTransform* fill = RectTransform::Create("Fill", &bar->Owner());
+    ui::AddImage(*fill, Sprite::RoundedRect({1500.0f, 110.0f}, 55.0f), pal::kRed);
+    auto* slider = bar->Owner().AddComponent<Slider>();
+    slider->fillRect = fill;
+    slider->SetInteractable(false);
+    controller.slideHealth = slider;
+    controller.healthValue =
+        ui::Label("HealthText", &bar->Owner(), {0.0f, 0.0f}, {800.0f, 110.0f}, "100", 90.0f);
+    SceneObject* progress = root->Find("ProgressBar");
+    bar->Owner().SetSiblingIndex(progress->GetSiblingIndex() + 1);
+}
+
+void BuildSwipeHint(const Shell& shell) {
+    SceneObject* root = shell.hud.Get();
+    RectTransform* node =
+        ui::Node("SwipeHint", root, {0.0f, 900.0f}, {2000.0f, 300.0f}, {0.5f, 0.0f});
+    // On a shaded pill like the forge's hints: bare gold text is lost on the light road.
+    ui::AddImage(*node, Sprite::RoundedRect({1800.0f, 280.0f}, 140.0f), pal::kShade);
+    ui::Label("Text", &node->Owner(), {0.0f, 0.0f}, {1700.0f, 260.0f}, "Swipe to slice!", 150.0f,
+              pal::kGold);
+    node->Owner().SetSiblingIndex(root->Find("ProgressBar")->GetSiblingIndex() + 1);
+    SceneObject* holder = SceneObject::Create("SwipeHintController");
+    holder->AddComponent<SwipeHint>()->hint = &node->Owner();
+}
+
+}  // namespace
+
+PlayerRig BuildPlayerRig(const Shell& shell) {
+    PlayerRig rig;
+    SceneObject* player = shell.player.Get();
+    // A body carried by the follower: the detector on it meets the enemies' fixed capsules.
+    player->AddComponent<Rigidbody>()->SetIsKinematic(true);
+
+    SceneObject& camera = shell.mainCamera->Owner();
+    camera.SetParent(player, false);
+    camera.SetLocalPosition({0.0f, 5.2f, -7.2f});
+    camera.SetLocalEulerAngles({16.0f, 0.0f, 0.0f});
+    camera.AddComponent<CameraNoise>();
+    camera.AddComponent<CameraController>()->speed = 4.0f;
+    SceneObject* defeat = SceneObject::Create("DefeatPose", player);
+    defeat->SetLocalPosition({0.0f, 8.0f, -9.5f});
+    defeat->SetLocalEulerAngles({40.0f, 0.0f, 0.0f});
+
+    SceneObject* area = SceneObject::Create("SwingArea", player);
+    // Held in the right hand: at rest the blade points past the enemy, not at it.
+    area->SetLocalPosition({0.45f, 2.2f, 0.6f});
+    SceneObject* cube = SceneObject::Create("cube", area);
+    SceneObject* orb = SceneObject::Create("orb", area);
+    SceneObject* swingObject = SceneObject::Create("SwordParent", orb);
+    auto* swing = swingObject->AddComponent<SwordParentController>();
+    swing->sword = swingObject;
+    swing->orb = orb;
+    swing->radius = 0.25f;
+    swing->cube = cube;
+    rig.swing = swing;
+    SceneObject* holder = SceneObject::Create("SwordHolder", swingObject);
+    rig.swords = BuildSwordModels(holder);
+    for (int band = 0; band < kSwordModelCount; ++band)
+        DressModel(*rig.swords[static_cast<std::size_t>(band)], band, *swing);
+
+    auto* movement = area->AddComponent<PlayerMovement>();
+    movement->swordParent = swing;
+    movement->sword = cube;
+    movement->swordObject = orb;
+    movement->cam = &camera;
+    movement->speedRightLeft = 0.15f;
+    movement->speedRightLeftSword = 4.0f;
+    movement->swerveRange = 0.9f;
+    movement->swerveRangey = 0.4f;
+    rig.movement = movement;
+
+    SceneObject* detector = SceneObject::Create("Detector", player);
+    OnLayer(*detector, "Detector");
+    auto* zone = detector->AddComponent<BoxCollider>();
+    zone->SetIsTrigger(true);
+    // Enemies, and the finish line on the default layer.
+    zone->SetTriggerMask(LayerMask::GetMask("Enemy", "Default"));
+    zone->SetCenter({0.0f, 1.5f, 4.4f});
+    zone->SetSize({4.5f, 3.0f, 7.2f});
+    rig.detection = detector->AddComponent<PlayerDetection>();
+
+    SceneObject* health = SceneObject::Create("SwordController");
+    auto* controller = health->AddComponent<SwordController>();
+    BuildHealth(shell, *controller);
+    controller->vingente = health->AddComponent<VingetteController>();
+    controller->punchParticle = PunchBurst(&camera);
+    controller->Sword = rig.swords[0];
+    controller->Cam1 = &camera;
+    controller->Cam2 = defeat;
+    controller->swords = rig.swords;
+    rig.controller = controller;
+    shell.gameManager->sword = holder;
+    BuildSwipeHint(shell);
+    return rig;
+}
+
+}  // namespace content::run
