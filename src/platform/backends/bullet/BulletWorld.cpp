@@ -32,6 +32,8 @@ constexpr float kDefaultMargin = 0.04f;
 // start-up included, does not clear pools of thousands first.
 constexpr int kPooledManifolds = 1024;
 constexpr int kPooledAlgorithms = 1024;
+// A broadphase tree smaller than this is never rebuilt.
+constexpr int kRebalanceFrom = 64;
 
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo info;
@@ -345,6 +347,7 @@ class BulletWorld final : public PhysicsWorld {
     }
 
     void Step(float seconds) override {
+        Rebalance();
         // A shape of its own rests unless moved (or, for a trigger, its body is awake): a pair in
         // which both sides rest is not tested again.
         bool resting = true;
@@ -387,6 +390,20 @@ class BulletWorld final : public PhysicsWorld {
     }
 
   private:
+    // Each of the broadphase's two trees (moving and resting shapes) takes a shape in beside the
+    // nearest one: shapes entering in a row along the track make a chain as deep as they are many,
+    // which every later move walks. A tree that has grown to twice its size since it was last
+    // rebuilt (or since its smallest) is rebuilt balanced before the step.
+    void Rebalance() {
+        for (int set = 0; set < 2; ++set) {
+            btDbvt& tree = broadphase_.m_sets[set];
+            smallest_[set] = std::min(smallest_[set], tree.m_leaves);
+            if (tree.m_leaves < kRebalanceFrom || tree.m_leaves <= 2 * smallest_[set]) continue;
+            tree.optimizeTopDown();
+            smallest_[set] = tree.m_leaves;
+        }
+    }
+
     void Shape(Lone& lone, const ShapeDesc& desc) {
         lone.shape = MakeShape(desc);
         lone.info.colliderIds[0] = desc.colliderId;
@@ -476,6 +493,7 @@ class BulletWorld final : public PhysicsWorld {
     std::vector<std::unique_ptr<Body>> spareBodies_;
     std::vector<std::unique_ptr<Lone>> spareLones_;
     std::vector<std::unique_ptr<btCollisionShape>> made_;  // the shapes of a body being reshaped
+    int smallest_[2] = {0, 0};  // each tree's fewest leaves since it was last rebuilt
 };
 
 }  // namespace
