@@ -42,6 +42,9 @@ void InGameUI::Start() {
     HandleSoundandHapticStates();
     SendLevelEvents(0);
     levelEndPrizeMoney = PrizeFor(SaveLoadManager::GetFakeLevel());
+    // The prize's icons, two a coin, are made up front: the level end builds none.
+    CurrenciesHandler::GetInstance()->Prepare2DCurrency(2 * levelEndPrizeMoney);
+    prizeFlights.reserve(static_cast<std::size_t>(levelEndPrizeMoney));
     ShowForgeTutorial();
 }
 

@@ -5,6 +5,12 @@
 
 namespace Wexa::Stats {
 
+void EnemyBehaviour::Start() {
+    hp = maxHp;
+    // A death's diamonds are made up front: the frame of the death builds none.
+    CurrenciesHandler::GetInstance()->Prepare3DCurrency(CurrencyTypes::Diamond, kReward);
+}
+
 void EnemyBehaviour::TakeDamage(float damage) {
     platform::Log::Info(Wexa::Helpers::NumberExtensions::ToUnitString(damage));
     hp -= damage;
@@ -15,7 +21,7 @@ void EnemyBehaviour::TakeDamage(float damage) {
 void EnemyBehaviour::Die() {
     hp = maxHp;
     CurrenciesHandler::GetInstance()->Spawn3DCurrency(
-        10, CurrencyTypes::Diamond, Owner().Position() + platform::Vector3(0.0f, 1.0f, 0.0f),
+        kReward, CurrencyTypes::Diamond, Owner().Position() + platform::Vector3(0.0f, 1.0f, 0.0f),
         false);
 }
 

@@ -21,6 +21,9 @@ namespace {
 constexpr float kMinExtent = 1e-4f;
 // An infinite ray is cast this far.
 constexpr float kFarthestRay = 1e5f;
+// Lists sized for a busy scene up front, so that its frames do not grow them.
+constexpr std::size_t kTypicalContacts = 64;
+constexpr std::size_t kTypicalShapes = 4;
 
 Pose PoseOf(const SceneObject& object) {
     return {object.Position(), object.Rotation()};
@@ -64,7 +67,12 @@ BodyMotion MotionOf(const Rigidbody& body) {
 }  // namespace
 
 PhysicsModule::PhysicsModule(PhysicsWorldFactory createWorld)
-    : createWorld_(std::move(createWorld)), world_(createWorld_()) {}
+    : createWorld_(std::move(createWorld)), world_(createWorld_()) {
+    for (auto* list : {&contacts_, &nextContacts_, &ended_, &leaving_})
+        list->reserve(kTypicalContacts);
+    reported_.reserve(kTypicalContacts);
+    events_.reserve(kTypicalContacts);
+}
 
 PhysicsModule::~PhysicsModule() = default;
 
@@ -125,6 +133,10 @@ void PhysicsModule::BodySlot::Reset() {
     keptColliders.clear();
     keptRiders.clear();
     keptShapes.clear();
+    // Room for a few up front, so that a body first switched on in play does not grow them.
+    keptColliders.reserve(kTypicalShapes);
+    keptRiders.reserve(kTypicalShapes);
+    keptShapes.reserve(kTypicalShapes);
     colliders = std::move(keptColliders);
     riders = std::move(keptRiders);
     shapes = std::move(keptShapes);
@@ -184,7 +196,7 @@ void PhysicsModule::RemoveBody(Rigidbody& body) {
     }
     EndContactsWithoutBody(slot);
     // In slot order, as a walk over every collider would meet them.
-    std::vector<int> riders = std::move(bodies_[slot].riders);
+    std::vector<int>& riders = bodies_[slot].riders;
     std::sort(riders.begin(), riders.end());
     for (int rider : riders) {
         Detach(rider);
@@ -193,8 +205,6 @@ void PhysicsModule::RemoveBody(Rigidbody& body) {
     }
     world_->RemoveBody(handle);
     bodies_[slot].Reset();
-    riders.clear();
-    bodies_[slot].riders = std::move(riders);
     freeBodies_.push_back(slot);
     body.slot_ = -1;
 }

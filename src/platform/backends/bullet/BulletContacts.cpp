@@ -15,6 +15,9 @@ bool Meets(const ObjectInfo& a, uint32_t aLayers, const ObjectInfo& b, uint32_t 
            (b.trigger && (b.triggerMask & aLayers) != 0);
 }
 
+// Lists sized for a busy scene up front, so that its steps do not grow them.
+constexpr std::size_t kTypicalPairs = 64;
+
 uint64_t KeyOf(uint32_t a, uint32_t b) {
     const uint64_t lo = std::min(a, b);
     const uint64_t hi = std::max(a, b);
@@ -38,6 +41,9 @@ bool MeetFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
 TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration* configuration)
     : btCollisionDispatcher(configuration) {
     setNearCallback(NearCallback);
+    held_.reserve(kTypicalPairs);
+    pairs_.reserve(kTypicalPairs);
+    touched_.reserve(kTypicalPairs);
 }
 
 btPersistentManifold* TriggerDispatcher::getNewManifold(const btCollisionObject* body0,

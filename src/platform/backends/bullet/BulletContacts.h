@@ -18,8 +18,9 @@ struct ObjectInfo {
     uint32_t triggerMask = 0;
     int body = -1;
     bool trigger = false;
-    // The broadphase handles of the objects it is paired with (kept by PairCache).
-    std::vector<btBroadphaseProxy*> partners;
+    // The broadphase handles of the objects it is paired with (kept by PairCache), in Bullet's
+    // memory, whose blocks are used again.
+    btAlignedObjectArray<btBroadphaseProxy*> partners;
 
     uint32_t IdAt(int index) const { return colliderIds[Valid(index) ? index : 0]; }
     uint32_t LayerAt(int index) const { return layerBits[Valid(index) ? index : 0]; }

@@ -10,19 +10,25 @@ namespace platform::bullet {
 
 namespace {
 
-std::vector<btBroadphaseProxy*>& PartnersOf(btBroadphaseProxy* proxy) {
+btAlignedObjectArray<btBroadphaseProxy*>& PartnersOf(btBroadphaseProxy* proxy) {
     auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
     return static_cast<ObjectInfo*>(object->getUserPointer())->partners;
 }
 
 void Forget(btBroadphaseProxy* proxy, btBroadphaseProxy* partner) {
-    std::vector<btBroadphaseProxy*>& partners = PartnersOf(proxy);
-    const auto it = std::find(partners.begin(), partners.end(), partner);
-    *it = partners.back();
+    btAlignedObjectArray<btBroadphaseProxy*>& partners = PartnersOf(proxy);
+    partners.swap(partners.findLinearSearch(partner), partners.size() - 1);
     partners.pop_back();
 }
 
+// An object with more pairs than this is rare: removing one takes no memory.
+constexpr int kTypicalPairs = 64;
+
 }  // namespace
+
+PairCache::PairCache() {
+    places_.reserve(kTypicalPairs);
+}
 
 btBroadphasePair* PairCache::addOverlappingPair(btBroadphaseProxy* proxy0,
                                                 btBroadphaseProxy* proxy1) {
@@ -48,9 +54,10 @@ int PairCache::IndexOf(btBroadphaseProxy* proxy, btBroadphaseProxy* partner) {
 }
 
 void PairCache::FindPlaces(btBroadphaseProxy* proxy) {
+    const btAlignedObjectArray<btBroadphaseProxy*>& partners = PartnersOf(proxy);
     places_.clear();
-    for (btBroadphaseProxy* partner : PartnersOf(proxy))
-        places_.push_back(IndexOf(proxy, partner));
+    for (int i = 0; i < partners.size(); ++i)
+        places_.push_back(IndexOf(proxy, partners[i]));
     std::sort(places_.begin(), places_.end());
 }
 
@@ -81,7 +88,7 @@ void PairCache::removeOverlappingPairsContainingProxy(btBroadphaseProxy* proxy,
             ++first;
         }
     }
-    PartnersOf(proxy).clear();
+    PartnersOf(proxy).resize(0);
 }
 
 }  // namespace platform::bullet

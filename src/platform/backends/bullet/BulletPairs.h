@@ -11,6 +11,8 @@ namespace platform::bullet {
 // world would meet them, instead of walking them all twice.
 class PairCache final : public btHashedOverlappingPairCache {
   public:
+    PairCache();
+
     btBroadphasePair* addOverlappingPair(btBroadphaseProxy* proxy0,
                                          btBroadphaseProxy* proxy1) override;
     void* removeOverlappingPair(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1,

@@ -89,7 +89,19 @@ bool IsPlain(const ShapeDesc& desc) {
     return desc.offset == Vector3(0.0f) && desc.rotation == Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
+// Lists sized for a few shapes up front, so that a body or shape first switched on in play does
+// not grow them.
+constexpr std::size_t kTypicalShapes = 4;
+// Bodies and shapes of their own kept for their next use, room for as many as a throw of coins.
+constexpr std::size_t kTypicalSpares = 64;
+
 struct Body {
+    Body() {
+        info.colliderIds.reserve(kTypicalShapes);
+        info.layerBits.reserve(kTypicalShapes);
+        shapes.reserve(kTypicalShapes);
+    }
+
     ObjectInfo info;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCompoundShape> compound;  // unless the body is one plain shape
@@ -99,6 +111,11 @@ struct Body {
 };
 
 struct Lone {
+    Lone() {
+        info.colliderIds.reserve(1);
+        info.layerBits.reserve(1);
+    }
+
     ObjectInfo info;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
@@ -154,6 +171,9 @@ class BulletWorld final : public PhysicsWorld {
         // Shapes that do not move keep their boxes; the ones that move are updated as they move.
         world_.setForceUpdateAllAabbs(false);
         world_.getPairCache()->setOverlapFilterCallback(&meetFilter_);
+        made_.reserve(kTypicalShapes);
+        spareBodies_.reserve(kTypicalSpares);
+        spareLones_.reserve(kTypicalSpares);
     }
 
     ~BulletWorld() override {
