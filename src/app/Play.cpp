@@ -97,8 +97,10 @@ bool LoadScript(const PlayOptions& options, std::vector<ScriptCommand>& commands
     return script.errors.empty();
 }
 
-// Steps exactly 1/30 s per frame as `sim` does and writes the frame at `at`.
-int RunScreenshot(Engine& engine, const PlayOptions& options, std::vector<ScriptCommand> commands) {
+// Steps exactly 1/30 s per frame as `sim` does and writes the frame at `at`. Each frame before it
+// is presented as the window's are, so that the driver lets go of what it drew.
+int RunScreenshot(Engine& engine, platform::sdl::Window& window, const PlayOptions& options,
+                  std::vector<ScriptCommand> commands) {
     SimOutput output(std::cerr);
     ScriptPlayer player(std::move(commands), output);
     const int64_t frames = std::max<int64_t>(1, std::llround(*options.at * 30.0));
@@ -113,6 +115,7 @@ int RunScreenshot(Engine& engine, const PlayOptions& options, std::vector<Script
             engine.Quit();
             return 1;
         }
+        if (frame < frames) window.Present();
     }
     engine.Quit();
     std::vector<uint8_t> pixels;
@@ -212,7 +215,7 @@ int RunPlay(const std::vector<std::string>& args) {
         platform::Store::SetInt("lastPlayedLevel", *options.scene);
     }
     engine.LoadSceneNow(options.scene.value_or(1));
-    if (screenshot) return RunScreenshot(engine, options, std::move(commands));
+    if (screenshot) return RunScreenshot(engine, *window, options, std::move(commands));
     return RunWindow(engine, *window, platform::InputModule::Get(), options.safeArea);
 }
 
