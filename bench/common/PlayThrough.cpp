@@ -12,6 +12,7 @@
 #include "AllocationCounter.h"
 #include "Median.h"
 #include "app/InputScript.h"
+#include "app/ScriptFeed.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimOptions.h"
 #include "app/SimOutput.h"
@@ -81,7 +82,8 @@ std::vector<ScenePlay> PlayThrough(const std::string& name) {
                                                    .screenHeight = options.screenHeight})};
     SceneBuilds& builds = engine.AddModule<SceneBuilds>();
     content::RegisterScenes(engine);
-    app::ScriptPlayer player(std::move(script.commands), output);
+    app::ScriptFeed feed(std::move(script.commands));
+    app::ScriptPlayer player(feed, output);
 
     std::vector<ScenePlay> plays;
     auto start = std::chrono::steady_clock::now();

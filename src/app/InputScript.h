@@ -2,6 +2,7 @@
 
 #include <array>
 #include <istream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@ namespace app {
 
 // One line of an input script: `AT VERB ARGS`, AT in unscaled seconds since launch.
 enum class Verb {
-    Key,        // key NAME
+    Key,        // key NAME: down on its frame, up on the next
+    KeyDown,    // key-down NAME
+    KeyUp,      // key-up NAME
     Down,       // down X Y (pixels)
     Move,       // move X Y
     Up,         // up X Y
@@ -20,13 +23,19 @@ enum class Verb {
     MoveWorld,  // move-world X Y Z
     UpWorld,    // up-world X Y Z
     DragWorld,  // drag-world X1 Y1 Z1 X2 Y2 Z2 SECONDS
+    Swipe,      // swipe X1 Y1 X2 Y2 SECONDS (pixels)
     Press,      // press NAME
     Hold,       // hold NAME SECONDS
     Slide,      // slide NAME VALUE
     Dump,       // dump: prints the store
-    Objects,    // objects: prints every active object's path and position
+    Objects,    // objects [NAME]: prints the active objects' paths and positions
+    Screen,     // screen W H TOP BOTTOM: the window resized, with its covered edges
     Quit,       // quit: ends the run after this frame
 };
+
+// Dump, objects and quit act after their frame: what follows one of them in a script runs on a
+// later frame, so that whoever writes the script can look and then act.
+bool ActsAfterItsFrame(Verb verb);
 
 struct ScriptCommand {
     int line = 0;
@@ -34,9 +43,9 @@ struct ScriptCommand {
     double at = 0.0;
     Verb verb = Verb::Dump;
     platform::KeyCode key = platform::KeyCode::None;
-    std::string name;              // the object of press, hold and slide
-    std::array<float, 6> point{};  // X Y (Z), and the second point of drag-world
-    float amount = 0.0f;           // SECONDS of hold and drag-world, VALUE of slide
+    std::string name;              // the object of press, hold, slide and objects
+    std::array<float, 6> point{};  // X Y (Z), the second point of drag-world and swipe, W H T B
+    float amount = 0.0f;           // SECONDS of hold, drag-world and swipe, VALUE of slide
 };
 
 struct ScriptError {
@@ -49,7 +58,28 @@ struct ParsedScript {
     std::vector<ScriptError> errors;  // every bad line; nothing runs unless this is empty
 };
 
-// Screen pixels must lie inside width × height.
+// Reads a script line by line: a file read whole before the run, or a pipe read as the game
+// runs. Screen pixels must lie inside the screen, width × height until a `screen` line.
+class ScriptReader {
+  public:
+    ScriptReader(std::istream& in, int screenWidth, int screenHeight);
+
+    // The next command, or the next bad line (the reader goes on after it); neither at the end.
+    struct Read {
+        std::optional<ScriptCommand> command;
+        std::optional<ScriptError> error;
+    };
+    Read Next();
+
+  private:
+    std::istream& in_;
+    int width_;
+    int height_;
+    int line_ = 0;
+    std::optional<double> previous_;
+};
+
+// The whole script, with every bad line.
 ParsedScript ParseInputScript(std::istream& in, int screenWidth, int screenHeight);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -20,6 +21,15 @@ std::optional<T> ParseNumber(std::string_view text) {
         if (!std::isfinite(value)) return std::nullopt;
     }
     return value;
+}
+
+// A float as the double whose shortest form is the float's shortest form: 0.1f prints "0.1",
+// so a seed and a script print the same bytes on every platform.
+inline double Shortest(float value) {
+    char text[32];
+    auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    *end = '\0';
+    return std::strtod(text, nullptr);
 }
 
 }  // namespace app

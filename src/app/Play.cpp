@@ -4,9 +4,12 @@
 #include <cmath>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/AnalyticsFile.h"
+#include "app/InputRecorder.h"
 #include "app/InputScript.h"
 #include "app/PlayOptions.h"
 #include "app/SafeAreaOption.h"
@@ -29,8 +32,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderModule.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/SocialSdk.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
@@ -43,18 +44,30 @@ using platform::Engine;
 constexpr int kBadUse = 2;
 constexpr double kMaxFrameSeconds = 0.1;
 
+int WriteRecording(const InputRecorder& recorder, int64_t frames) {
+    if (recorder.Write(frames, platform::StoreModule::Get().Values())) return 0;
+    std::cerr << "forgeslice play: --record: " << recorder.Path() << " cannot be written\n";
+    return 1;
+}
+
+// A recorded session steps sim's 1/30 s a frame, so that its replay takes the same steps.
 int RunWindow(Engine& engine, platform::sdl::Window& window, platform::InputModule& input,
-              const std::optional<platform::ScreenInsets>& safeArea) {
+              const std::optional<platform::ScreenInsets>& safeArea, InputRecorder* recorder) {
     using platform::sdl::Window;
     uint64_t last = Window::Ticks();
+    int64_t frames = 0;
     for (;;) {
         const uint64_t frameStart = Window::Ticks();
+        if (recorder) recorder->BeginFrame(frames + 1);
         const platform::sdl::PumpResult pumped = window.Pump(engine, input);
         if (pumped.quit) break;
         if (pumped.resized) {
             input.SetScreenSize(window.PixelWidth(), window.PixelHeight());
             input.SetSafeAreaInsets(
                 SafeAreaFor(safeArea, window.PixelWidth(), window.PixelHeight()));
+            if (recorder)
+                recorder->Resized(window.PixelWidth(), window.PixelHeight(),
+                                  input.SafeAreaInsets());
         }
         if (engine.ApplicationPaused() || engine.GraphicsContextLost()) {
             // In the background, or without graphics, nothing runs; the clock restarts on
@@ -71,7 +84,8 @@ int RunWindow(Engine& engine, platform::sdl::Window& window, platform::InputModu
         const double elapsed = static_cast<double>(now - last) / 1000.0;
         last = now;
         ShowSavingNotice();
-        engine.Frame(std::clamp(elapsed, 0.0, kMaxFrameSeconds));
+        engine.Frame(recorder ? 1.0 / 30.0 : std::clamp(elapsed, 0.0, kMaxFrameSeconds));
+        ++frames;
         window.Present();
         const int fps = std::max(1, platform::Time::TargetFrameRate());
         const uint64_t budget = static_cast<uint64_t>(1000 / fps);
@@ -79,7 +93,7 @@ int RunWindow(Engine& engine, platform::sdl::Window& window, platform::InputModu
         if (spent < budget) Window::Sleep(static_cast<uint32_t>(budget - spent));
     }
     engine.Quit();
-    return 0;
+    return recorder ? WriteRecording(*recorder, frames) : 0;
 }
 
 bool LoadScript(const PlayOptions& options, std::vector<ScriptCommand>& commands) {
@@ -100,13 +114,15 @@ bool LoadScript(const PlayOptions& options, std::vector<ScriptCommand>& commands
 // Steps exactly 1/30 s per frame as `sim` does and writes the frame at `at`. Each frame before it
 // is presented as the window's are, so that the driver lets go of what it drew.
 int RunScreenshot(Engine& engine, platform::sdl::Window& window, const PlayOptions& options,
-                  std::vector<ScriptCommand> commands) {
+                  std::vector<ScriptCommand> commands, InputRecorder* recorder) {
     SimOutput output(std::cerr);
-    ScriptPlayer player(std::move(commands), output);
+    ScriptFeed feed(std::move(commands));
+    ScriptPlayer player(feed, output);
     const int64_t frames = std::max<int64_t>(1, std::llround(*options.at * 30.0));
     platform::RenderModule& render = platform::RenderModule::Get();
     for (int64_t frame = 1; frame <= frames; ++frame) {
         output.SetTime(static_cast<double>(frame) / 30.0);
+        if (recorder) recorder->BeginFrame(frame);
         player.BeforeFrame(frame);
         engine.HeadlessFrame();
         if (player.AfterFrame() && frame < frames) {
@@ -118,6 +134,7 @@ int RunScreenshot(Engine& engine, platform::sdl::Window& window, const PlayOptio
         if (frame < frames) window.Present();
     }
     engine.Quit();
+    if (recorder && WriteRecording(*recorder, frames) != 0) return 1;
     std::vector<uint8_t> pixels;
     std::string error;
     if (!render.Device() ||
@@ -134,8 +151,8 @@ int RunScreenshot(Engine& engine, platform::sdl::Window& window, const PlayOptio
     return 0;
 }
 
-// The engine of play: the window's screen, the save file (none for a screenshot or a chosen
-// scene, which must not touch the player's save), the device backends.
+// The engine of play: the window's screen, the save file (none for a screenshot, a chosen scene
+// or a recording, which must not touch the player's save), the device backends.
 platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sdl::Window& window) {
     platform::EngineConfig config;
     config.screenWidth = window.PixelWidth();
@@ -147,14 +164,12 @@ platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sd
     if (options.screenshot) return config;
     config.audio = platform::sdl::OpenAudio;
     config.haptics = platform::sdl::OpenHaptics;
-    if (options.scene) return config;
+    if (options.scene || options.record) return config;
     const auto savePath = platform::DefaultSavePath();
     if (!savePath) return config;
     config.store = [path = *savePath] { return platform::OpenSaveFile(path); };
     config.connect = [folder = savePath->parent_path()](Engine&) {
-        platform::AnalyticsModule::Get().SetLogFile((folder / "analytics.jsonl").string());
-        platform::SocialModule::Get().OnAppActivated +=
-            [] { platform::AnalyticsModule::Get().RecordAppActivation(); };
+        WriteAnalyticsBesideTheSave(folder);
     };
     return config;
 }
@@ -199,7 +214,8 @@ int RunPlay(const std::vector<std::string>& args) {
         }
         return 1;
     }
-    Engine engine{platform::EngineSetup(PlayEngine(options, *window))};
+    const platform::EngineConfig config = PlayEngine(options, *window);
+    Engine engine{platform::EngineSetup(config)};
     if (!platform::RenderModule::Get().Device()) return 1;
     // Screenshots are compared across machines, so only the window takes the player's separator.
     if (!screenshot) platform::Locale::UseUserDecimalSeparator();
@@ -214,9 +230,17 @@ int RunPlay(const std::vector<std::string>& args) {
     if (options.scene && *options.scene <= content::kLevelCountOfGame) {
         platform::Store::SetInt("lastPlayedLevel", *options.scene);
     }
+    std::unique_ptr<InputRecorder> recorder;
+    if (options.record) {
+        recorder = std::make_unique<InputRecorder>(*options.record, platform::InputModule::Get(),
+                                                   config.seed, config.screenWidth,
+                                                   config.screenHeight, config.safeAreaInsets);
+    }
     engine.LoadSceneNow(options.scene.value_or(1));
-    if (screenshot) return RunScreenshot(engine, *window, options, std::move(commands));
-    return RunWindow(engine, *window, platform::InputModule::Get(), options.safeArea);
+    if (screenshot)
+        return RunScreenshot(engine, *window, options, std::move(commands), recorder.get());
+    return RunWindow(engine, *window, platform::InputModule::Get(), options.safeArea,
+                     recorder.get());
 }
 
 }  // namespace app

@@ -16,8 +16,8 @@ constexpr int kMaxWindowSide = 8192;
 PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
     PlayOptionsResult result;
     PlayOptions& o = result.options;
-    const OptionList list = ReadOptions(
-        args, {"--window", "--safe-area", "--screenshot", "--at", "--input", "--scene"});
+    const OptionList list = ReadOptions(args, {"--window", "--safe-area", "--screenshot", "--at",
+                                               "--input", "--scene", "--record"});
     result.help = list.help;
     result.error = list.error;
     for (const Option& option : list.options) {
@@ -38,6 +38,9 @@ PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
         } else if (option.name == "--input") {
             if (option.value.empty()) problem = "the file name is empty";
             o.input = option.value;
+        } else if (option.name == "--record") {
+            if (option.value.empty()) problem = "the file name is empty";
+            o.record = option.value;
         } else {
             int build = 0;
             problem = ReadBuildNumber(option.value, build);
@@ -53,6 +56,8 @@ PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
         result.error = "--screenshot and --at go together";
     else if (o.input && !o.screenshot)
         result.error = "--input is read only with --screenshot";
+    else if (o.record && o.scene)
+        result.error = "--record plays a fresh game from its start, without --scene";
     return result;
 }
 

@@ -8,8 +8,8 @@
 
 namespace app {
 
-// `forgeslice play [--window WxH] [--safe-area TOP,BOTTOM] [--scene N] [--screenshot FILE --at
-// SECONDS [--input SCRIPT]]`.
+// `forgeslice play [--window WxH] [--safe-area TOP,BOTTOM] [--scene N] [--record FILE]
+// [--screenshot FILE --at SECONDS [--input SCRIPT]]`.
 struct PlayOptions {
     int width = 540;
     int height = 960;
@@ -20,6 +20,8 @@ struct PlayOptions {
     std::optional<std::string> input;
     // A scene opened on a fresh game that is never saved: the player's save is left alone.
     std::optional<int> scene;
+    // The session's input written as a sim script; the game is fresh and never saved.
+    std::optional<std::string> record;
 };
 
 struct PlayOptionsResult {
@@ -31,7 +33,7 @@ struct PlayOptionsResult {
 PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args);
 
 inline constexpr const char* kPlayUsage =
-    "usage: forgeslice play [--window WxH] [--safe-area TOP,BOTTOM] [--scene N] [--screenshot "
-    "FILE --at SECONDS [--input SCRIPT]]";
+    "usage: forgeslice play [--window WxH] [--safe-area TOP,BOTTOM] [--scene N] [--record FILE] "
+    "[--screenshot FILE --at SECONDS [--input SCRIPT]]";
 
 }  // namespace app

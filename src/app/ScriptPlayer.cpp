@@ -1,5 +1,6 @@
 #include "app/ScriptPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -28,13 +29,7 @@ Vector3 FirstPoint(const ScriptCommand& c) {
 
 }  // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, SimOutput& out)
-    : commands_(std::move(commands)), out_(out) {}
-
-int64_t ScriptPlayer::FrameOf(double at) {
-    // The slack keeps a time on a frame boundary on that frame, whatever its decimal rounding.
-    return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(at * 30.0 - 1e-6)));
-}
+ScriptPlayer::ScriptPlayer(ScriptFeed& feed, SimOutput& out) : feed_(feed), out_(out) {}
 
 void ScriptPlayer::Later(int64_t frame, std::function<void()> step) {
     steps_.emplace(frame, std::move(step));
@@ -51,10 +46,8 @@ void ScriptPlayer::BeforeFrame(int64_t frame) {
         step();
     }
     afterFrame_.clear();
-    while (next_ < commands_.size() && FrameOf(commands_[next_].at) <= frame) {
-        Begin(commands_[next_], frame);
-        ++next_;
-    }
+    for (const ScriptCommand& command : feed_.Take(frame))
+        Begin(command, frame);
 }
 
 void ScriptPlayer::Begin(const ScriptCommand& c, int64_t frame) {
@@ -67,6 +60,12 @@ void ScriptPlayer::Begin(const ScriptCommand& c, int64_t frame) {
             Later(frame + 1, [key] { InputState().KeyUp(key); });
             break;
         }
+        case Verb::KeyDown:
+            input.KeyDown(c.key);
+            break;
+        case Verb::KeyUp:
+            input.KeyUp(c.key);
+            break;
         case Verb::Down:
             input.PointerDown(c.point[0], c.point[1]);
             break;
@@ -100,6 +99,9 @@ void ScriptPlayer::Begin(const ScriptCommand& c, int64_t frame) {
         case Verb::DragWorld:
             BeginDrag(c, frame);
             break;
+        case Verb::Swipe:
+            BeginSwipe(c, frame);
+            break;
         case Verb::Press:
         case Verb::Hold: {
             const auto centre = SimUiElementCentre(c.name, error);
@@ -116,10 +118,18 @@ void ScriptPlayer::Begin(const ScriptCommand& c, int64_t frame) {
         case Verb::Slide:
             if (!SimSlide(c.name, c.amount, error)) Fail(c, error);
             break;
+        case Verb::Screen: {
+            const int width = static_cast<int>(c.point[0]);
+            const int height = static_cast<int>(c.point[1]);
+            input.SetScreenSize(width, height);
+            input.SetSafeAreaInsets(
+                {static_cast<int>(c.point[2]), static_cast<int>(c.point[3]), 0, 0});
+            break;
+        }
         case Verb::Dump:
         case Verb::Objects:
         case Verb::Quit:
-            afterFrame_.push_back(static_cast<std::size_t>(&c - commands_.data()));
+            afterFrame_.push_back(c);
             break;
     }
 }
@@ -142,16 +152,16 @@ void ScriptPlayer::BeginDrag(const ScriptCommand& c, int64_t frame) {
     };
     auto drag = std::make_shared<Drag>(Drag{*start});
     const int64_t moves = FramesOf(c.amount);
-    const std::size_t index = static_cast<std::size_t>(&c - commands_.data());
+    auto command = std::make_shared<const ScriptCommand>(c);
     for (int64_t k = 1; k <= moves; ++k) {
         const Vector3 point = from + (to - from) * (static_cast<float>(k) / moves);
-        Later(frame + k, [this, drag, point, index] {
+        Later(frame + k, [this, drag, point, command] {
             if (drag->broken) return;
             std::string why;
             const auto screen = SimWorldToScreen(point, why);
             if (!screen) {
                 // Lift the finger where it was rather than leave it held.
-                Fail(commands_[index], why);
+                Fail(*command, why);
                 drag->broken = true;
                 InputState().PointerUp(drag->last.x, drag->last.y);
                 return;
@@ -165,14 +175,28 @@ void ScriptPlayer::BeginDrag(const ScriptCommand& c, int64_t frame) {
     });
 }
 
+// Down at the first point, one move a frame along the straight line for SECONDS, up at the second
+// point on the frame after the last move.
+void ScriptPlayer::BeginSwipe(const ScriptCommand& c, int64_t frame) {
+    const Vector2 from(c.point[0], c.point[1]);
+    const Vector2 to(c.point[2], c.point[3]);
+    InputState().PointerDown(from.x, from.y);
+    const int64_t moves = FramesOf(c.amount);
+    for (int64_t k = 1; k <= moves; ++k) {
+        const Vector2 point = from + (to - from) * (static_cast<float>(k) / moves);
+        Later(frame + k, [point] { InputState().PointerMove(point.x, point.y); });
+    }
+    Later(frame + moves + 1, [to] { InputState().PointerUp(to.x, to.y); });
+}
+
 bool ScriptPlayer::AfterFrame() {
-    for (std::size_t index : afterFrame_) {
-        switch (commands_[index].verb) {
+    for (const ScriptCommand& command : afterFrame_) {
+        switch (command.verb) {
             case Verb::Dump:
                 out_.Store(platform::Engine::Current().Module<platform::StoreModule>().Values());
                 break;
             case Verb::Objects:
-                out_.Objects(platform::Engine::Current().ActiveScene());
+                out_.Objects(platform::Engine::Current().ActiveScene(), command.name);
                 break;
             default:
                 quit_ = true;

@@ -5,19 +5,17 @@
 #include <map>
 #include <vector>
 
-#include "app/InputScript.h"
+#include "app/ScriptFeed.h"
 #include "app/SimOutput.h"
 
 namespace app {
 
-// Plays an input script into the running engine: a command runs on the first frame at or after
-// its time (frame n ends at n / 30 s). Input is fed before the frame; `dump`, `objects` and
-// `quit` act after it. A verb that cannot be carried out prints an error line and the run goes on.
+// Plays an input script into the running engine, taking each frame's commands from the feed.
+// Input is fed before the frame; `dump`, `objects` and `quit` act after it. A verb that cannot be
+// carried out prints an error line and the run goes on.
 class ScriptPlayer {
   public:
-    ScriptPlayer(std::vector<ScriptCommand> commands, SimOutput& out);
-
-    static int64_t FrameOf(double at);
+    ScriptPlayer(ScriptFeed& feed, SimOutput& out);
 
     void BeforeFrame(int64_t frame);
     // True once the script has asked to quit.
@@ -26,13 +24,13 @@ class ScriptPlayer {
   private:
     void Begin(const ScriptCommand& command, int64_t frame);
     void BeginDrag(const ScriptCommand& command, int64_t frame);
+    void BeginSwipe(const ScriptCommand& command, int64_t frame);
     void Later(int64_t frame, std::function<void()> step);
     void Fail(const ScriptCommand& command, const std::string& why);
 
-    std::vector<ScriptCommand> commands_;
-    std::size_t next_ = 0;
+    ScriptFeed& feed_;
     std::multimap<int64_t, std::function<void()>> steps_;  // equal frames keep their order
-    std::vector<std::size_t> afterFrame_;
+    std::vector<ScriptCommand> afterFrame_;
     bool quit_ = false;
     SimOutput& out_;
 };

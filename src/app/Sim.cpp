@@ -1,10 +1,15 @@
 #include "app/Sim.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
+#include <sstream>
 
 #include "app/SafeAreaOption.h"
+#include "app/ScriptFeed.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimObservers.h"
 #include "app/SimOptions.h"
@@ -23,27 +28,54 @@ namespace {
 constexpr int kBadUse = 2;
 constexpr int kOutputFailed = 1;
 
-// The script's commands, or a message for each bad line; an empty script without --input.
-bool LoadScript(const SimOptions& options, std::istream& in, std::ostream& err,
-                std::vector<ScriptCommand>& commands) {
-    if (!options.inputPath) return true;
-    const bool fromStdin = *options.inputPath == "-";
-    const std::string name = fromStdin ? "<stdin>" : *options.inputPath;
-    std::ifstream file;
-    if (!fromStdin) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(name, ec)) {
-            err << "forgeslice sim: " << name << ": the input script is a folder\n";
-            return false;
-        }
-        file.open(name);
-        if (!file) {
-            err << "forgeslice sim: " << name << ": the input script cannot be read\n";
-            return false;
+constexpr const char* kStdin = "<stdin>";
+
+// The --input file named on the command line, if any.
+std::optional<std::string> InputFile(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--input" && args[i + 1] != "-") return args[i + 1];
+    }
+    return std::nullopt;
+}
+
+// The options of a script file's first line `# sim: ...` that describe the run, ahead of the
+// command line's, so that the command line wins. A recording replays with its seed and screen.
+std::vector<std::string> WithScriptOptions(const std::vector<std::string>& args) {
+    const std::optional<std::string> file = InputFile(args);
+    std::ifstream in;
+    if (file) in.open(*file);
+    std::string first;
+    if (!in || !std::getline(in, first) || first.rfind("# sim:", 0) != 0) return args;
+    std::istringstream words(first.substr(6));
+    std::vector<std::string> taken;
+    std::string name, value;
+    while (words >> name >> value) {
+        if (std::find(std::begin(kScriptOptions), std::end(kScriptOptions), name) !=
+            std::end(kScriptOptions)) {
+            taken.push_back(name);
+            taken.push_back(value);
         }
     }
-    ParsedScript script =
-        ParseInputScript(fromStdin ? in : file, options.screenWidth, options.screenHeight);
+    taken.insert(taken.end(), args.begin(), args.end());
+    return taken;
+}
+
+// The script's commands, or a message for each bad line; an empty script without --input.
+bool LoadScript(const SimOptions& options, std::ostream& err,
+                std::vector<ScriptCommand>& commands) {
+    if (!options.inputPath) return true;
+    const std::string& name = *options.inputPath;
+    std::error_code ec;
+    if (std::filesystem::is_directory(name, ec)) {
+        err << "forgeslice sim: " << name << ": the input script is a folder\n";
+        return false;
+    }
+    std::ifstream file(name);
+    if (!file) {
+        err << "forgeslice sim: " << name << ": the input script cannot be read\n";
+        return false;
+    }
+    ParsedScript script = ParseInputScript(file, options.screenWidth, options.screenHeight);
     for (const ScriptError& e : script.errors)
         err << "forgeslice sim: " << name << ":" << e.line << ": " << e.message << "\n";
     commands = std::move(script.commands);
@@ -75,7 +107,7 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
 
 int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
            std::ostream& err, const std::function<void(platform::Engine&)>& registerScenes) {
-    const SimOptionsResult parsed = ParseSimOptions(args);
+    const SimOptionsResult parsed = ParseSimOptions(WithScriptOptions(args));
     if (parsed.help) {
         out << kSimUsage << "\n";
         return 0;
@@ -85,10 +117,16 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
         return kBadUse;
     }
     const SimOptions& options = parsed.options;
+    // Standard input is read as the game runs; a file is read and checked whole first.
+    const bool fromStdin = options.inputPath == "-";
     std::vector<ScriptCommand> commands;
-    if (!LoadScript(options, in, err, commands) || !CheckSavePath(options, err)) return kBadUse;
+    if ((!fromStdin && !LoadScript(options, err, commands)) || !CheckSavePath(options, err))
+        return kBadUse;
+    ScriptReader reader(in, options.screenWidth, options.screenHeight);
+    ScriptFeed feed = fromStdin ? ScriptFeed(reader) : ScriptFeed(std::move(commands));
 
     SimOutput output(out);
+    if (!options.until.empty()) output.StopAfter(options.until);
     platform::EngineConfig config{
         .seed = options.seed,
         .echoLog = false,
@@ -112,13 +150,18 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
 
     engine.LoadSceneNow(options.scene);
-    ScriptPlayer player(std::move(commands), output);
+    ScriptPlayer player(feed, output);
     const auto frames = static_cast<int64_t>(std::llround(options.seconds * 30.0));
     for (int64_t frame = 1; frame <= frames; ++frame) {
         output.SetTime(static_cast<double>(frame) / 30.0);
         player.BeforeFrame(frame);
+        if (const std::optional<ScriptError>& bad = feed.Error()) {
+            err << "forgeslice sim: " << kStdin << ":" << bad->line << ": " << bad->message << "\n";
+            output.Close();
+            return kBadUse;
+        }
         engine.HeadlessFrame();
-        if (player.AfterFrame()) break;
+        if (player.AfterFrame() || output.Stopped()) break;
     }
     engine.Quit();
     output.Store(platform::StoreModule::Get().Values());

@@ -11,13 +11,33 @@ namespace {
 constexpr double kMaxSeconds = 24.0 * 3600.0;
 constexpr int kMaxScreenSide = 16384;
 
+// Every kind of line and every event that --until can stop after.
+constexpr std::string_view kStops[] = {
+    "scene",         "event",   "log",       "error",         "sound",           "haptic",
+    "store",         "objects", "timescale", "health",        "punch",           "hit",
+    "kill",          "credit",  "block",     "level_started", "level_completed", "level_failed",
+    "app_activated", "custom"};
+
+std::string ReadStop(const std::string& value, std::string& until) {
+    for (std::string_view stop : kStops) {
+        if (stop == value) {
+            until = value;
+            return "";
+        }
+    }
+    std::string names;
+    for (std::string_view stop : kStops)
+        names.append(names.empty() ? "" : ", ").append(stop);
+    return "'" + value + "' is no kind of line nor event; one of " + names;
+}
+
 }  // namespace
 
 SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
     SimOptionsResult result;
     SimOptions& o = result.options;
-    const OptionList list = ReadOptions(
-        args, {"--save", "--input", "--seconds", "--seed", "--screen", "--safe-area", "--scene"});
+    const OptionList list = ReadOptions(args, {"--save", "--input", "--seconds", "--seed",
+                                               "--screen", "--safe-area", "--scene", "--until"});
     result.help = list.help;
     result.error = list.error;
     for (const Option& option : list.options) {
@@ -45,6 +65,8 @@ SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
             platform::ScreenInsets insets;
             problem = ReadSafeArea(value, kMaxScreenSide, insets);
             o.safeArea = insets;
+        } else if (name == "--until") {
+            problem = ReadStop(value, o.until);
         } else {
             problem = ReadBuildNumber(value, o.scene);
         }

@@ -10,7 +10,7 @@
 namespace app {
 
 // `forgeslice sim [--save FILE] [--input SCRIPT|-] [--seconds S] [--seed N] [--screen WxH]
-// [--safe-area TOP,BOTTOM] [--scene N]`.
+// [--safe-area TOP,BOTTOM] [--scene N] [--until NAME]`.
 struct SimOptions {
     std::optional<std::string> savePath;   // none: a fresh in-memory store
     std::optional<std::string> inputPath;  // "-" reads standard input
@@ -21,6 +21,8 @@ struct SimOptions {
     // None told: SafeAreaFor derives a phone's from the screen's shape.
     std::optional<platform::ScreenInsets> safeArea;
     int scene = 1;
+    // A kind of line or an event's name: the run ends after the frame that printed it.
+    std::string until;
 };
 
 struct SimOptionsResult {
@@ -31,8 +33,13 @@ struct SimOptionsResult {
 
 SimOptionsResult ParseSimOptions(const std::vector<std::string>& args);
 
+// The options a script's first line may give (`# sim: --seed 3 --seconds 20`), for those the
+// command line does not: what the run is, never a file it reads or writes.
+inline constexpr const char* kScriptOptions[] = {"--seconds", "--seed", "--screen", "--safe-area",
+                                                 "--scene"};
+
 inline constexpr const char* kSimUsage =
     "usage: forgeslice sim [--save FILE] [--input SCRIPT|-] [--seconds S] [--seed N] "
-    "[--screen WxH] [--safe-area TOP,BOTTOM] [--scene N]";
+    "[--screen WxH] [--safe-area TOP,BOTTOM] [--scene N] [--until NAME]";
 
 }  // namespace app

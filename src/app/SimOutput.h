@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -28,8 +29,26 @@ class SimOutput {
     void Sound(std::string_view name);
     void Haptic();
     void Store(const platform::StoreValues& values);
-    // Every active object's path from its root with its world position.
-    void Objects(const platform::Scene& scene);
+    // The active objects named `name` (or whose path ends in it, for a name with a slash; several
+    // names are separated by '|'), each with the active objects under it; every active object
+    // when `name` is empty. Each has its path from its root, its world position and what the
+    // game shows of it (ObjectFields).
+    void Objects(const platform::Scene& scene, std::string_view name = {});
+    void TimeScale(float scale);
+
+    // What the game reports of play (PlayReport).
+    void Health(float health, float maximum);
+    void Punch(float damage, float health);
+    void Hit(const std::string& part, float hitPoints);
+    void Kill(const std::string& enemy);
+    void Credit(int64_t amount, std::string_view currency, std::string_view source,
+                int64_t balance);
+    void Block(const std::string& block, const platform::Vector3& position, float hitPoints,
+               int cuts, bool broken);
+
+    // The run ends after the frame that printed a line of this kind or an event of this name.
+    void StopAfter(std::string name) { until_ = std::move(name); }
+    bool Stopped() const { return stopped_; }
 
     // Ends the output: lines reported while the engine is torn down are not part of the run.
     // False when some of it could not be written.
@@ -41,10 +60,14 @@ class SimOutput {
 
   private:
     void Print(const std::string& line);
+    // Marks the stop when this line is the one asked for.
+    void Seen(std::string_view kindOrEvent);
 
     std::ostream& out_;
     double seconds_ = 0.0;
     bool closed_ = false;
+    std::string until_;
+    bool stopped_ = false;
 };
 
 }  // namespace app

@@ -49,7 +49,10 @@ void Frame(Game& game, double elapsed) {
     const double seconds = std::clamp(elapsed, 0.0, kMaxFrameSeconds);
     game.seconds += seconds;
     game.output.SetTime(game.seconds);
+    const std::string shown = platform::RenderModule::Get().notice;
     app::ShowSavingNotice();
+    if (platform::RenderModule::Get().notice != shown)
+        platform::web::Page::ShowNotice(platform::RenderModule::Get().notice);
     game.engine->Frame(seconds);
 }
 

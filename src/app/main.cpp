@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/Sim.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: forgeslice [play [--window WxH] [--screenshot FILE --at SECONDS [--input SCRIPT]]]\n"
+    "usage: forgeslice [play [--window WxH] [--record FILE] [--screenshot FILE --at SECONDS "
+    "[--input SCRIPT]]]\n"
     "       forgeslice sim [--save FILE] [--input SCRIPT|-] [--seconds S] [--seed N] "
-    "[--screen WxH] [--scene N]\n";
+    "[--screen WxH] [--scene N] [--until NAME]\n"
+    "       forgeslice autoplay [--levels N] [--seed N] [--save FILE] [--report DIR] "
+    "[--profile NAME] [--check]\n";
 
 // Runs forgeslice-play, beside this executable, with the play options; returns only on failure.
 int Play(char** options) {
@@ -42,6 +46,9 @@ int main(int argc, char** argv) {
         return app::RunSim(std::vector<std::string>(argv + 2, argv + argc), std::cin, std::cout,
                            std::cerr);
     }
+    if (command == "autoplay")
+        return app::RunAutoplay(std::vector<std::string>(argv + 2, argv + argc), std::cout,
+                                std::cerr);
     if (command == "play") return Play(argv + 2);
     if (command == "help" || command == "--help" || command == "-h") {
         std::cout << kUsage;

@@ -29,7 +29,7 @@ std::string OneDecimal(float value) {
 }  // namespace
 
 CardPanel* CardPanel::GetInstance() {
-    if (!Instance) Instance = FindObjectOfType<CardPanel>(true);
+    if (!Instance) Instance = FindObjectOfType<CardPanel>();
     return Instance.Get();
 }
 

@@ -6,6 +6,7 @@
 #include "cards/CardPanel.h"
 #include "economy/CurrenciesHandler.h"
 #include "economy/SaveLoadManager.h"
+#include "economy/SavedRange.h"
 #include "helpers/SerializedList.h"
 
 using namespace platform;
@@ -126,7 +127,7 @@ void CardsHandler::EquippedItemSlot(int i) {
         IsEquipping = false;
         return;
     }
-    if (!slot.IsEmpty()) SlotButton(i);
+    if (IsEquippedSlotFull(i)) SlotButton(i);
 }
 
 void CardsHandler::SlotButton(int index) {
@@ -183,31 +184,59 @@ void CardsHandler::Load() {
     units.Load(name + SaveLoadManager::cardLevels);
     if (units.Count() > 0) {
         const int count = std::min(units.Count(), static_cast<int>(cards->cards.size()));
-        for (int i = 0; i < count; ++i)
-            cards->cards[static_cast<std::size_t>(i)]->Load(units[i]);
+        for (int i = 0; i < count; ++i) {
+            Card& card = *cards->cards[static_cast<std::size_t>(i)];
+            card.Load(SavedUnitInRange(name + SaveLoadManager::cardLevels, i, units[i], card));
+        }
     } else {
         for (const CardPtr& card : cards->cards)
             card->Load(std::nullopt);
     }
 
-    const auto [counter, level] =
-        SaveLoadManager::GetCardCounter(name + SaveLoadManager::boughtCards);
-    boughtCardCounter = counter;
-    boughtCardLevel = level;
+    const std::string bought = name + SaveLoadManager::boughtCards;
+    const auto [counter, level] = SaveLoadManager::GetCardCounter(bought);
+    boughtCardLevel = InSavedRange(bought + "level", level, 0,
+                                   static_cast<int>(buyUpgradeNeeededCardCount.size()));
+    boughtCardCounter = InSavedRange(bought + "count", counter, 0, kMostCopies);
     boughtCardPosition = PositionOfLevel();
 
     SerializedList<int> slots;
     slots.Load(name + SaveLoadManager::equippedCards);
     for (int i = 0; i < static_cast<int>(equipSlots.size()); ++i) {
         EquipSlot& slot = equipSlots[static_cast<std::size_t>(i)];
-        const int id = i < slots.Count() ? slots[i] : -1;
+        int id = i < slots.Count() ? slots[i] : -1;
+        if (id != -1 && !cards->GetCard(id)) {
+            Log::Warning(name + SaveLoadManager::equippedCards + " holds card " +
+                         std::to_string(id) + " in slot " + std::to_string(i) +
+                         ", which no card has: the slot is empty");
+            id = -1;
+        }
         if (id != -1)
             slot.EquipCard(cards->GetCard(id), this, false, false);
         else
             slot.UnequipCard();
     }
-    watchedRewardedCount = SaveLoadManager::GetCardWatchedRewardedCount(
-        name + SaveLoadManager::watchedRewardedForCards);
+    watchedRewardedCount =
+        InSavedRange("_watchedRewardedFor_" + name + SaveLoadManager::watchedRewardedForCards,
+                     SaveLoadManager::GetCardWatchedRewardedCount(
+                         name + SaveLoadManager::watchedRewardedForCards),
+                     0, kMostCopies);
+}
+
+Card::SaveUnit CardsHandler::SavedUnitInRange(const std::string& key, int index,
+                                              Card::SaveUnit unit, const Card& card) const {
+    const std::string where = key + " [" + std::to_string(index) + "]";
+    unit.level = InSavedRange(where + ".level", unit.level, 0, LevelsOf(card));
+    unit.count = InSavedRange(where + ".count", unit.count, 0, kMostCopies);
+    return unit;
+}
+
+int CardsHandler::LevelsOf(const Card& card) const {
+    if (neededCardCountsPerRarity.empty()) return 0;
+    const int rows = static_cast<int>(neededCardCountsPerRarity.size());
+    return neededCardCountsPerRarity[static_cast<std::size_t>(
+                                         std::min(static_cast<int>(card.Rarity()), rows - 1))]
+        .Length();
 }
 
 void CardsHandler::Save() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cards/Card.h"
@@ -101,9 +102,6 @@ class CardsHandler : public platform::Component {
     platform::Ref<platform::Button> purchaseButton2;
     platform::Ref<platform::SceneObject> purchaseCover1;
     platform::Ref<platform::SceneObject> purchaseCover2;
-    // The bought-card level rose: (new level, new level + 1), shown from the old shown level to
-    // the new one by the scene's info panel.
-    platform::Event<int, int> OnBoughtCardLevelUp;
 
     static CardsHandler* GetInstance();
 
@@ -146,13 +144,14 @@ class CardsHandler : public platform::Component {
 
     void Awake() override;
     void Start() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
     static std::vector<Wexa::Helpers::SerializedArray<int>> DefaultNeededCardCounts();
 
   private:
     static inline platform::Ref<CardsHandler> _instance;
+    // More copies of a card, or cards towards the next pack level, than any player can buy:
+    // a saved count beyond it is a damaged save, held here so that adding to it cannot overflow.
+    static constexpr int kMostCopies = 100000000;
 
     float boughtCardPosition = 0.0f;
     int boughtCardCounter = 0;
@@ -161,17 +160,25 @@ class CardsHandler : public platform::Component {
     bool boughtCardPanelActive = false;
     CardPtr equippedCard;
     int equippedSlotIndex = 0;
-    // The running pack and its cards until they are credited.
+    // The running pack; its cards from the draw until they are credited, in the same frame;
+    // whether crediting it raised the bought-card level, announced once its panel closes.
     platform::SequenceHandle packSequence;
     std::vector<CardPtr> packCards;
+    bool packLevelledUp = false;
 
     void Load();
+    // A saved card's progress held to the levels its rarity has and to kMostCopies.
+    Card::SaveUnit SavedUnitInRange(const std::string& key, int index, Card::SaveUnit unit,
+                                    const Card& card) const;
+    int LevelsOf(const Card& card) const;
     void CheckUnlockedSlots();
     void UpdatePurchaseUI();
     void UpdateBoughtCardLevelUI();
     void UpdateLevel();
     float PositionOfLevel() const;
     void CreditPack();
+    // The info panel's bought-card entry: from the old shown level to the new one.
+    void ShowLevelUp();
     platform::Sequence EquipSequence();
     platform::Sequence BuyCardsSequence(int count);
 };

@@ -14,7 +14,7 @@ namespace content {
 
 void RegisterScenes(platform::Engine& engine) {
     for (int build = 1; build <= kLevelCountOfGame; ++build) {
-        const bool forge = build % 2 == 0;
+        const bool forge = !IsRunBuild(build);
         engine.RegisterScene(build, (forge ? "Forge" : "Run") + std::to_string(build),
                              [forge, build](platform::Scene&) {
                                  const Shell shell = BuildShell(forge);
@@ -29,6 +29,7 @@ void RegisterScenes(platform::Engine& engine) {
         const Armory armory = BuildArmory();
         BuildCardsPage(armory, armory.tabs->AddTab("Cards", "CARDS"));
         BuildStatsPage(armory, armory.tabs->AddTab("Stats", "STATS"));
+        BuildInfoPanel(armory);
     });
     engine.RegisterScene(kArenaBuild, "Arena", [](platform::Scene&) { BuildArena(); });
 }

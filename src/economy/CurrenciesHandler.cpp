@@ -4,6 +4,7 @@
 
 #include "helpers/VectorExtensions.h"
 #include "shell/Feedback.h"
+#include "shell/PlayReport.h"
 
 using platform::Random;
 using platform::Ref;
@@ -35,9 +36,11 @@ CurrenciesHandler::Currency& CurrenciesHandler::GetCurrency(CurrencyTypes type) 
 }
 
 void CurrenciesHandler::UpdateCurrency(int64_t amount, CurrencyTypes type, bool fromStart,
-                                       bool playAnim) {
+                                       bool playAnim, CreditSource source) {
     OnCurrencyChanged.Invoke();
-    GetCurrency(type).Update(amount, playAnim, fromStart);
+    Currency& curr = GetCurrency(type);
+    curr.Update(amount, playAnim, fromStart);
+    if (amount != 0 && !fromStart) PlayReport::Credit(amount, type, source, curr.Amount());
 }
 
 void CurrenciesHandler::AddCurrencyOnChangedAction(CurrencyTypes type, std::function<void()> act) {
@@ -65,7 +68,7 @@ Vector3 CurrenciesHandler::TargetOf(const Currency& curr) const {
 }
 
 void CurrenciesHandler::Spawn3DCurrency(int64_t amount, CurrencyTypes type, Vector3 worldPos,
-                                        bool isFake) {
+                                        bool isFake, CreditSource source) {
     const int n = std::min(static_cast<int>(amount), 20);
     // An amount past the int range can truncate to nothing: no coin then, and no division by 0.
     if (amount < 1 || n < 1) return;
@@ -81,7 +84,7 @@ void CurrenciesHandler::Spawn3DCurrency(int64_t amount, CurrencyTypes type, Vect
         const float r2 = Random::Range(1.0f, 1.5f);
         const float r3 = Random::Range(1.0f, 2.5f);
         coin->AddForce(Vector3(300.0f * r1, 300.0f * r2, 300.0f * r3));
-        StartFlight(type, TargetOf(curr), share, Ref<Rigidbody>(coin), {});
+        StartFlight(type, TargetOf(curr), share, source, Ref<Rigidbody>(coin), {});
     }
 }
 
@@ -96,7 +99,7 @@ void CurrenciesHandler::Prepare2DCurrency(int count) {
 }
 
 SequenceHandle CurrenciesHandler::Spawn2DCurrency(int64_t amount, CurrencyTypes type, Vector3 pos,
-                                                  bool isUI, bool isFake) {
+                                                  bool isUI, bool isFake, CreditSource source) {
     const Currency& curr = GetCurrency(type);
     SequenceHandle crediting;
     for (int i = 0; i < 2; ++i) {
@@ -104,37 +107,50 @@ SequenceHandle CurrenciesHandler::Spawn2DCurrency(int64_t amount, CurrencyTypes 
         const Vector3 startPos =
             VectorExtensions::WorldToCanvasPoint(pos, *canvas, isUI ? canvasCam.Get() : cam.Get());
         const int64_t carried = i == 0 && !isFake ? amount : 0;
-        SequenceHandle flight = StartFlight(type, targetPos, carried, nullptr, startPos);
+        SequenceHandle flight = StartFlight(type, targetPos, carried, source, nullptr, startPos);
         if (i == 0) crediting = flight;
     }
     return crediting;
 }
 
 void CurrenciesHandler::LandNow(const std::vector<SequenceHandle>& flights) {
-    std::vector<std::pair<CurrencyTypes, int64_t>> landed;
+    struct Landed {
+        CurrencyTypes type;
+        CreditSource source;
+        int64_t amount;
+    };
+    std::vector<Landed> landed;
     std::erase_if(flying, [&](const Flight& flight) {
         if (std::find(flights.begin(), flights.end(), flight.sequence) == flights.end())
             return false;
         flight.sequence.Stop();
         if (flight.icon) flight.icon->Owner().SetActive(false);
-        auto it = std::find_if(landed.begin(), landed.end(),
-                               [&](const auto& sum) { return sum.first == flight.type; });
-        if (it == landed.end()) it = landed.insert(landed.end(), {flight.type, 0});
-        it->second += flight.amount;
+        auto it = std::find_if(landed.begin(), landed.end(), [&](const Landed& sum) {
+            return sum.type == flight.type && sum.source == flight.source;
+        });
+        if (it == landed.end()) it = landed.insert(landed.end(), {flight.type, flight.source, 0});
+        it->amount += flight.amount;
         return true;
     });
-    for (const auto& [type, amount] : landed)
-        UpdateCurrency(amount, type, false, false);
+    for (const Landed& sum : landed)
+        UpdateCurrency(sum.amount, sum.type, false, false, sum.source);
     if (!landed.empty()) Feedback::CoinLanded();
 }
 
+void CurrenciesHandler::LandAllNow() {
+    std::vector<SequenceHandle> all;
+    for (const Flight& flight : flying)
+        all.push_back(flight.sequence);
+    LandNow(all);
+}
+
 SequenceHandle CurrenciesHandler::StartFlight(CurrencyTypes type, Vector3 targetPos, int64_t amount,
-                                              Ref<Rigidbody> curr3D,
+                                              CreditSource source, Ref<Rigidbody> curr3D,
                                               std::optional<Vector3> startPos) {
     const uint64_t id = ++lastFlight;
-    flying.push_back({id, {}, type, amount, {}});
+    flying.push_back({id, {}, type, amount, source, {}});
     const SequenceHandle sequence =
-        StartSequence(CurrencyMovement(id, type, targetPos, amount, curr3D, startPos));
+        StartSequence(CurrencyMovement(id, type, targetPos, amount, source, curr3D, startPos));
     if (Flight* flight = FlightOf(id)) flight->sequence = sequence;
     return sequence;
 }
@@ -147,7 +163,8 @@ CurrenciesHandler::Flight* CurrenciesHandler::FlightOf(uint64_t id) {
 
 // All in real time: rewards keep flying during pause and at any time scale.
 Sequence CurrenciesHandler::CurrencyMovement(uint64_t flight, CurrencyTypes type, Vector3 targetPos,
-                                             int64_t amount, Ref<Rigidbody> curr3D,
+                                             int64_t amount, CreditSource source,
+                                             Ref<Rigidbody> curr3D,
                                              std::optional<Vector3> startPos) {
     if (curr3D) {
         co_await platform::WaitRealSeconds(0.85f + Random::Range(0.25f, 0.75f));
@@ -187,6 +204,6 @@ Sequence CurrenciesHandler::CurrencyMovement(uint64_t flight, CurrencyTypes type
     }
     icon->Owner().SetActive(false);
     std::erase_if(flying, [flight](const Flight& f) { return f.id == flight; });
-    UpdateCurrency(amount, type, false, false);
+    UpdateCurrency(amount, type, false, false, source);
     Feedback::CoinLanded();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/CreditSource.h"
 #include "economy/CurrencyTypes.h"
 #include "helpers/Pool.h"
 #include "platform/anim/Animator.h"
@@ -73,7 +74,7 @@ class CurrenciesHandler : public platform::Component {
     static CurrenciesHandler* GetInstance();
 
     void UpdateCurrency(int64_t amount, CurrencyTypes type, bool fromStart = false,
-                        bool playAnim = false);
+                        bool playAnim = false, CreditSource source = CreditSource::Other);
     void AddCurrencyOnChangedAction(CurrencyTypes type, std::function<void()> act);
     int64_t GetAmount(CurrencyTypes type);
     bool CanBuy(float amount, CurrencyTypes type);
@@ -81,7 +82,7 @@ class CurrenciesHandler : public platform::Component {
     const std::string& GetCurrencyName(CurrencyTypes type);
 
     void Spawn3DCurrency(int64_t amount, CurrencyTypes type, platform::Vector3 worldPos,
-                         bool isFake = false);
+                         bool isFake = false, CreditSource source = CreditSource::Other);
     // Makes that many coins of the type and icons up front, so that the frames throwing them
     // build none.
     void Prepare3DCurrency(CurrencyTypes type, int count);
@@ -89,10 +90,13 @@ class CurrenciesHandler : public platform::Component {
     void Prepare2DCurrency(int count);
     // Returns the flight that carries the amount, so a caller can tell when it has landed.
     platform::SequenceHandle Spawn2DCurrency(int64_t amount, CurrencyTypes type,
-                                             platform::Vector3 pos, bool isUI, bool isFake = false);
+                                             platform::Vector3 pos, bool isUI, bool isFake = false,
+                                             CreditSource source = CreditSource::Other);
     // Ends the listed flights still under way at once: their icons hide and what they carry is
     // credited now, saved in this frame.
     void LandNow(const std::vector<platform::SequenceHandle>& flights);
+    // The same for every flight still under way.
+    void LandAllNow();
 
     void Awake() override;
 
@@ -103,6 +107,7 @@ class CurrenciesHandler : public platform::Component {
         platform::SequenceHandle sequence;
         CurrencyTypes type;
         int64_t amount;
+        CreditSource source;
         platform::Ref<platform::Image> icon;
     };
 
@@ -113,11 +118,13 @@ class CurrenciesHandler : public platform::Component {
     Currency& GetCurrency(CurrencyTypes type);
     platform::Vector3 TargetOf(const Currency& curr) const;
     platform::SequenceHandle StartFlight(CurrencyTypes type, platform::Vector3 targetPos,
-                                         int64_t amount, platform::Ref<platform::Rigidbody> curr3D,
+                                         int64_t amount, CreditSource source,
+                                         platform::Ref<platform::Rigidbody> curr3D,
                                          std::optional<platform::Vector3> startPos);
     Flight* FlightOf(uint64_t id);
     platform::Sequence CurrencyMovement(uint64_t flight, CurrencyTypes type,
                                         platform::Vector3 targetPos, int64_t amount,
+                                        CreditSource source,
                                         platform::Ref<platform::Rigidbody> curr3D,
                                         std::optional<platform::Vector3> startPos);
 };

@@ -11,6 +11,7 @@
 #include "shell/Feedback.h"
 #include "shell/GameManager.h"
 #include "shell/InGameUI.h"
+#include "shell/PlayReport.h"
 
 using platform::Random;
 using platform::Rigidbody;
@@ -58,6 +59,7 @@ void FinishCutter::Start() {
             Indexhealth = static_cast<float>(100 * r + 200);
             break;
     }
+    PlayReport::Block(Owner(), Indexhealth, 0, false);
 }
 
 void FinishCutter::Update() {
@@ -91,6 +93,7 @@ void FinishCutter::Cut(int CutIndex) {
     }
     Feedback::BlockCut();
     Shake();
+    PlayReport::Block(Owner(), Indexhealth, counterCutter, false);
 }
 
 void FinishCutter::Break(int CutIndex) {
@@ -113,11 +116,13 @@ void FinishCutter::Break(int CutIndex) {
             RightHit->Play();
         }
         CurrenciesHandler::GetInstance()->Spawn3DCurrency(
-            1, CurrencyTypes::Coins, Owner().Position() + Vector3(0.0f, 2.0f, 0.0f), false);
+            1, CurrencyTypes::Coins, Owner().Position() + Vector3(0.0f, 2.0f, 0.0f), false,
+            CreditSource::FinishBlock);
     }
     Feedback::BlockBroken();
     Shake();
     countCut += 1;
+    PlayReport::Block(Owner(), Indexhealth, counterCutter, true);
 }
 
 SceneObject& FinishCutter::Variant() const {

@@ -42,6 +42,8 @@ int MergeController::ShardCount() {
     const int kept = saved < 0 ? 0 : kMostOresBought;
     Log::Warning("ShardCount holds " + std::to_string(saved) +
                  ", which no player bought: it counts as " + std::to_string(kept));
+    // Saved back, so the fault is told once and not at every refresh of the price.
+    Store::SetInt("ShardCount", kept);
     return kept;
 }
 
@@ -71,16 +73,23 @@ void MergeController::Start() {
     std::array<int, Gem::kMaxGrade + 1> pieces{};
     int room = kMostPiecesOnTheBoard;
     for (int n = Gem::kMaxGrade; n >= 1; --n) {
-        const int saved = Store::GetInt(GemKey(n));
-        pieces[n] = std::clamp(saved, 0, room);
+        int saved = Store::GetInt(GemKey(n));
+        if (saved < 0 || saved > kMostOresBought) {
+            const int kept = saved < 0 ? 0 : kMostOresBought;
+            Log::Warning(GemKey(n) + " holds " + std::to_string(saved) +
+                         " pieces, which no player bought: it counts as " + std::to_string(kept));
+            saved = kept;
+        }
+        pieces[n] = std::min(saved, room);
         room -= pieces[n];
-        if (pieces[n] < saved) {
+        waiting[n] = saved - pieces[n];
+        if (waiting[n] > 0) {
             Log::Warning(GemKey(n) + " holds " + std::to_string(saved) +
                          " pieces; the board takes " + std::to_string(pieces[n]) +
                          ", as it holds " + std::to_string(kMostPiecesOnTheBoard) +
-                         " in all, the highest grades first: more, dropped together on its " +
-                         std::to_string(spawnPositions.size()) +
-                         " spawn points, would stall the frame in which they start to fall");
+                         " in all, the highest grades first: the other " +
+                         std::to_string(waiting[n]) +
+                         " stay saved until the board has room for them at a later visit");
         }
     }
     for (int n = 1; n <= Gem::kMaxGrade; ++n) {
@@ -227,10 +236,26 @@ void MergeController::EndTutorial() {
     handTutorial->SetActive(false);
 }
 
+int MergeController::PiecesOnTheBoard() const {
+    const auto inSlot = [&](const SceneObject* piece) {
+        return std::any_of(upgrades.begin(), upgrades.end(), [&](const Ref<Upgrade>& slot) {
+            return slot && !slot->isEmpty && slot->Gem.Get() == piece;
+        });
+    };
+    return static_cast<int>(std::count_if(gemList.begin(), gemList.end(), [&](const auto& piece) {
+        return piece && !inSlot(piece.Get());
+    }));
+}
+
+bool MergeController::BoardIsFull() const {
+    return PiecesOnTheBoard() >= kMostPiecesOnTheBoard;
+}
+
 void MergeController::AddOre() {
-    if (isLeaving) return;
+    if (isLeaving || BoardIsFull()) return;
     const int s = ShardCount();
-    CurrenciesHandler::GetInstance()->UpdateCurrency(-(5 * s + 10), CurrencyTypes::Coins);
+    CurrenciesHandler::GetInstance()->UpdateCurrency(-(5 * s + 10), CurrencyTypes::Coins, false,
+                                                     false, CreditSource::Ore);
     Store::SetInt("ShardCount", s + 1);
     const int r = platform::Random::Range(0, static_cast<int>(spawnPositions.size()));
     const int c = count;
@@ -253,9 +278,10 @@ void MergeController::AddOre() {
 
 void MergeController::UpdateButton() {
     const int price = Price();
-    buyText->text = std::to_string(price);
-    buyButton->SetInteractable(CurrenciesHandler::GetInstance()->GetAmount(CurrencyTypes::Coins) >=
-                               price);
+    const bool full = BoardIsFull();
+    buyText->text = full ? "FULL" : std::to_string(price);
+    buyButton->SetInteractable(
+        !full && CurrenciesHandler::GetInstance()->GetAmount(CurrencyTypes::Coins) >= price);
 }
 
 void MergeController::TutorialStep2() {
@@ -310,6 +336,10 @@ void MergeController::SaveBoard() {
         const int grade = piece->GetComponent<Gem>()->gemIndex;
         if (grade >= 1 && grade <= Gem::kMaxGrade) ++pieces[static_cast<std::size_t>(grade)];
     }
-    for (int n = 1; n <= Gem::kMaxGrade; ++n)
-        Store::SetInt(GemKey(n), pieces[static_cast<std::size_t>(n)]);
+    for (int n = 1; n <= Gem::kMaxGrade; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        Store::SetInt(GemKey(n), pieces[i] + waiting[i]);
+    }
+    // A merge or a piece set into a slot makes room for another purchase.
+    if (!isLeaving) UpdateButton();
 }

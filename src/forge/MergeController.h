@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
+#include "forge/Gem.h"
 #include "platform/core/Core.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/ui/Button.h"
@@ -17,9 +19,10 @@ class Upgrade;
 // the forge is left.
 class MergeController : public platform::Component {
   public:
-    // The most pieces the board restores, the highest grades first. They all start to fall in
-    // one step, piled on the spawn points: at 120 that frame takes under 16 ms on one desktop
-    // core, at 200 it took 31 ms.
+    // The most pieces the board holds: the buy button stops there, and a save of more restores
+    // this many, the highest grades first, keeping the others saved for a later visit. They all
+    // start to fall in one step, piled on the spawn points: at 120 that frame takes under 16 ms
+    // on one desktop core, at 200 it took 31 ms.
     static constexpr int kMostPiecesOnTheBoard = 120;
 
     static inline platform::Ref<MergeController> instance;
@@ -46,6 +49,8 @@ class MergeController : public platform::Component {
 
   private:
     int count = 0;
+    // Saved pieces of each grade the board had no room for at this visit; saved with the board.
+    std::array<int, Gem::kMaxGrade + 1> waiting{};
 
   public:
     platform::Ref<platform::SceneObject> shard1;
@@ -60,8 +65,11 @@ class MergeController : public platform::Component {
 
     // The buy button's handler.
     void AddOre();
-    // Refreshes the price and whether the buy button can be used.
+    // Refreshes the price and whether the buy button can be used: not while the board is full.
     void UpdateButton();
+    // Pieces on the board, those in the slots not counted.
+    int PiecesOnTheBoard() const;
+    bool BoardIsFull() const;
     // Writes the board and the slots to the saved state; the forge is being left.
     void SaveGems();
     // Writes the board and the slots to the saved state; called whenever either changes.

@@ -7,6 +7,7 @@
 #include "run/SwordController.h"
 #include "shell/Feedback.h"
 #include "shell/GameManager.h"
+#include "shell/PlayReport.h"
 
 using platform::Time;
 
@@ -30,7 +31,8 @@ void Enemy::Update() {
 }
 
 void Enemy::Punch() {
-    if (isDead) return;
+    // A punch wound up before the level ended (or before the defeat) lands on nobody.
+    if (isDead || GameManager::instance->gamestate != GameManager::GameState::InGame) return;
     StartSequence(SetSpeed());
     isFight = true;
     SwordController::instance->TakePunch(isRight);
@@ -46,6 +48,7 @@ void Enemy::Dead() {
     if (isDead) return;
     isDead = true;
     Feedback::EnemySevered();
+    PlayReport::Kill(Owner());
     detection->Kill();
     Time::SetTimeScaleAndFixedStep(1.0f);
     isFight = false;
@@ -61,7 +64,7 @@ platform::Sequence Enemy::SetGoldTimer() {
     co_await platform::WaitSeconds(0.2f);
     CurrenciesHandler::GetInstance()->Spawn3DCurrency(
         kGold, CurrencyTypes::Coins, Owner().Position() + platform::Vector3(0.0f, 2.0f, 0.0f),
-        false);
+        false, CreditSource::Enemy);
 }
 
 platform::Sequence Enemy::SetDeadTimer() {

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "finish/FinishMovement.h"
+#include "forge/Gem.h"
 #include "forge/SwordPower.h"
 #include "forge/Upgrade.h"
+#include "platform/core/Log.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -15,13 +18,21 @@
 #include "run/CameraController.h"
 #include "run/VingetteController.h"
 #include "shell/Feedback.h"
+#include "shell/GameManager.h"
 #include "shell/InGameUI.h"
+#include "shell/PlayReport.h"
 
 using platform::SceneObject;
 using platform::Tween;
 
 int SwordController::SlotGrade(int slot) {
-    return platform::Store::GetInt(Upgrade::Key(slot), 0);
+    const std::string key = Upgrade::Key(slot);
+    const int grade = platform::Store::GetInt(key, 0);
+    if (grade >= 0 && grade <= Gem::kMaxGrade) return grade;
+    // As the power figure counts it: a grade no piece has is no piece.
+    platform::Log::Warning(key + " holds " + std::to_string(grade) +
+                           ", which no piece has: the run's sword counts the slot as empty");
+    return 0;
 }
 
 void SwordController::Awake() {
@@ -30,6 +41,7 @@ void SwordController::Awake() {
     slideHealth->SetMaxValue(health);
     slideHealth->SetValue(health);
     ShowHealth();
+    PlayReport::Health(health, health);
     TakeSword();
 }
 
@@ -44,6 +56,7 @@ void SwordController::TakeSword() {
     SceneObject* chosen = swords[static_cast<std::size_t>(SwordPower::BandOf(swordIndex))].Get();
     chosen->SetActive(true);
     swordObject = chosen;
+    Sword = chosen;
     auto* mesh = chosen->GetComponent<platform::SkinnedMesh>();
     mesh->SetBlendShapeWeight(0, static_cast<float>(10 * SlotGrade(2)));
     mesh->SetBlendShapeWeight(1, static_cast<float>(10 * SlotGrade(3)));
@@ -64,6 +77,7 @@ void SwordController::Fall(SceneObject& sword) {
 }
 
 void SwordController::TakePunch(bool Right) {
+    if (health <= 0.0f) return;
     DamagePlayer();
     Feedback::PlayerPunched();
     vingente->VingetteOn();
@@ -87,15 +101,23 @@ platform::Sequence SwordController::SetRotatePunchLeft() {
 void SwordController::DamagePlayer() {
     health -= 20.0f;
     ShowHealth();
+    PlayReport::Punch(20.0f, health);
     platform::Ref<platform::Slider> slider = slideHealth;
     Tween::To(
         slider.Get(), [slider] { return slider->Value(); },
         [slider](float v) { slider->SetValue(v); }, health, 0.25f);
     if (health > 0.0f) return;
     Fall(*swordObject);
+    StopThePlayer();
     MoveToDefeatPose(0.3f, 3.0f);
     StartSequence(InGameUI::instance->LevelFail());
     vingente->VingetteFinish();
+}
+
+void SwordController::StopThePlayer() {
+    if (GameManager::instance && GameManager::instance->swordSpline)
+        GameManager::instance->swordSpline->SetEnabled(false);
+    if (FinishMovement::instance) FinishMovement::instance->SetEnabled(false);
 }
 
 void SwordController::MoveToDefeatPose(float shakeDuration, float shakeStrength) {

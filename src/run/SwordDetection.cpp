@@ -5,6 +5,7 @@
 #include "run/Enemy.h"
 #include "run/SwordParentController.h"
 #include "shell/Feedback.h"
+#include "shell/PlayReport.h"
 
 void SwordDetection::Start() {
     swordParent = sword->Owner().Parent();
@@ -18,6 +19,8 @@ void SwordDetection::OnTriggerEnter(platform::Collider& other) {
         if ((p.x > 0.05f || p.x < -0.05f) && (p.y > 0.05f || p.y < -0.05f)) {
             Cut* part = object.GetComponent<Cut>();
             Feedback::BladeHit();
+            // Told before it lands, so that the hit comes before the death it may cause.
+            PlayReport::Hit(object, part->heal - 100.0f);
             part->CutDamage(100.0f);
             part->enemyScript->fightTimer = 0.0f;
             if (part->heal > 0.0f) sword->StartSequence(sword->SetCutting(part->isNegative));

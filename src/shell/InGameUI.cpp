@@ -22,6 +22,8 @@ namespace {
 
 // More levels than anyone plays; it keeps the prize's coins within what the panel can fly.
 constexpr int kMostLevels = 100000;
+// The icons of the sixth level's prize of 60.
+constexpr int kMostIconsMadeAhead = 120;
 
 }  // namespace
 
@@ -30,8 +32,14 @@ void InGameUI::Start() {
     Time::SetTargetFrameRate(30);
     audioManager = platform::FindObjectOfType<AudioManager>();
     Time::SetTimeScaleAndFixedStep(1.0f);
-    if (SaveLoadManager::GetLastPlayedLevel() != SceneManager::ActiveSceneBuildIndex()) {
-        SceneManager::LoadScene(SaveLoadManager::GetLastPlayedLevel());
+    const int saved = SaveLoadManager::GetLastPlayedLevel();
+    const bool replaced =
+        saved != SceneManager::ActiveSceneBuildIndex() && SceneManager::IsRegistered(saved);
+    if (replaced) {
+        SceneManager::LoadScene(saved);
+    } else if (saved != SceneManager::ActiveSceneBuildIndex()) {
+        platform::Log::Error("lastPlayedLevel holds " + std::to_string(saved) +
+                             ", which no scene has: the open scene stays");
     }
     levelText->text = std::to_string(SaveLoadManager::GetFakeLevel());
     RescaleCanvas();
@@ -40,12 +48,21 @@ void InGameUI::Start() {
         if (self) self->HandleVolume();
     };
     HandleSoundandHapticStates();
-    SendLevelEvents(0);
+    // One report per visit of a level: none for a scene the saved one replaces at once, none
+    // when the player comes back from the armory or the arena to the level left for them.
+    if (!replaced && !BackFromOutsideTheLevels()) SendLevelEvents(0);
     levelEndPrizeMoney = PrizeFor(SaveLoadManager::GetFakeLevel());
-    // The prize's icons, two a coin, are made up front: the level end builds none.
-    CurrenciesHandler::GetInstance()->Prepare2DCurrency(2 * levelEndPrizeMoney);
-    prizeFlights.reserve(static_cast<std::size_t>(levelEndPrizeMoney));
+    // The prize's icons, two a coin, are made up front, so that the level end builds none: as
+    // many as the first six levels pay; a larger prize makes the rest as it flies.
+    const int icons = std::min(2 * levelEndPrizeMoney, kMostIconsMadeAhead);
+    CurrenciesHandler::GetInstance()->Prepare2DCurrency(icons);
+    prizeFlights.reserve(static_cast<std::size_t>(icons / 2));
     ShowForgeTutorial();
+}
+
+bool InGameUI::BackFromOutsideTheLevels() const {
+    const int from = SceneManager::PreviousSceneBuildIndex();
+    return from > levelCountOfGame;
 }
 
 // Level number × 10; a saved level no player reached pays as the nearest one a player can.

@@ -104,6 +104,8 @@ class InGameUI : public platform::Component {
     std::vector<platform::SequenceHandle> prizeSequences;
 
     void SendLevelEvents(int id);
+    // The scene before this one was none of the levels (the armory, the arena).
+    bool BackFromOutsideTheLevels() const;
     void DisableUIObjs();
     void RescaleCanvas();
     static int PrizeFor(int level);

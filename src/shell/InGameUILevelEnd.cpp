@@ -26,6 +26,10 @@ using platform::Time;
 using platform::WaitSeconds;
 
 Sequence InGameUI::LevelComplete() {
+    // The level is over from here: no enemy winds up or lands a punch any more (a defeat keeps
+    // its own state).
+    if (GameManager::instance->gamestate != GameManager::GameState::GameOver)
+        GameManager::instance->gamestate = GameManager::GameState::NextGame;
     // This sequence runs on the caller's component: it ends quietly if the shell goes first.
     platform::Ref<InGameUI> self(this);
     co_await WaitSeconds(0.8f);
@@ -67,7 +71,7 @@ Sequence InGameUI::CreateMoney() {
         const platform::Vector3 p = prizeMoneyText->Owner().Parent()->Position();
         --prizeNotFlown;
         prizeFlights.push_back(CurrenciesHandler::GetInstance()->Spawn2DCurrency(
-            1, CurrencyTypes::Coins, p, true, false));
+            1, CurrencyTypes::Coins, p, true, false, CreditSource::Prize));
         if (i % 5 == 0) co_await WaitSeconds(Random::Range(0.0f, 0.025f));
     }
 }
@@ -80,7 +84,8 @@ void InGameUI::LandPrize() {
     wallet->LandNow(prizeFlights);
     prizeFlights.clear();
     if (prizeNotFlown > 0)
-        wallet->UpdateCurrency(prizeNotFlown, CurrencyTypes::Coins, false, false);
+        wallet->UpdateCurrency(prizeNotFlown, CurrencyTypes::Coins, false, false,
+                               CreditSource::Prize);
     prizeNotFlown = 0;
 }
 

@@ -22,7 +22,7 @@ void EnemyBehaviour::Die() {
     hp = maxHp;
     CurrenciesHandler::GetInstance()->Spawn3DCurrency(
         kReward, CurrencyTypes::Diamond, Owner().Position() + platform::Vector3(0.0f, 1.0f, 0.0f),
-        false);
+        false, CreditSource::Enemy);
 }
 
 }  // namespace Wexa::Stats

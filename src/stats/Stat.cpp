@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "economy/SaveLoadManager.h"
+#include "economy/SavedRange.h"
 #include "platform/core/Log.h"
 
 namespace Wexa::Stats {
@@ -43,13 +44,10 @@ void Stat::Save() {
 }
 
 void Stat::Load() {
-    level = SaveLoadManager::GetStat(StatTypeName(statType));
-    // No purchase lowers a level: a negative one is a damaged save, read as none bought.
-    if (level < 0) {
-        platform::Log::Warning("Stat " + std::string(StatTypeName(statType)) + ": saved level " +
-                               std::to_string(level) + " is below 0, read as 0");
-        level = 0;
-    }
+    // No purchase lowers a level, and none comes near the bound (where a level up would
+    // overflow): anything outside is a damaged save.
+    level = InSavedRange("Stat_" + std::string(StatTypeName(statType)),
+                         SaveLoadManager::GetStat(StatTypeName(statType)), 0, kMostLevels);
     effectMagnitude = ValueAt(level);
 }
 

@@ -11,6 +11,9 @@ namespace Wexa::Stats {
 // maxLevel and stays there; the level is saved under the stat's name.
 class Stat {
   public:
+    // More levels than any player buys: a saved level is held below it.
+    static constexpr int kMostLevels = 1000000;
+
     StatTypes statType = StatTypes::Attack;
     float baseValue = 0.0f;
     float ceilValue = 0.0f;

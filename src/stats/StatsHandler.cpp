@@ -41,7 +41,8 @@ void StatsHandler::StatUnit::Buy() {
     }
     level += 1;
     statUI->OnPurchasedSucceeded();
-    wallet->UpdateCurrency(-static_cast<int64_t>(price), handler->BuyCurrencyType(), false, false);
+    wallet->UpdateCurrency(-static_cast<int64_t>(price), handler->BuyCurrencyType(), false, false,
+                           CreditSource::Stat);
     price += offset;
     handler->UpgradeStat(id);
     // The wallet refreshed every row before the charge: the others may now show a price the

@@ -44,6 +44,15 @@ TEST(InputScriptTest, BadLinesAreRejectedWithWhatIsWrong) {
         {"1 hold Button 4000", "the duration 4000"},
         {"1 slide Volume", "expected 'slide NAME VALUE'"},
         {"1 dump now", "expected 'dump'"},
+        {"1 key-down", "expected 'key-down NAME'"},
+        {"1 key-up Tab", "unknown key 'Tab'"},
+        {"1 swipe 0 0 10 10", "expected 'swipe X1 Y1 X2 Y2 SECONDS'"},
+        {"1 swipe 0 0 2000 10 0.5", "the point (2000, 10) is outside the screen"},
+        {"1 swipe 0 0 10 10 -2", "the duration -2"},
+        {"1 screen 540 960 0", "expected 'screen W H TOP BOTTOM'"},
+        {"1 screen 540.5 960 0 0", "the size 540.5 is not a whole number of pixels"},
+        {"1 screen 0 960 0 0", "the size 0"},
+        {"1 screen 540 960 0 961", "the inset 961"},
         {"1 quit 2", "expected 'quit'"},
     };
     for (const Case& c : cases) {
@@ -87,10 +96,15 @@ TEST(InputScriptTest, EveryVerbReadsItsArguments) {
         "6 slide Volume Slider 0.25\n"
         "7 dump\n"
         "7 objects\n"
-        "8 quit\n");
+        "8 quit\n"
+        "9 key-down J\n"
+        "9 key-up J\n"
+        "9 swipe 10 20 1000 1900 0.5\n"
+        "9 objects Main Camera\n"
+        "10 screen 540 1200 60 36\n");
     ASSERT_TRUE(script.errors.empty()) << script.errors[0].message;
     const auto& c = script.commands;
-    ASSERT_EQ(c.size(), 15u);
+    ASSERT_EQ(c.size(), 20u);
     EXPECT_EQ(c[0].verb, Verb::Key);
     EXPECT_EQ(c[0].key, platform::KeyCode::C);
     EXPECT_EQ(c[1].at, 0.5);
@@ -115,6 +129,27 @@ TEST(InputScriptTest, EveryVerbReadsItsArguments) {
     EXPECT_EQ(c[14].verb, Verb::Quit);
     EXPECT_EQ(c[9].line, 10);
     EXPECT_EQ(c[0].text, "key c");
+    EXPECT_EQ(c[13].name, "") << "objects alone lists everything";
+    EXPECT_EQ(c[15].verb, Verb::KeyDown);
+    EXPECT_EQ(c[15].key, platform::KeyCode::J);
+    EXPECT_EQ(c[16].verb, Verb::KeyUp);
+    EXPECT_EQ(c[17].verb, Verb::Swipe);
+    EXPECT_EQ(c[17].point[2], 1000.0f);
+    EXPECT_EQ(c[17].point[3], 1900.0f);
+    EXPECT_EQ(c[17].amount, 0.5f);
+    EXPECT_EQ(c[18].name, "Main Camera");
+    EXPECT_EQ(c[19].verb, Verb::Screen);
+    EXPECT_EQ(c[19].point[1], 1200.0f);
+    EXPECT_EQ(c[19].point[3], 36.0f);
+}
+
+TEST(InputScriptTest, AScreenLineSetsTheBoundsOfTheLinesAfterIt) {
+    ParsedScript script = Parse("0 tap 1000 1900\n1 screen 540 960 0 0\n2 tap 1000 1900\n");
+    ASSERT_EQ(script.errors.size(), 1u);
+    EXPECT_EQ(script.errors[0].line, 3);
+    EXPECT_NE(script.errors[0].message.find("outside the screen (0 to 540, 0 to 960)"),
+              std::string::npos)
+        << script.errors[0].message;
 }
 
 TEST(InputScriptTest, CommentsAndBlankLinesAreSkipped) {

@@ -42,7 +42,8 @@ class ScriptPlayerTest : public ::testing::Test {
         ParsedScript script = ParseInputScript(in, 1080, 1920);
         EXPECT_TRUE(script.errors.empty());
         journal = SceneObject::Create("Journal")->AddComponent<InputJournal>(&seen);
-        ScriptPlayer player(std::move(script.commands), output);
+        ScriptFeed feed(std::move(script.commands));
+        ScriptPlayer player(feed, output);
         for (int frame = 1; frame <= frames; ++frame) {
             output.SetTime(frame / 30.0);
             player.BeforeFrame(frame);
@@ -60,13 +61,13 @@ class ScriptPlayerTest : public ::testing::Test {
 };
 
 TEST_F(ScriptPlayerTest, ACommandRunsOnTheFirstFrameAtOrAfterItsTime) {
-    EXPECT_EQ(ScriptPlayer::FrameOf(0.0), 1);
-    EXPECT_EQ(ScriptPlayer::FrameOf(0.01), 1);
-    EXPECT_EQ(ScriptPlayer::FrameOf(1.0 / 30.0), 1);
-    EXPECT_EQ(ScriptPlayer::FrameOf(0.05), 2);
-    EXPECT_EQ(ScriptPlayer::FrameOf(0.1), 3);  // 0.1 × 30 is a hair above 3 in binary
-    EXPECT_EQ(ScriptPlayer::FrameOf(1.0), 30);
-    EXPECT_EQ(ScriptPlayer::FrameOf(1.001), 31);
+    EXPECT_EQ(ScriptFeed::FrameOf(0.0), 1);
+    EXPECT_EQ(ScriptFeed::FrameOf(0.01), 1);
+    EXPECT_EQ(ScriptFeed::FrameOf(1.0 / 30.0), 1);
+    EXPECT_EQ(ScriptFeed::FrameOf(0.05), 2);
+    EXPECT_EQ(ScriptFeed::FrameOf(0.1), 3);  // 0.1 × 30 is a hair above 3 in binary
+    EXPECT_EQ(ScriptFeed::FrameOf(1.0), 30);
+    EXPECT_EQ(ScriptFeed::FrameOf(1.001), 31);
 }
 
 TEST_F(ScriptPlayerTest, ATapIsADownOnItsFrameAndAnUpOnTheNext) {
@@ -124,6 +125,30 @@ TEST_F(ScriptPlayerTest, ADragWorldMovesOncePerFrameAlongTheLineAndLiftsAfterwar
     EXPECT_FLOAT_EQ(at[3].y, end.y);
     EXPECT_EQ(at[4], at[3]) << "lifted at the second point";
     EXPECT_TRUE(printed.str().empty()) << printed.str();
+}
+
+TEST_F(ScriptPlayerTest, ASwipeMovesOncePerFrameInPixelsAndLiftsAtItsEnd) {
+    const auto frames = Play("0 swipe 100 200 400 800 0.1\n", 6);
+    EXPECT_EQ(frames,
+              (std::vector<std::string>{"down held ", "held ", "held ", "held ", "up ", ""}));
+    const auto& at = journal->positions;
+    EXPECT_EQ(at[0], Vector2(100, 200));
+    EXPECT_EQ(at[1], Vector2(200, 400));
+    EXPECT_EQ(at[3], Vector2(400, 800));
+    EXPECT_EQ(at[4], Vector2(400, 800));
+}
+
+TEST_F(ScriptPlayerTest, AKeyDownHoldsTheKeyUntilItsKeyUp) {
+    const auto frames = Play("0 key-down C\n0.1 key-up C\n", 4);
+    EXPECT_EQ(frames, (std::vector<std::string>{"C-down C ", "C ", "", ""}));
+}
+
+TEST_F(ScriptPlayerTest, AScreenLineResizesTheScreenWithItsCoveredEdges) {
+    Play("0.05 screen 540 1200 60 36\n", 2);
+    EXPECT_EQ(Screen::Width(), 540);
+    EXPECT_EQ(Screen::Height(), 1200);
+    EXPECT_EQ(Screen::SafeAreaInsets().top, 60);
+    EXPECT_EQ(Screen::SafeAreaInsets().bottom, 36);
 }
 
 TEST_F(ScriptPlayerTest, QuitEndsThePlayAfterItsFrame) {

@@ -92,7 +92,7 @@ const Stage kStages[] = {
      nullptr,
      {"TopBar/BackButton", "TopBar/Title", "CoinPanel", "CardsTab", "StatsTab", "EquipSlots",
       "PackLevel", "CardsScroll", "PackButton1", "PackButton2"},
-     {"CardPanel/Frame/Window", "PackPanel/Window", "PackLevelUpInfo/Window"},
+     {"CardPanel/Frame/Window", "PackPanel/Window", "InfoPanel/InfoShade/Card"},
      {}},
     {"ArmoryStats",
      7,

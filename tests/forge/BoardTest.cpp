@@ -27,7 +27,7 @@ TEST_F(BoardTest, ThePriceStartsAtTenAndRisesByFivePerOreEverBought) {
     EXPECT_EQ(Coins(), 100 - 10 - 15 - 20);
 }
 
-TEST_F(BoardTest, ACorruptOreCountIsReportedAndPricesAsTheNearestCountAPlayerCanHave) {
+TEST_F(BoardTest, ACorruptOreCountIsReportedOnceAndPricesAsTheNearestCountAPlayerCanHave) {
     struct Case {
         int saved;
         int price;
@@ -37,8 +37,10 @@ TEST_F(BoardTest, ACorruptOreCountIsReportedAndPricesAsTheNearestCountAPlayerCan
         lines.clear();
         Board().UpdateButton();
         EXPECT_EQ(Price(), std::to_string(c.price)) << c.saved;
-        ASSERT_EQ(lines.size(), 1u);
+        Board().UpdateButton();
+        ASSERT_EQ(lines.size(), 1u) << "told once, not at every refresh";
         EXPECT_EQ(lines[0].rfind("ShardCount holds " + std::to_string(c.saved), 0), 0u);
+        EXPECT_EQ(Price(), std::to_string(c.price)) << c.saved;
     }
 }
 

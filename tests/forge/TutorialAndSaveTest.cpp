@@ -212,6 +212,41 @@ TEST_F(SaveTest, ABoardOfMorePiecesThanItHoldsKeepsTheHighestGradesWithALinePerK
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const std::string& l) { return l.find("Gem4") == 0; }),
               0);
+    // None is lost: the ones the board had no room for stay saved, and come at a later visit.
+    Board().SaveBoard();
+    EXPECT_EQ(Store::GetInt("Gem1"), 150);
+    Store::SetInt("Gem9", 0);
+    Store::SetInt("Gem4", 0);
+    Launch(2);
+    Frames(1);
+    EXPECT_EQ(Board().PiecesOnTheBoard(), MergeController::kMostPiecesOnTheBoard);
+    EXPECT_EQ(Store::GetInt("Gem1"), 150);
+}
+
+// A player with coins for a thousand ores: the button stops when the board is full, nothing is
+// charged for an ore that is not there, and every piece bought is there at the next visit.
+TEST_F(SaveTest, TheBuyButtonStopsAtWhatTheBoardHoldsAndNoBoughtPieceIsLost) {
+    Store::SetInt(SaveLoadManager::forgeTutorial, 1);
+    Launch(2);
+    Press("TapToStart");
+    CurrenciesHandler::GetInstance()->UpdateCurrency(100000000, CurrencyTypes::Coins);
+    int pressed = 0;
+    for (; pressed < 1000 && Board().buyButton->IsInteractable(); ++pressed) {
+        Press("BuyOreButton");
+    }
+    EXPECT_EQ(pressed, MergeController::kMostPiecesOnTheBoard);
+    EXPECT_EQ(Board().buyText->text, "FULL");
+    const int64_t coins = CurrenciesHandler::GetInstance()->GetAmount(CurrencyTypes::Coins);
+    Board().AddOre();
+    EXPECT_EQ(CurrenciesHandler::GetInstance()->GetAmount(CurrencyTypes::Coins), coins);
+    EXPECT_EQ(Store::GetInt("ShardCount"), pressed);
+    Seconds(2.0);
+    Launch(2);
+    Frames(1);
+    EXPECT_EQ(Board().PiecesOnTheBoard(), pressed) << "every bought piece is there";
+    EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("the board takes") != std::string::npos;
+    }));
 }
 
 }  // namespace

@@ -165,6 +165,29 @@ TEST_F(InputTest, ScreenSizeDefaultsToPortraitAndFollowsTheBackend) {
     EXPECT_EQ(Screen::Height(), 1280);
 }
 
+TEST_F(InputTest, APointerOffTheScreenCountsAtItsEdge) {
+    input.SetScreenSize(540, 960);
+    input.PointerDown(-20.0f, 1000.0f);
+    EXPECT_EQ(Frame().position, Vector2(0.0f, 960.0f));
+    input.PointerMove(600.0f, -5.0f);
+    const Seen moved = Frame();
+    EXPECT_EQ(moved.position, Vector2(540.0f, 0.0f));
+    EXPECT_FLOAT_EQ(moved.axisX, 54.0f) << "the motion is the edge's";
+}
+
+TEST_F(InputTest, EveryEventFedIsToldInTheOrderFed) {
+    std::vector<InputEvent> fed;
+    input.OnFed += [&fed](const InputEvent& e) { fed.push_back(e); };
+    input.PointerDown(1.0f, 2.0f);
+    input.KeyDown(KeyCode::J);
+    input.PointerUp(5000.0f, 2.0f);
+    ASSERT_EQ(fed.size(), 3u);
+    EXPECT_EQ(fed[0].kind, InputEvent::Kind::PointerDown);
+    EXPECT_EQ(fed[1].kind, InputEvent::Kind::KeyDown);
+    EXPECT_EQ(fed[1].key, KeyCode::J);
+    EXPECT_EQ(fed[2].position, Vector2(1080.0f, 2.0f)) << "as it counts, at the edge";
+}
+
 TEST(KeyCodeTest, NamesReadBackIgnoringCaseAndDigitsAreTheAlphaRow) {
     struct Case {
         const char* name;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/kit/DataFiles.h"
@@ -100,6 +101,46 @@ TEST(LayoutTest, ABrokenLayoutNamesTheFileTheFieldAndWhatIsWrong) {
         EXPECT_FALSE(result.layout) << c.error;
         EXPECT_EQ(result.error, c.error) << c.text;
     }
+}
+
+// A layout far beyond what a level is made of is refused at once, before anything is built of it.
+TEST(LayoutTest, ALayoutOutOfRangeIsRefusedWithItsField) {
+    const std::string g = kGood;
+    std::string pieces = R"("background": [)";
+    for (int i = 0; i < 20000; ++i)
+        pieces += std::string(i ? "," : "") + R"({"x": 5, "z": 7})";
+    std::string rows = R"("rows": [)";
+    for (int i = 0; i < 20000; ++i)
+        rows += std::string(i ? "," : "") + R"({"distance": )" + std::to_string(6 + i) +
+                R"(, "blocks": [{"variant": 0}]})";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {Without(g, R"("speed": 5)", R"("speed": 1e300)"),
+         "levels/t.json: finish.speed: must be a number from 0.5 to 50"},
+        {Without(g, R"("wallDistance": 12)", R"("wallDistance": 1e39)"),
+         "levels/t.json: finish.wallDistance: must be a number from 1 to 1000"},
+        {Without(g, R"("enemies":)", pieces + R"(], "enemies":)"),
+         "levels/t.json: background: must list at most 2000 entries"},
+        {Without(g, R"("rows": [{"distance": 6, "blocks": [{"variant": 0}]}], "wallDistance": 12)",
+                 rows + R"(], "wallDistance": 30000)"),
+         "levels/t.json: finish.rows: must list at most 200 rows"},
+    };
+    for (const auto& [text, error] : cases) {
+        const content::RunLayoutResult result = content::ParseRunLayout("levels/t.json", text);
+        EXPECT_FALSE(result.layout) << error;
+        EXPECT_EQ(result.error, error);
+    }
+}
+
+// A run scene's file that is not there is reported at start-up, not when its scene opens.
+TEST(LayoutTest, AMissingRunFileIsReportedAtStartUp) {
+    const std::vector<std::string_view> names{"levels/run1.json", "levels/run5.json"};
+    const auto load = [&](std::string_view file) -> content::RunLayoutResult {
+        if (std::find(names.begin(), names.end(), file) == names.end())
+            return {std::nullopt, std::string(file) + ": no such data file"};
+        return content::ParseRunLayout(file, kGood);
+    };
+    EXPECT_EQ(content::RunLayoutErrors(names, load),
+              (std::vector<std::string>{"levels/run3.json: no such data file"}));
 }
 
 TEST(LayoutTest, AnUnknownFileIsReported) {

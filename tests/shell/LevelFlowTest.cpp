@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "content/SceneNumbers.h"
 #include "economy/SaveLoadManager.h"
 
 using platform::Store;
@@ -30,7 +31,7 @@ TEST_F(LevelFlowTest, FirstLaunchStaysInSceneOneShowsLevelOneAndWaitsForTheTap) 
     EXPECT_TRUE(IsShown("ProgressBar")) << "the first level is a run";
 }
 
-TEST_F(LevelFlowTest, ASavedLevelOtherThanTheOpenSceneOpensAfterTheShellHasReported) {
+TEST_F(LevelFlowTest, ASavedLevelOtherThanTheOpenSceneOpensAndOnlyItReportsTheStart) {
     SaveLoadManager::SetLastPlayedLevel(4);
     Store::SetInt("fakeLevel", 7);
     engine.LoadSceneNow(1);
@@ -38,9 +39,9 @@ TEST_F(LevelFlowTest, ASavedLevelOtherThanTheOpenSceneOpensAfterTheShellHasRepor
     engine.HeadlessFrame();
     EXPECT_FALSE(sceneOne) << "scene 1 is discarded at the end of its first frame";
     EXPECT_EQ(Build(), 4);
-    EXPECT_EQ(events, (Strings{"app_activated", "level_started 7"}));
+    EXPECT_EQ(events, (Strings{"app_activated"})) << "scene 1 was never played";
     Frames(1);
-    EXPECT_EQ(events.back(), "level_started 7");
+    EXPECT_EQ(events, (Strings{"app_activated", "level_started 7"}));
     EXPECT_EQ(Label("LevelText"), "7");
     EXPECT_EQ(InGameUI::instance->levelEndPrizeMoney, 70);
 }
@@ -225,6 +226,39 @@ TEST_F(LevelFlowTest, LeavingTheForgeAdvancesTheSceneButNotTheLevelNumber) {
     EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 5);
     EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 4);
     EXPECT_EQ(events, Strings{"level_started 4"}) << "forge and run report the same level";
+}
+
+TEST_F(LevelFlowTest, TripsToTheArmoryAndTheArenaBelongToTheSameVisitOfTheForge) {
+    Store::SetInt("fakeLevel", 2);
+    Launch(2);
+    Press("TapToStart");
+    ASSERT_EQ(events, (Strings{"app_activated", "level_started 2"}));
+    for (int trip = 0; trip < 3; ++trip) {
+        Press("CardsButton");
+        Frames(2);
+        ASSERT_EQ(Build(), content::kArmoryBuildNumber);
+        if (trip == 2) {
+            Press("StatsTab");
+            Press("ArenaButton");
+            Frames(2);
+            ASSERT_EQ(Build(), content::kArenaBuild);
+            Press("BackButton");
+            Frames(2);
+        }
+        Press("BackButton");
+        Frames(2);
+        ASSERT_EQ(Build(), 2);
+        Press("TapToStart");
+    }
+    EXPECT_EQ(events, (Strings{"app_activated", "level_started 2"}));
+    Press("LeaveForgeButton");
+    Seconds(0.6);
+    EXPECT_EQ(events, (Strings{"app_activated", "level_started 2", "level_started 2"}))
+        << "the run after the forge is a visit of its own";
+    InGameUI::instance->RestartLevel();
+    Seconds(1.2);
+    EXPECT_EQ(events.back(), "level_started 2") << "and so is a restart";
+    EXPECT_EQ(events.size(), 4u);
 }
 
 TEST_F(LevelFlowTest, CustomEventsCarryTheirNameAndNumber) {

@@ -68,7 +68,7 @@ TEST_F(StatModelTest, ANegativeSavedLevelIsReportedAndReadAsNoneBoughtWithoutOve
     EXPECT_FLOAT_EQ(stat.GetEffect(), 1.0f);
     EXPECT_EQ(platform::Store::GetInt("Stat_Attack", 0), -4);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "Stat Attack: saved level -4 is below 0, read as 0");
+    EXPECT_EQ(lines[0], "Stat_Attack holds -4, outside 0 to 1000000: it counts as 0");
 }
 
 TEST(StatsDBTest, GetStatFindsTheFirstOfTheTypeOrNone) {

@@ -180,6 +180,22 @@ TEST_F(StatsScenesTest, AStatBoughtToItsLimitStaysThereInEveryScene) {
     EXPECT_FLOAT_EQ(Hp("Goblin"), 5.0f) << "the ceiling: 5 × 5";
 }
 
+TEST_F(StatsScenesTest, DiamondsStillFlyingWhenThePlayerLeavesTheArenaAreTheirs) {
+    Open(content::kArenaBuild);
+    for (int i = 0; i < 6; ++i)
+        TapEnemy("Goblin");
+    ASSERT_FLOAT_EQ(Hp("Goblin"), 30.0f) << "beaten";
+    Seconds(0.5);
+    ASSERT_EQ(Diamonds(), 0) << "still on their way";
+    Press("BackButton");
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_EQ(platform::Store::GetString("Currency_Diamond"), "10") << "saved as they land";
+    Frames(1);
+    ASSERT_EQ(Build(), content::kArmoryBuildNumber);
+    Press("StatsTab");
+    EXPECT_EQ(Label("DiamondCounter"), "10");
+}
+
 TEST_F(StatsScenesTest, TheInfoPanelExplainsARowsNextLevelAndClosesWithItsButton) {
     SaveLoadManager::SetStat("Defence", 3);
     Open(content::kArmoryBuildNumber);

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -97,11 +98,24 @@ class SaveFaultTest : public ::testing::Test {
         return found;
     }
 
-    // A file system of 256 KB, so the disk can be filled for real.
-    bool MountSmallDisk() {
+    // A file system of `size` (256k, 1m), so the disk can be filled for real.
+    bool MountSmallDisk(const char* size = "256k") {
         fs::create_directories(disk);
-        mounted = mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=256k") == 0;
+        mounted =
+            mount("tmpfs", disk.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) == 0;
         return mounted;
+    }
+
+    // Fills what is left of the small disk; the filler goes with `undo`.
+    void FillDisk() {
+        const fs::path filler = disk / "filler";
+        {
+            std::ofstream out(filler, std::ios::binary);
+            const std::string block(4096, 'x');
+            while (out.write(block.data(), block.size())) {
+            }
+        }
+        undo = [filler] { fs::remove(filler); };
     }
 
     TempFolder folder;
@@ -153,7 +167,7 @@ TEST_F(SaveFaultTest, EachFaultAtLaunchIsAnsweredAsItDeserves) {
              t.undo = [folder] { SetImmutable(folder, false); };
              return "";
          },
-         nullptr, true, "cannot be written now", "save file is read-only", true},
+         nullptr, true, "cannot be written now", "save folder is read-only", true},
         {"a file locked by another program",
          [](SaveFaultTest& t, const fs::path& save) -> std::string {
              t.WriteSave(save);
@@ -168,7 +182,7 @@ TEST_F(SaveFaultTest, EachFaultAtLaunchIsAnsweredAsItDeserves) {
              };
              return "";
          },
-         nullptr, false, "cannot be read", "save file is in use", false},
+         nullptr, false, "is in use by another program", "save file is in use", false},
         {"a file another program is writing to",
          [](SaveFaultTest& t, const fs::path& save) -> std::string {
              t.WriteSave(save);
@@ -291,6 +305,11 @@ TEST_F(SaveFaultTest, EachFaultAtLaunchIsAnsweredAsItDeserves) {
             undo = nullptr;
             game.engine.RunSeconds(1.1);
             if (c.savesOnceUndone) {
+                StoreValues expected = kSaved;
+                expected.emplace("Gem2", 3);
+                EXPECT_EQ(SqliteStore::Open(save)->Load(), expected) << "saved at the next try";
+                EXPECT_EQ(game.store->SavingProblem(), c.problem) << "until saving has held";
+                game.engine.RunSeconds(60.0);
                 EXPECT_EQ(game.store->SavingProblem(), "");
             }
         }
@@ -368,12 +387,187 @@ TEST_F(SaveFaultTest, AGameOnAFullDiskSavesEverythingOnceSpaceComesBack) {
     }
     EXPECT_EQ(game.store->SavingProblem(), "disk full");
     fs::remove(filler);
-    game.engine.RunSeconds(1.1);
+    game.engine.RunSeconds(61.0);
     EXPECT_EQ(game.store->SavingProblem(), "");
     const StoreValues saved = SqliteStore::Open(save)->Load();
     EXPECT_EQ(saved, game.store->Values());
     EXPECT_EQ(saved.at("Currency_Coins"), StoreValue(std::string("480")));
     EXPECT_EQ(saved.at("ShardCount"), StoreValue(300));
+}
+
+// Another program holds a lock that keeps readers out (an exclusive transaction); `undo` lets go.
+void LockAgainstReaders(SaveFaultTest& t, const fs::path& save) {
+    auto* db = new sqlite3*(nullptr);
+    sqlite3_open(save.c_str(), db);
+    sqlite3_exec(*db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr);
+    t.undo = [db] {
+        sqlite3_exec(*db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(*db);
+        delete db;
+    };
+}
+
+// The game starts fresh while another program holds the save, reads it once the lock goes, and
+// what the fresh game did meanwhile never reaches the save.
+TEST_F(SaveFaultTest, ASaveLockedAtLaunchIsReadOnceFreeAndNeverOverwrittenByTheFreshGame) {
+    const fs::path save = folder / "save.db";
+    WriteSave(save);
+    LockAgainstReaders(*this, save);
+    Launch game(save);
+    EXPECT_TRUE(game.store->Values().empty());
+    EXPECT_TRUE(game.store->WaitingForSave());
+    Store::SetInt("Gem2", 3);
+    Store::SetString("Currency_Coins", "0");
+    game.engine.RunSeconds(5.0);
+    EXPECT_TRUE(game.store->WaitingForSave()) << "still read again after five seconds";
+    undo();
+    undo = nullptr;
+    game.engine.RunSeconds(1.1);
+    EXPECT_FALSE(game.store->WaitingForSave());
+    EXPECT_EQ(game.store->Values(), kSaved) << "the save as it was, the fresh game's writes gone";
+    Store::SetInt("Gem3", 1);
+    game.engine.HeadlessFrame();
+    StoreValues expected = kSaved;
+    expected.emplace("Gem3", 1);
+    EXPECT_EQ(SqliteStore::Open(save)->Load(), expected);
+    EXPECT_EQ(game.store->SavingProblem(), "");
+}
+
+TEST_F(SaveFaultTest, ASaveLockedForLongIsGivenUpAndTheFreshGameIsNeverSaved) {
+    const fs::path save = folder / "save.db";
+    WriteSave(save);
+    const std::string before = ReadBytes(save);
+    LockAgainstReaders(*this, save);
+    Launch game(save);
+    Store::SetInt("Gem2", 3);
+    game.engine.RunSeconds(31.0);
+    EXPECT_FALSE(game.store->WaitingForSave());
+    EXPECT_TRUE(game.store->SaveUnreadable());
+    ASSERT_FALSE(game.log->infos.empty());
+    EXPECT_NE(game.log->infos.back().find("goes on without it and is not saved"),
+              std::string::npos);
+    undo();
+    undo = nullptr;
+    game.engine.RunSeconds(5.0);
+    EXPECT_TRUE(game.store->Values().contains("Gem2")) << "the fresh game plays on";
+    EXPECT_TRUE(ReadBytes(save) == before) << "and never reaches the save";
+}
+
+// Runs `play` as a player without root's rights, who cannot write a file without write bits:
+// in a child as user nobody when the test runs as root. False when that cannot be had.
+bool AsPlainUser(const fs::path& folder, const std::function<void()>& play) {
+    if (::geteuid() != 0) {
+        play();
+        return true;
+    }
+    constexpr uid_t kNobody = 65534;
+    std::error_code ec;
+    for (const auto& entry : fs::recursive_directory_iterator(folder, ec))
+        if (::chown(entry.path().c_str(), kNobody, kNobody) != 0) return false;
+    if (::chown(folder.c_str(), kNobody, kNobody) != 0) return false;
+    for (fs::path up = folder.parent_path(); up != up.root_path(); up = up.parent_path()) {
+        if (::access(up.c_str(), X_OK) != 0) return false;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        try {
+            play();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the player's run failed";
+    return true;
+}
+
+// A save the player made read-only (chmod a-w) before launch, and writable again later: read
+// at once, saved once it is writable, and nothing left behind that stops a later launch.
+TEST_F(SaveFaultTest, ASaveReadOnlyAtLaunchIsSavedOnceWritableAgain) {
+    const fs::path home = folder / "home";
+    fs::create_directories(home);
+    const fs::path save = home / "save.db";
+    const bool ran = AsPlainUser(home, [&] {
+        WriteSave(save);
+        const auto writable = fs::perms::owner_write | fs::perms::group_write;
+        for (const bool writableInTheSameRun : {true, false}) {
+            SCOPED_TRACE(writableInTheSameRun ? "writable again while it runs" : "at next launch");
+            fs::permissions(save, writable, fs::perm_options::remove);
+            {
+                Launch game(save);
+                EXPECT_EQ(game.store->Values().at("Gem1"), StoreValue(25));
+                Store::SetInt("Gem2", writableInTheSameRun ? 3 : 4);
+                game.engine.HeadlessFrame();
+                EXPECT_EQ(game.store->SavingProblem(), "save file is read-only");
+                if (writableInTheSameRun) {
+                    fs::permissions(save, writable, fs::perm_options::add);
+                    game.engine.RunSeconds(1.1);
+                    const StoreValues saved = SqliteStore::Open(save)->Load();
+                    EXPECT_TRUE(saved.contains("Gem2"))
+                        << "saved once writable: " << game.log->infos.back();
+                }
+            }
+            fs::permissions(save, writable, fs::perm_options::add);
+            Launch next(save);
+            Store::SetInt("Gem3", 1);
+            next.engine.HeadlessFrame();
+            EXPECT_EQ(next.store->SavingProblem(), "") << "nothing left behind blocks it";
+            EXPECT_TRUE(next.store->Values().contains("Gem2"));
+        }
+    });
+    if (!ran) GTEST_SKIP() << "no user without root's rights can be had here";
+}
+
+// Two minutes of play into a brand-new save on a 1 MB disk: every frame that changes something
+// is saved, and the journal never takes the disk.
+TEST_F(SaveFaultTest, ANewSaveOnASmallDiskKeepsSaving) {
+    if (!MountSmallDisk("1m")) GTEST_SKIP() << "tmpfs cannot be mounted here";
+    const fs::path save = disk / "save.db";
+    Launch game(save);
+    std::vector<std::string_view> problems;
+    for (int frame = 1; frame <= 3600; ++frame) {
+        Store::SetString("Currency_Coins", std::to_string(frame));
+        Store::SetInt("ShardCount", frame % 50);
+        Store::SetString("CardsCardLevels", std::string(2000 + frame % 97, 'c'));
+        game.engine.HeadlessFrame();
+        if (!game.store->SavingProblem().empty()) problems.push_back(game.store->SavingProblem());
+    }
+    EXPECT_TRUE(problems.empty()) << problems.size()
+                                  << " frames could not be saved: " << problems.front();
+    EXPECT_TRUE(SqliteStore::Open(save)->Load() == game.store->Values());
+}
+
+// A brand-new save whose first commit finds the disk full, and one that fills the disk later:
+// both save everything once space comes back, as a save of an earlier session does.
+TEST_F(SaveFaultTest, ANewSaveOnAFullDiskSavesOnceSpaceComesBack) {
+    for (const bool fullAtFirstCommit : {true, false}) {
+        SCOPED_TRACE(fullAtFirstCommit ? "full before the first commit" : "full after it");
+        if (!MountSmallDisk()) GTEST_SKIP() << "tmpfs cannot be mounted here";
+        const fs::path save = disk / "save.db";
+        {
+            Launch game(save);
+            if (fullAtFirstCommit) FillDisk();
+            Store::SetString("Currency_Coins", "10");
+            game.engine.HeadlessFrame();
+            if (!fullAtFirstCommit) FillDisk();
+            for (int frame = 1; frame <= 60; ++frame) {
+                Store::SetString("CardsCardLevels",
+                                 std::string(static_cast<std::size_t>(frame) * 300, 'c'));
+                game.engine.HeadlessFrame();
+            }
+            EXPECT_EQ(game.store->SavingProblem(), "disk full");
+            undo();
+            undo = nullptr;
+            game.engine.RunSeconds(61.0);
+            EXPECT_EQ(game.store->SavingProblem(), "");
+            EXPECT_TRUE(SqliteStore::Open(save)->Load() == game.store->Values());
+        }
+        umount2(disk.c_str(), MNT_DETACH);
+        mounted = false;
+    }
 }
 
 }  // namespace

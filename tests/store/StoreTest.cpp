@@ -206,10 +206,13 @@ TEST_F(StoreCommitTest, WhileTheDiskRefusesTheGamePlaysOnAndEveryFrameIsSavedOnc
 
     journal.fail.reset();
     engine.RunSeconds(1.1);
-    EXPECT_EQ(store.SavingProblem(), "");
     EXPECT_FALSE(store.HasPendingWrites());
     EXPECT_EQ(journal.Saved(), (StoreValues{{"Currency_Coins", StoreValue(std::string("600"))},
                                             {"ShardCount", StoreValue(120)}}));
+    EXPECT_EQ(store.SavingProblem(), "save file is read-only") << "until saving has held a while";
+    EXPECT_EQ(log.infos.size(), 2u);
+    engine.RunSeconds(60.0);
+    EXPECT_EQ(store.SavingProblem(), "");
     ASSERT_EQ(log.infos.size(), 3u);
     EXPECT_EQ(log.infos[2], "Store: progress is saved again");
     EXPECT_TRUE(log.errors.empty());
@@ -220,6 +223,30 @@ TEST_F(StoreCommitTest, WhileTheDiskRefusesTheGamePlaysOnAndEveryFrameIsSavedOnc
     engine.HeadlessFrame();
     EXPECT_EQ(journal.tries, tries + 1);
     EXPECT_EQ(journal.Saved().at("ShardCount"), StoreValue(121));
+}
+
+// A nearly full disk refuses a commit now and then (every 20 to 27 s) and takes the next: the
+// player is told once, the notice stays while it goes on, and the log has its start and its end.
+TEST_F(StoreCommitTest, ADiskThatRefusesNowAndThenIsOneFaultNotMany) {
+    LogLines log;
+    int shown = 0;
+    bool wasShown = false;
+    for (int frame = 1; frame <= 30 * 300; ++frame) {
+        Store::SetInt("ShardCount", frame);
+        const bool refuses = frame <= 30 * 200 && frame % (30 * (20 + frame / 3000 % 8)) == 0;
+        if (refuses) journal.fail = StoreError::Kind::DiskFull;
+        engine.HeadlessFrame();
+        journal.fail.reset();
+        const bool isShown = !store.SavingProblem().empty();
+        shown += isShown && !wasShown;
+        wasShown = isShown;
+    }
+    EXPECT_EQ(shown, 1) << "the notice came and went";
+    EXPECT_FALSE(wasShown) << "it ends once saving has held a minute";
+    ASSERT_EQ(log.infos.size(), 2u);
+    EXPECT_NE(log.infos[0].find("progress can't be saved: disk full"), std::string::npos);
+    EXPECT_EQ(log.infos[1], "Store: progress is saved again");
+    EXPECT_EQ(journal.Saved().at("ShardCount"), StoreValue(30 * 300));
 }
 
 TEST_F(StoreCommitTest, PauseAndQuitTryAtOnceAndAQuitThatCannotSaveSaysSo) {

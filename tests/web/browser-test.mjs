@@ -266,6 +266,60 @@ try {
   if (afterLoss !== coins) fail(`${coins} coins before the graphics were lost, ${afterLoss} after`);
   if ((await savedCoins(page)) !== coins) fail('the save lost its coins with the graphics');
 
+  // A change is not lost by a reload in the very moment it is written, before IndexedDB has
+  // confirmed it: the page reloads as soon as the write of the test key's 80 coins has begun.
+  for (let i = 0; i < 8; ++i) {
+    const before = await dumpedCoins(page);
+    const beforeQuickReload = lines.length;
+    const reloaded = page.waitForNavigation();
+    await page.evaluate((expected) => {
+      const check = () => {
+        const record = Module.fsSave.values.get('Currency_Coins');
+        if (record && Number(record.v) === expected) location.reload();
+        else setTimeout(check, 0);
+      };
+      check();
+    }, before + 80);
+    await page.keyboard.press('Space');
+    await reloaded;
+    await waitFor('level_started after a quick reload',
+      lineAfter(beforeQuickReload, (l) => l.kind === 'event' && l.name === 'level_started'));
+    const after = await dumpedCoins(page);
+    if (after !== before + 80) fail(`reload ${i + 1} right after a change: ${before + 80} coins, then ${after}`);
+  }
+
+  // A second tab of the game says it is open elsewhere and does not play; the first plays on.
+  const second = await browser.newPage();
+  second.on('console', listen);
+  await second.goto(url);
+  await waitFor('the open-elsewhere message', () => second.evaluate(() => {
+    const message = document.getElementById('message');
+    return message.style.display === 'flex' && message.textContent.includes('open in another tab');
+  }), 10);
+  await page.bringToFront();
+  const coinsWithTwoTabs = await dumpedCoins(page);
+  await page.keyboard.press('Space');
+  await waitFor('the first tab playing on', async () => (await dumpedCoins(page)) === coinsWithTwoTabs + 80, 5);
+  await second.close();
+
+  // Site data cleared while the game plays: saving goes on into a new database.
+  const cdp = await page.target().createCDPSession();
+  await cdp.send('Storage.clearDataForOrigin', {origin: new URL(url).origin, storageTypes: 'indexeddb,local_storage'});
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  await page.keyboard.press('Space');
+  const afterClearing = coinsWithTwoTabs + 160;
+  await waitFor('the coins earned after the site data was cleared', async () => (await dumpedCoins(page)) === afterClearing, 5);
+  await waitFor('the coins in a new IndexedDB', () => page.evaluate(() => new Promise((resolve) => {
+    const open = indexedDB.open('forgeslice');
+    open.onsuccess = () => {
+      if (!open.result.objectStoreNames.contains('values')) return resolve(0);
+      const get = open.result.transaction('values').objectStore('values').get('Currency_Coins');
+      get.onsuccess = () => resolve(get.result ? Number(get.result.v) : 0);
+      get.onerror = () => resolve(0);
+    };
+    open.onerror = () => resolve(0);
+  })).then((saved) => saved === afterClearing));
+
   // A browser that refuses its storage: the game says so, plays on and keeps the coins.
   const refusing = await browser.createBrowserContext();
   const refused = await refusing.newPage();
@@ -283,7 +337,38 @@ try {
   await refused.keyboard.press('Space');
   await waitFor("the can't-be-saved warning", logged("progress can't be saved"));
   if ((await dumpedCoins(refused)) !== 80) fail('the coins of a page that cannot save were not kept');
+  // A game that stops (an exception out of a frame) says so on the page.
+  await refused.evaluate(() => {
+    Module.fsSaveCommit = () => { throw new Error('the test breaks the save'); };
+  });
+  await refused.keyboard.press('Space');
+  await waitFor('the game-stopped message', () => refused.evaluate(() => {
+    const message = document.getElementById('message');
+    return message.style.display === 'flex' && message.textContent.includes('The game stopped');
+  }), 5);
   await refusing.close();
+
+  // Storage that never answers, or a database without the game's store: the page says the game
+  // is not saved, and it plays in memory.
+  for (const [why, broken] of [
+    ['never answers', () => { IDBFactory.prototype.open = () => ({}); }],
+    ['has no store of values', () => { indexedDB.open('forgeslice', 1); }],
+  ]) {
+    const context = await browser.createBrowserContext();
+    const tab = await context.newPage();
+    tab.on('console', listen);
+    await tab.evaluateOnNewDocument(broken);
+    const from = lines.length;
+    await tab.goto(url);
+    await waitFor(`level_started where the storage ${why}`,
+      lineAfter(from, (l) => l.kind === 'event' && l.name === 'level_started'), 15);
+    const notice = await tab.evaluate(() => Module.fsNotice || '');
+    if (!notice.includes('not saved')) fail(`where the storage ${why} the notice says "${notice}"`);
+    await tab.keyboard.press('Space');
+    await waitFor(`the coins of a game in memory where the storage ${why}`,
+      async () => (await dumpedCoins(tab)) === 80, 5);
+    await context.close();
+  }
 
   const errors = console_.filter((l) => l.startsWith('page error:') || l.includes('"kind":"error"'));
   if (errors.length > 0) fail(`the page reported errors:\n${errors.join('\n')}`);

@@ -8,6 +8,7 @@
 #include "content/kit/MetaWallet.h"
 #include "content/kit/StatsData.h"
 #include "content/kit/UiKit.h"
+#include "economy/CurrenciesHandler.h"
 #include "helpers/NumberExtensions.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
@@ -124,8 +125,11 @@ void BuildInterface(Canvas& canvas, float tapDamage) {
         Node("BackButton", root, {170.0f, -110.0f}, {280.0f, 120.0f}, {0.0f, 1.0f});
     AddImage(*back, Sprite::RoundedRect({280.0f, 120.0f}, 60.0f), pal::kPanel, true);
     Label("Caption", &back->Owner(), {0.0f, 0.0f}, {260.0f, 110.0f}, "BACK", 60.0f);
-    back->Owner().AddComponent<Button>()->onClick +=
-        [] { SceneManager::LoadScene(kArmoryBuildNumber); };
+    // The diamonds of the last win may still be on their way: they are the player's.
+    back->Owner().AddComponent<Button>()->onClick += [] {
+        if (CurrenciesHandler* wallet = CurrenciesHandler::GetInstance()) wallet->LandAllNow();
+        SceneManager::LoadScene(kArmoryBuildNumber);
+    };
 }
 
 }  // namespace

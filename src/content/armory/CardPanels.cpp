@@ -112,7 +112,10 @@ void BuildCardPanel(SceneObject* overlay) {
     panel->unequipButton = &Wire(TextButton("UnequipButton", w, {620.0f, -1560.0f},
                                             {1100.0f, 330.0f}, "UNEQUIP", pal::kRed),
                                  [self] {
-                                     if (self) self->Unequip();
+                                     if (!self) return;
+                                     self->Unequip();
+                                     if (CardsHandler* cards = CardsHandler::GetInstance())
+                                         RemindOfAnOpenSlot(*cards);
                                  })
                                 ->Owner();
     Wire(TextButton("CardPanelClose", w, {1150.0f, 1750.0f}, {260.0f, 260.0f}, "X", pal::kRed),
@@ -161,7 +164,9 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
     Button* close = TextButton("PackCloseButton", w, {0.0f, -1700.0f}, {1300.0f, 330.0f}, "COLLECT",
                                pal::kGreen);
     close->onClick += [collection] {
-        if (collection) collection->CloseBoughtCardPanel();
+        if (!collection) return;
+        collection->CloseBoughtCardPanel();
+        RemindOfAnOpenSlot(*collection);
     };
     handler.boughtCardButton = &close->Owner();
     handler.boughtCardPanel = panel;
@@ -177,31 +182,6 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
     burst->startSize = 0.35f;
     handler.boughtCardPanelLevelUpFx = burst;
     panel->SetActive(false);
-}
-
-// Shown when the bought-card level rises: from the old shown level to the new one.
-void BuildLevelUpInfo(SceneObject* overlay, CardsHandler& handler) {
-    SceneObject* info = &FullScreen("PackLevelUpInfo", overlay)->Owner();
-    AddImage(*FullScreen("Shade", info), nullptr, pal::kShade, true);
-    RectTransform* window = Node("Window", info, {0.0f, 0.0f}, {2400.0f, 1300.0f});
-    AddImage(*window, Sprite::RoundedRect({2400.0f, 1300.0f}, 120.0f), pal::kPanel, true);
-    Label("Title", &window->Owner(), {0.0f, 400.0f}, {2200.0f, 240.0f}, "PACK LEVEL UP!", 170.0f,
-          pal::kGold);
-    Text* change = Label("Change", &window->Owner(), {0.0f, 80.0f}, {2200.0f, 200.0f}, "", 130.0f);
-    Label("Hint", &window->Owner(), {0.0f, -150.0f}, {2200.0f, 160.0f},
-          "Packs now hold rarer cards", 90.0f, pal::kMuted);
-    Ref<SceneObject> self = info;
-    Wire(TextButton("PackLevelUpClose", &window->Owner(), {0.0f, -450.0f}, {900.0f, 260.0f}, "OK",
-                    pal::kGreen),
-         [self] {
-             if (self) self->SetActive(false);
-         });
-    Ref<Text> text = change;
-    handler.OnBoughtCardLevelUp += [self, text](int from, int to) {
-        if (text) text->text = "Level " + std::to_string(from) + "  >  Level " + std::to_string(to);
-        if (self) self->SetActive(true);
-    };
-    info->SetActive(false);
 }
 
 }  // namespace content::cards

@@ -7,6 +7,13 @@ namespace content {
 
 namespace {
 
+// The largest finish the run's camera, blocks and prize are made for: beyond these a layout is a
+// mistake, and building it would stall the level's start.
+constexpr float kMostSpeed = 50.0f;
+constexpr float kMostDistance = 1000.0f;
+constexpr std::size_t kMostRows = 200;
+constexpr std::size_t kMostBlocks = 10;
+
 // Reads fields of one JSON object; the first fault found is kept with its field path.
 class Reader {
   public:
@@ -31,9 +38,9 @@ class Reader {
         return &*it;
     }
 
-    // A finite number at least `min`.
-    float Number(const platform::Json& object, const std::string& path, const char* name,
-                 float min) {
+    // A number from `min` to `max`.
+    float Number(const platform::Json& object, const std::string& path, const char* name, float min,
+                 float max) {
         const platform::Json* value = Member(object, path, name);
         if (!value) return 0.0f;
         if (!value->is_number()) {
@@ -41,8 +48,8 @@ class Reader {
             return 0.0f;
         }
         const auto number = value->get<double>();
-        if (!std::isfinite(number) || number < min) {
-            Fail(Join(path, name), "must be a number of at least " + Shown(min));
+        if (!std::isfinite(number) || number < min || number > max) {
+            Fail(Join(path, name), "must be a number from " + Shown(min) + " to " + Shown(max));
             return 0.0f;
         }
         return static_cast<float>(number);
@@ -99,10 +106,12 @@ std::optional<std::string> ReadFinishLayout(std::string_view file, const platfor
         return reader.Error();
     }
     FinishLayout read;
-    read.speed = reader.Number(*finish, "finish", "speed", 0.5f);
+    read.speed = reader.Number(*finish, "finish", "speed", 0.5f, kMostSpeed);
     const platform::Json* rows = reader.Member(*finish, "finish", "rows");
     if (rows && (!rows->is_array() || rows->empty())) {
         reader.Fail("finish.rows", "must be a list of at least one row");
+    } else if (rows && rows->size() > kMostRows) {
+        reader.Fail("finish.rows", "must list at most " + std::to_string(kMostRows) + " rows");
     } else if (rows) {
         float last = 0.0f;
         for (std::size_t i = 0; i < rows->size() && !reader.Failed(); ++i) {
@@ -113,7 +122,7 @@ std::optional<std::string> ReadFinishLayout(std::string_view file, const platfor
                 break;
             }
             FinishLayout::Row row;
-            row.distance = reader.Number(entry, path, "distance", 1.0f);
+            row.distance = reader.Number(entry, path, "distance", 1.0f, kMostDistance);
             if (!reader.Failed() && row.distance <= last) {
                 reader.Fail(path + ".distance", "must be past the row before");
             }
@@ -121,6 +130,9 @@ std::optional<std::string> ReadFinishLayout(std::string_view file, const platfor
             const platform::Json* blocks = reader.Member(entry, path, "blocks");
             if (blocks && (!blocks->is_array() || blocks->empty())) {
                 reader.Fail(path + ".blocks", "must be a list of at least one block");
+            } else if (blocks && blocks->size() > kMostBlocks) {
+                reader.Fail(path + ".blocks",
+                            "must list at most " + std::to_string(kMostBlocks) + " blocks");
             } else if (blocks) {
                 for (std::size_t j = 0; j < blocks->size() && !reader.Failed(); ++j) {
                     row.blocks.push_back(ReadBlock(reader, (*blocks)[j],
@@ -129,7 +141,7 @@ std::optional<std::string> ReadFinishLayout(std::string_view file, const platfor
             }
             read.rows.push_back(std::move(row));
         }
-        read.wallDistance = reader.Number(*finish, "finish", "wallDistance", 1.0f);
+        read.wallDistance = reader.Number(*finish, "finish", "wallDistance", 1.0f, kMostDistance);
         if (!reader.Failed() && read.wallDistance <= last) {
             reader.Fail("finish.wallDistance", "must be past the last row");
         }

@@ -4,8 +4,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace platform;
@@ -177,12 +179,23 @@ std::string_view CardPictureShapes() {
     return "blade, shield, flame, bolt, drop, star, heart, coin, fang, crown";
 }
 
-// Painted the first time it is drawn: loading the armory paints nothing.
 SpritePtr CardPicture(std::string_view shape, Color color) {
-    constexpr int n = 96;
-    return Sprite::Painted("Card " + std::string(shape), n, n, [n, emblem = Emblem(shape), color] {
-        return PaintCardPicture(n, emblem, color);
-    });
+    // Made once per shape and colour, and painted the first time it is drawn: every load of the
+    // cards (each armory visit) shows the same pictures, a sprite is never changed once made,
+    // and loading the armory paints nothing.
+    static std::map<std::tuple<std::string, float, float, float, float>, SpritePtr> painted;
+    const auto key = std::make_tuple(std::string(shape), color.r, color.g, color.b, color.a);
+    auto it = painted.find(key);
+    if (it == painted.end()) {
+        constexpr int n = 96;
+        it = painted
+                 .emplace(key, Sprite::Painted("Card " + std::string(shape), n, n,
+                                               [n, emblem = Emblem(shape), color] {
+                                                   return PaintCardPicture(n, emblem, color);
+                                               }))
+                 .first;
+    }
+    return it->second;
 }
 
 SpritePtr RarityMark(int rarity) {

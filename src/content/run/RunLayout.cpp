@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <map>
 
+#include "content/SceneNumbers.h"
 #include "content/kit/DataFiles.h"
 #include "platform/core/Json.h"
 #include "platform/tween/Spline.h"
@@ -23,6 +25,11 @@ constexpr float kMaxHeight = 1.2f;
 constexpr float kMaxCoordinate = 1000.0f;
 // The player needs room to be noticed, slowed and to fight before the next enemy.
 constexpr float kFirstEnemyAt = 15.0f;
+// More than a level is made of: a list beyond these is a mistake, and building it would stall
+// the level's start.
+constexpr std::size_t kMostTrackPoints = 100;
+constexpr std::size_t kMostEnemies = 200;
+constexpr std::size_t kMostBackgroundPieces = 2000;
 
 // A field that is wrong: its path and what is wrong with it.
 struct Fault {
@@ -48,8 +55,10 @@ class Reader {
         if (!value.is_object()) throw Fault{path.empty() ? "(top)" : path, "must be an object"};
         return value;
     }
-    const Json& Array(const Json& value, const std::string& path) {
+    const Json& Array(const Json& value, const std::string& path, std::size_t most) {
         if (!value.is_array()) throw Fault{path, "must be a list"};
+        if (value.size() > most)
+            throw Fault{path, "must list at most " + std::to_string(most) + " entries"};
         return value;
     }
     float Number(const Json& value, const std::string& path, float lo, float hi) {
@@ -120,7 +129,8 @@ EnemyLayout EnemyAt(Reader& r, const Json& value, const std::string& path, float
     if (value.contains("height"))
         enemy.height = r.Number(value["height"], Join(path, "height"), 0.0f, kMaxHeight);
     const std::string partsPath = Join(path, "parts");
-    const Json& parts = r.Array(r.Member(value, path, "parts"), partsPath);
+    const Json& parts =
+        r.Array(r.Member(value, path, "parts"), partsPath, std::size(kBodyPartNames));
     if (parts.empty()) throw Fault{partsPath, "must list at least one part"};
     std::vector<std::string> seen;
     for (std::size_t i = 0; i < parts.size(); ++i)
@@ -133,7 +143,7 @@ RunLayout Layout(const Json& top) {
     r.Object(top, "");
     r.OnlyKnown(top, "", {"track", "enemies", "background", "finish"});
     RunLayout layout;
-    const Json& track = r.Array(r.Member(top, "", "track"), "track");
+    const Json& track = r.Array(r.Member(top, "", "track"), "track", kMostTrackPoints);
     if (track.size() < 2) throw Fault{"track", "must list at least two points"};
     for (std::size_t i = 0; i < track.size(); ++i) {
         const platform::Vector2 p = Point(r, track[i], Index("track", i));
@@ -145,7 +155,7 @@ RunLayout Layout(const Json& top) {
     spline.SetPoints(layout.track);
     const float length = spline.Length();
 
-    const Json& enemies = r.Array(r.Member(top, "", "enemies"), "enemies");
+    const Json& enemies = r.Array(r.Member(top, "", "enemies"), "enemies", kMostEnemies);
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         EnemyLayout enemy = EnemyAt(r, enemies[i], Index("enemies", i), length);
         if (!layout.enemies.empty() && enemy.at <= layout.enemies.back().at)
@@ -154,7 +164,7 @@ RunLayout Layout(const Json& top) {
         layout.enemies.push_back(std::move(enemy));
     }
     if (top.contains("background")) {
-        const Json& pieces = r.Array(top["background"], "background");
+        const Json& pieces = r.Array(top["background"], "background", kMostBackgroundPieces);
         for (std::size_t i = 0; i < pieces.size(); ++i)
             layout.background.push_back(Point(r, pieces[i], Index("background", i)));
     }
@@ -201,11 +211,26 @@ std::string RunLayoutFile(int build) {
 }
 
 std::vector<std::string> RunLayoutErrors() {
+    return RunLayoutErrors(DataFileNames(),
+                           [](std::string_view file) { return LoadRunLayout(file); });
+}
+
+std::vector<std::string> RunLayoutErrors(
+    const std::vector<std::string_view>& names,
+    const std::function<RunLayoutResult(std::string_view)>& load) {
+    // Every run scene's file, whether or not it is there, then any other level file.
+    std::vector<std::string> files;
+    for (int build = 1; build <= kLevelCountOfGame; ++build) {
+        if (IsRunBuild(build)) files.push_back(RunLayoutFile(build));
+    }
+    for (std::string_view name : names) {
+        if (name.starts_with("levels/") &&
+            std::find(files.begin(), files.end(), name) == files.end())
+            files.emplace_back(name);
+    }
     std::vector<std::string> errors;
-    for (std::string_view name : DataFileNames()) {
-        if (!name.starts_with("levels/")) continue;
-        if (RunLayoutResult result = LoadRunLayout(name); !result.layout)
-            errors.push_back(result.error);
+    for (const std::string& file : files) {
+        if (RunLayoutResult result = load(file); !result.layout) errors.push_back(result.error);
     }
     return errors;
 }

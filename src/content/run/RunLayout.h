@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,7 +49,12 @@ RunLayoutResult ParseRunLayout(std::string_view file, std::string_view text);
 RunLayoutResult LoadRunLayout(std::string_view file);
 // The data file of the run scene with that build number.
 std::string RunLayoutFile(int build);
-// Every shipped layout's error, empty when all of them load.
+// Every shipped layout's error, empty when all of them load: each run scene's file must be there
+// and every level file must read. Checked at start-up, in time linear in the files' size.
 std::vector<std::string> RunLayoutErrors();
+// The same over data files of these names, read with `load` (a test's own files).
+std::vector<std::string> RunLayoutErrors(
+    const std::vector<std::string_view>& names,
+    const std::function<RunLayoutResult(std::string_view)>& load);
 
 }  // namespace content

@@ -183,7 +183,6 @@ PlayerRig BuildPlayerRig(const Shell& shell) {
     BuildHealth(shell, *controller);
     controller->vingente = health->AddComponent<VingetteController>();
     controller->punchParticle = PunchBurst(&camera);
-    controller->Sword = rig.swords[0];
     controller->Cam1 = &camera;
     controller->Cam2 = defeat;
     controller->swords = rig.swords;

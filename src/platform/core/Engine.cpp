@@ -164,6 +164,7 @@ void Engine::LoadSceneNow(int buildIndex) {
                                       " is registered; the current scene keeps running");
         return;
     }
+    previousBuildIndex_ = scene_->BuildIndex();
     DiscardScene();
     graveyardObjects_.clear();
     Compact();

@@ -111,6 +111,8 @@ class Engine {
     }
 
     Scene& ActiveScene() { return *scene_; }
+    // The build number of the scene the active one replaced; -1 for the first scene.
+    int PreviousSceneBuildIndex() const { return previousBuildIndex_; }
     TimeState& TimeData() { return time_; }
     RandomState& Rng() { return random_; }
     SequenceScheduler& Sequences() { return sequences_; }
@@ -173,6 +175,7 @@ class Engine {
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::map<int, RegisteredScene> scenes_;
     std::unique_ptr<Scene> scene_;
+    int previousBuildIndex_ = -1;
     int pendingSceneLoad_ = -1;
     bool sceneLoadRequested_ = false;
 

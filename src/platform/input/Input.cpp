@@ -52,20 +52,35 @@ ScreenInsets Screen::SafeAreaInsets() {
     return InputModule::Get().SafeAreaInsets();
 }
 
+void InputModule::Feed(InputEvent::Kind kind, Vector2 position, KeyCode key) {
+    const InputEvent event{kind, position, key};
+    queue_.push_back(event);
+    OnFed(event);
+}
+
+namespace {
+
+Vector2 OnScreen(float x, float y, int width, int height) {
+    return {std::clamp(x, 0.0f, static_cast<float>(width)),
+            std::clamp(y, 0.0f, static_cast<float>(height))};
+}
+
+}  // namespace
+
 void InputModule::PointerDown(float x, float y) {
-    queue_.push_back({EventKind::PointerDown, {x, y}, KeyCode::None});
+    Feed(InputEvent::Kind::PointerDown, OnScreen(x, y, screenWidth_, screenHeight_), KeyCode::None);
 }
 void InputModule::PointerMove(float x, float y) {
-    queue_.push_back({EventKind::PointerMove, {x, y}, KeyCode::None});
+    Feed(InputEvent::Kind::PointerMove, OnScreen(x, y, screenWidth_, screenHeight_), KeyCode::None);
 }
 void InputModule::PointerUp(float x, float y) {
-    queue_.push_back({EventKind::PointerUp, {x, y}, KeyCode::None});
+    Feed(InputEvent::Kind::PointerUp, OnScreen(x, y, screenWidth_, screenHeight_), KeyCode::None);
 }
 void InputModule::KeyDown(KeyCode key) {
-    queue_.push_back({EventKind::KeyDown, position_, key});
+    Feed(InputEvent::Kind::KeyDown, position_, key);
 }
 void InputModule::KeyUp(KeyCode key) {
-    queue_.push_back({EventKind::KeyUp, position_, key});
+    Feed(InputEvent::Kind::KeyUp, position_, key);
 }
 
 void InputModule::SetScreenSize(int width, int height) {
@@ -93,28 +108,28 @@ void InputModule::OnInput() {
     released_ = false;
     motion_ = Vector2(0.0f);
     keyPressed_.fill(false);
-    for (const QueuedEvent& e : queue_) {
+    for (const InputEvent& e : queue_) {
         switch (e.kind) {
-            case EventKind::PointerDown:
+            case InputEvent::Kind::PointerDown:
                 // A finger lands where it lands: no motion.
                 position_ = e.position;
                 if (!held_) pressed_ = true;
                 held_ = true;
                 break;
-            case EventKind::PointerMove:
-            case EventKind::PointerUp:
+            case InputEvent::Kind::PointerMove:
+            case InputEvent::Kind::PointerUp:
                 motion_ += e.position - position_;
                 position_ = e.position;
-                if (e.kind == EventKind::PointerUp && held_) {
+                if (e.kind == InputEvent::Kind::PointerUp && held_) {
                     held_ = false;
                     released_ = true;
                 }
                 break;
-            case EventKind::KeyDown:
+            case InputEvent::Kind::KeyDown:
                 if (!keyHeld_[Index(e.key)]) keyPressed_[Index(e.key)] = true;
                 keyHeld_[Index(e.key)] = true;
                 break;
-            case EventKind::KeyUp:
+            case InputEvent::Kind::KeyUp:
                 keyHeld_[Index(e.key)] = false;
                 break;
         }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Event.h"
 #include "platform/core/Math.h"
 #include "platform/input/KeyCode.h"
 
@@ -45,6 +46,14 @@ class Screen {
     static ScreenInsets SafeAreaInsets();
 };
 
+// What a backend fed the input module, in the order fed.
+struct InputEvent {
+    enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    Kind kind;
+    Vector2 position;
+    KeyCode key;
+};
+
 // Input state, advanced once a frame. Backends (the window, input scripts) feed it events at any
 // time; the events queued since the last frame all count for the next one, so a down and an up
 // between two frames give a press and a release in the same frame.
@@ -54,7 +63,8 @@ class InputModule : public EngineModule {
 
     static constexpr float kDefaultAxisSensitivity = 0.1f;
 
-    // Fed by backends. Positions are pixels, origin bottom left, y up.
+    // Fed by backends. Positions are pixels, origin bottom left, y up; a pointer off the screen
+    // (a mouse dragged out of the window) counts at the screen's edge.
     void PointerDown(float x, float y);
     void PointerMove(float x, float y);
     void PointerUp(float x, float y);
@@ -81,16 +91,14 @@ class InputModule : public EngineModule {
 
     void OnInput() override;
 
-  private:
-    enum class EventKind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
-    struct QueuedEvent {
-        EventKind kind;
-        Vector2 position;
-        KeyCode key;
-    };
-    static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+    // Every event as it is fed (a recorder of the session listens).
+    Event<const InputEvent&> OnFed;
 
-    std::vector<QueuedEvent> queue_;
+  private:
+    static std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+    void Feed(InputEvent::Kind kind, Vector2 position, KeyCode key);
+
+    std::vector<InputEvent> queue_;
     Vector2 position_{0.0f};
     Vector2 motion_{0.0f};
     bool pressed_ = false;

@@ -12,6 +12,10 @@ namespace {
 
 // A refused commit is tried again this long after, so a full disk is not hammered every frame.
 constexpr double kRetrySeconds = 1.0;
+// A fault is over once commits have held this long: a nearly full disk refuses now and then.
+constexpr double kHeldSeconds = 60.0;
+// A save another program holds at launch is read again for this long, once a second.
+constexpr double kWaitForSaveSeconds = 30.0;
 
 template <class T>
 const char* StoredTypeName() {
@@ -25,18 +29,19 @@ const char* StoredTypeName(const StoreValue& value) {
                       value);
 }
 
-std::string_view Problem(StoreError::Kind kind) {
-    switch (kind) {
+std::string Problem(const StoreError& error) {
+    const std::string what = error.what.empty() ? "save file" : error.what;
+    switch (error.kind) {
         case StoreError::Kind::DiskFull:
             return "disk full";
         case StoreError::Kind::ReadOnly:
-            return "save file is read-only";
+            return what + " is read-only";
         case StoreError::Kind::Locked:
-            return "save file is in use";
+            return what + " is in use";
         case StoreError::Kind::Other:
             break;
     }
-    return "save file unusable";
+    return what + " unusable";
 }
 
 }  // namespace
@@ -79,7 +84,10 @@ void Store::Save() {
 StoreModule::StoreModule() : StoreModule(std::make_unique<MemoryStoreBackend>()) {}
 
 StoreModule::StoreModule(std::unique_ptr<StoreBackend> backend)
-    : backend_(std::move(backend)), values_(backend_->Load()) {}
+    : backend_(std::move(backend)), values_(backend_->Load()) {
+    saveUnread_ = backend_->WaitingToRead();
+    if (saveUnread_) waitingUntil_ = kWaitForSaveSeconds;
+}
 
 StoreModule::~StoreModule() {
     Commit();
@@ -172,16 +180,17 @@ bool StoreModule::Commit() {
     if (pending_.Empty()) return true;
     StoreError error;
     if (!backend_->Commit(pending_, error)) {
-        if (!fault_ || fault_->kind != error.kind) {
-            Log::Warning("Store: progress can't be saved: " + std::string(Problem(error.kind)) +
-                         " (" + error.text +
+        if (!fault_ || Problem(*fault_) != Problem(error)) {
+            problem_ = Problem(error);
+            Log::Warning("Store: progress can't be saved: " + problem_ + " (" + error.text +
                          "); it is kept in memory and written once the save file takes it");
         }
         fault_ = std::move(error);
+        failing_ = true;
+        heldSince_.reset();
         return false;
     }
-    if (fault_) Log::Info("Store: progress is saved again");
-    fault_.reset();
+    failing_ = false;
     while (!pending_.changes.empty())
         spareChanges_.push_back(pending_.changes.extract(pending_.changes.begin()));
     pending_.deleteAll = false;
@@ -189,13 +198,47 @@ bool StoreModule::Commit() {
 }
 
 std::string_view StoreModule::SavingProblem() const {
-    return fault_ ? Problem(fault_->kind) : std::string_view();
+    return fault_ ? std::string_view(problem_) : std::string_view();
 }
 
 void StoreModule::OnEndOfFrame() {
     const double now = Time::RealClock();
-    if (fault_ && now < retryAt_) return;
-    if (!Commit()) retryAt_ = now + kRetrySeconds;
+    if (WaitingForSave() && now >= readAgainAt_) ReadSaveAgain(now);
+    if (failing_ && now < retryAt_) return;
+    if (!Commit()) {
+        retryAt_ = now + kRetrySeconds;
+        return;
+    }
+    if (!fault_) return;
+    if (!heldSince_) heldSince_ = now;
+    if (now - *heldSince_ < kHeldSeconds) return;
+    Log::Info("Store: progress is saved again");
+    fault_.reset();
+    heldSince_.reset();
+}
+
+void StoreModule::ReadSaveAgain(double now) {
+    readAgainAt_ = now + kRetrySeconds;
+    if (auto saved = backend_->TryLoadAgain()) {
+        waitingUntil_ = 0.0;
+        saveUnread_ = false;
+        values_ = std::move(*saved);
+        pending_.changes.clear();
+        pending_.deleteAll = false;
+        fault_.reset();
+        failing_ = false;
+        Log::Info("Store: the save could be read at last; the game goes on from it");
+        Engine& engine = Engine::Current();
+        const int scene = engine.ActiveScene().BuildIndex();
+        if (engine.IsSceneRegistered(scene)) engine.RequestSceneLoad(scene);
+        return;
+    }
+    if (now < waitingUntil_) return;
+    waitingUntil_ = 0.0;
+    backend_->StopWaiting();
+    Log::Warning(
+        "Store: the save is still held by another program; this game goes on without it "
+        "and is not saved");
 }
 
 void StoreModule::OnApplicationPause(bool paused) {

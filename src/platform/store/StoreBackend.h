@@ -26,6 +26,7 @@ struct StoreError {
     enum class Kind { DiskFull, ReadOnly, Locked, Other };
     Kind kind = Kind::Other;
     std::string text;  // the storage's own words
+    std::string what;  // what refuses, for the player ("save folder"); the save file when empty
 };
 
 // Where the store's values live between launches.
@@ -36,6 +37,16 @@ class StoreBackend {
     virtual StoreValues Load() = 0;
     // Applies the whole batch or nothing; on failure fills `error` and returns false.
     virtual bool Commit(const StoreBatch& batch, StoreError& error) = 0;
+    // True while the save exists but could not be read yet (another program holds it): Load
+    // gave nothing, no batch is written, and TryLoadAgain is asked now and then.
+    virtual bool WaitingToRead() const { return false; }
+    // The save's values once it can be read at last; empty while it still cannot.
+    virtual std::optional<StoreValues> TryLoadAgain() { return std::nullopt; }
+    // What the player is told of the save as it was opened (a damaged one put aside); empty when
+    // there is nothing to tell.
+    virtual std::string OpeningNotice() const { return {}; }
+    // Gives up waiting for the save: it is never written this run.
+    virtual void StopWaiting() {}
 };
 
 // Keeps the values in memory only: tests, and runs that save nothing.

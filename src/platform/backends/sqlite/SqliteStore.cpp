@@ -5,6 +5,9 @@
 #include <limits>
 #include <system_error>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "platform/backends/sqlite/SaveFileCheck.h"
 #include "platform/backends/sqlite/SqliteDb.h"
 #include "platform/core/Log.h"
@@ -18,10 +21,6 @@ using sqlite::SqliteDb;
 using sqlite::Statement;
 
 namespace {
-
-StoreError ToStoreError(const SqlError& error) {
-    return StoreError{error.Kind(), error.text};
-}
 
 std::string Timestamp() {
     const std::time_t now = std::time(nullptr);
@@ -40,6 +39,37 @@ bool HasContent(const fs::path& path) {
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
     return !ec && size > 0;
+}
+
+// SQLite makes its journal files with the save's own rights: a save read while it had no write
+// bits leaves journal files without them, which would keep it from being written ever after,
+// even once the save is writable again. They hold nothing a writer needs to keep from anyone.
+void LetJournalFilesBeWritten(const fs::path& path) {
+    for (const char* side : {"-wal", "-shm"}) {
+        const fs::path file = WithSuffix(path, side);
+        struct stat info {};
+        if (::stat(file.c_str(), &info) != 0 || info.st_uid != ::geteuid()) continue;
+        if ((info.st_mode & S_IWUSR) == 0) ::chmod(file.c_str(), (info.st_mode & 07777) | S_IWUSR);
+    }
+}
+
+// Which part of the save refuses to be written, in the player's words.
+std::string ReadOnlyPart(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (::access(path.c_str(), W_OK) != 0) return "save file";
+    if (::access(folder.c_str(), W_OK) != 0) return "save folder";
+    for (const char* side : {"-wal", "-shm"}) {
+        const fs::path file = WithSuffix(path, side);
+        if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
+            return "save journal";
+    }
+    return "save file";
+}
+
+StoreError ToStoreError(const SqlError& error, const fs::path& path) {
+    StoreError refused{error.Kind(), error.text, ""};
+    if (refused.kind == StoreError::Kind::ReadOnly) refused.what = ReadOnlyPart(path);
+    return refused;
 }
 
 // Renames the file and its journal files aside; the new name, or empty when it could not be done.
@@ -69,12 +99,14 @@ std::optional<fs::path> MoveAside(const fs::path& path, const std::string& why,
 
 // Reads what the file is without writing to it. A file whose lock file cannot be made (a full
 // disk, a read-only folder) is read as it stands, when no journal waits to be replayed into it.
-SaveFileCheck ReadAndCheck(const fs::path& path, std::unique_ptr<SqliteDb>& db) {
+// A save read again while the game plays does not wait for another program's lock.
+SaveFileCheck ReadAndCheck(const fs::path& path, std::unique_ptr<SqliteDb>& db, bool waitForLock) {
     SqlError error;
     db = std::make_unique<SqliteDb>();
     if (!db->Open(path, SqliteDb::Mode::Read, error))
         return {error.Damaged() ? SaveFileCheck::Kind::Damaged : SaveFileCheck::Kind::Unreadable,
                 error.text, error.code};
+    if (!waitForLock) sqlite3_busy_timeout(db->Handle(), 0);
     SaveFileCheck check = sqlite::CheckSaveFile(*db);
     // A lock held by another program is respected: a file read past it could be half-written.
     const StoreError::Kind refusal = SqlError{check.code, check.reason}.Kind();
@@ -102,6 +134,11 @@ bool IsBlank(SqliteDb& db, SqlError& error) {
     return false;
 }
 
+// The journal is folded into the file after this many pages, and cut back to this size: a save
+// is a few pages, so a journal left to grow to SQLite's 4 MB would take a small disk whole.
+constexpr int kJournalPages = 64;
+constexpr int kJournalBytes = 256 * 1024;
+
 bool SwitchToWal(SqliteDb& db, SqlError& error) {
     Statement mode = db.Prepare("PRAGMA journal_mode=WAL", error);
     if (!mode) return false;
@@ -110,7 +147,12 @@ bool SwitchToWal(SqliteDb& db, SqlError& error) {
         return false;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(mode.get(), 0));
-    if (text && std::string(text) == "wal") return db.Execute("PRAGMA synchronous=NORMAL", error);
+    if (text && std::string(text) == "wal") {
+        const std::string settings = "PRAGMA synchronous=NORMAL; PRAGMA wal_autocheckpoint=" +
+                                     std::to_string(kJournalPages) +
+                                     "; PRAGMA journal_size_limit=" + std::to_string(kJournalBytes);
+        return db.Execute(settings.c_str(), error);
+    }
     error = SqlError{SQLITE_READONLY, "the journal cannot be kept beside the file"};
     return false;
 }
@@ -118,10 +160,13 @@ bool SwitchToWal(SqliteDb& db, SqlError& error) {
 }  // namespace
 
 struct SqliteStore::Writer {
+    fs::path path;
     SqliteDb db;
-    Statement begin, commit, rollback, upsert, remove, removeAll, selectAll;
+    Statement begin, commit, rollback, upsert, remove, removeAll, selectAll, pageCount;
+    int64_t pageSize = 4096;
 
-    bool Open(const fs::path& path, Layout layout, SqlError& error) {
+    bool Open(const fs::path& savePath, Layout layout, SqlError& error) {
+        path = savePath;
         const bool create = layout == Layout::Create;
         if (!db.Open(path, create ? SqliteDb::Mode::Create : SqliteDb::Mode::Write, error))
             return false;
@@ -132,9 +177,47 @@ struct SqliteStore::Writer {
         if (create && !IsBlank(db, error)) return false;
         if (!SwitchToWal(db, error)) return false;
         if (layout != Layout::Ready && !LayOut(layout, error)) return false;
+        if (!db.QueryInt("PRAGMA page_size", pageSize, error)) return false;
         // A frame does not wait for another program's lock: the commit is tried again later.
         sqlite3_busy_timeout(db.Handle(), 0);
-        return Prepare(error);
+        if (!Prepare(error)) return false;
+        // A new save's table is in the file itself from the start, not only in the journal.
+        if (layout == Layout::Create) KeepFileWhole();
+        return true;
+    }
+
+    // Copies the journal into the file and empties it; false when the file could not take all
+    // of it (a full disk), so nothing new lives only in the journal once this succeeds.
+    bool FoldJournal(SqlError& error) {
+        int logged = 0, copied = 0;
+        const int rc = sqlite3_wal_checkpoint_v2(db.Handle(), nullptr, SQLITE_CHECKPOINT_TRUNCATE,
+                                                 &logged, &copied);
+        if (rc == SQLITE_OK && logged <= 0) return true;
+        error = rc == SQLITE_OK ? SqlError{SQLITE_BUSY, "the journal is still being read"}
+                                : db.LastError();
+        return false;
+    }
+
+    // A save that grew past its file keeps its new pages in the file at once: a checkpoint on a
+    // full disk then only overwrites pages, and always gives the journal's space back.
+    void KeepFileWhole() {
+        int64_t pages = 0;
+        SqlError ignored;
+        std::error_code ec;
+        const auto bytes = fs::file_size(path, ec);
+        if (ec || !QueryPageCount(pages, ignored)) return;
+        if (pages * pageSize > static_cast<int64_t>(bytes)) FoldJournal(ignored);
+    }
+
+    bool QueryPageCount(int64_t& pages, SqlError& error) {
+        if (sqlite3_step(pageCount.get()) != SQLITE_ROW) {
+            error = db.LastError();
+            sqlite3_reset(pageCount.get());
+            return false;
+        }
+        pages = sqlite3_column_int64(pageCount.get(), 0);
+        sqlite3_reset(pageCount.get());
+        return true;
     }
 
     bool Prepare(SqlError& error) {
@@ -148,7 +231,9 @@ struct SqliteStore::Writer {
         remove = db.Prepare("DELETE FROM store WHERE key = ?1", error);
         removeAll = db.Prepare("DELETE FROM store", error);
         selectAll = db.Prepare("SELECT key, value FROM store ORDER BY key", error);
-        return begin && commit && rollback && upsert && remove && removeAll && selectAll;
+        pageCount = db.Prepare("PRAGMA page_count", error);
+        return begin && commit && rollback && upsert && remove && removeAll && selectAll &&
+               pageCount;
     }
 
     // Writes the marks of the save file, and its table into a blank database, in one go.
@@ -187,7 +272,10 @@ struct SqliteStore::Writer {
             }
             ok = db.Run(statement, error);
         }
-        if (ok && db.Run(commit.get(), error)) return true;
+        if (ok && db.Run(commit.get(), error)) {
+            KeepFileWhole();
+            return true;
+        }
         SqlError ignored;
         if (!sqlite3_get_autocommit(db.Handle())) db.Run(rollback.get(), ignored);
         // The journal keeps the space the failed batch took until it is checkpointed.
@@ -208,23 +296,28 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path) {
         return nullptr;
     }
     std::unique_ptr<SqliteStore> store(new SqliteStore(path));
-    const std::string where = "Store: the save file " + path.string();
-    if (!HasContent(path)) {
-        store->layout_ = Layout::Create;
+    store->OpenFile();
+    return store;
+}
+
+bool SqliteStore::OpenFile() {
+    const std::string where = "Store: the save file " + path_.string();
+    if (!HasContent(path_)) {
+        layout_ = Layout::Create;
     } else {
         std::unique_ptr<SqliteDb> reader;
-        const SaveFileCheck check = ReadAndCheck(path, reader);
+        const SaveFileCheck check = ReadAndCheck(path_, reader, !waiting_);
         using Kind = SaveFileCheck::Kind;
         switch (check.kind) {
             case Kind::Ours:
-                store->reader_ = std::move(reader);
+                reader_ = std::move(reader);
                 break;
             case Kind::Older:
-                store->layout_ = Layout::Mark;
-                store->reader_ = std::move(reader);
+                layout_ = Layout::Mark;
+                reader_ = std::move(reader);
                 break;
             case Kind::Blank:
-                store->layout_ = Layout::Create;
+                layout_ = Layout::Create;
                 break;
             case Kind::Damaged:
             case Kind::Foreign: {
@@ -234,41 +327,68 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const fs::path& path) {
                     where + (damaged ? " is damaged (" : " is another program's database (") +
                     check.reason + ")";
                 std::string error;
-                const auto aside = MoveAside(path, damaged ? "corrupt" : "foreign", error);
+                const auto aside = MoveAside(path_, damaged ? "corrupt" : "foreign", error);
                 if (!aside) {
                     Log::Error(what + " and cannot be moved aside (" + error +
                                "); it is left as it is and nothing is saved this run");
-                    store->refusal_ = StoreError{StoreError::Kind::Other, check.reason};
-                    return store;
+                    refusal_ = StoreError{StoreError::Kind::Other, check.reason};
+                    notice_ = "Your save is damaged: this game is not saved";
+                    return true;
                 }
                 Log::Error(what + "; it was moved to " + aside->string() + ", unchanged," +
                            " and the game starts with an empty store");
-                store->layout_ = Layout::Create;
+                notice_ = damaged ? "Your save was damaged: a new game begins"
+                                  : "The save was another program's: a new game begins";
+                layout_ = Layout::Create;
                 break;
             }
             case Kind::Newer:
             case Kind::Unreadable: {
+                const StoreError refused{SqlError{check.code, check.reason}.Kind(), check.reason};
+                if (refused.kind == StoreError::Kind::Locked) {
+                    if (!waiting_) {
+                        Log::Warning(where + " is in use by another program (" + check.reason +
+                                     "); it is read again once it is free, and nothing is "
+                                     "written to it until then");
+                    }
+                    waiting_ = true;
+                    return false;
+                }
                 const bool newer = check.kind == Kind::Newer;
                 Log::Error(where + (newer ? " comes from a newer build (" : " cannot be read (") +
                            check.reason + "); it is left as it is, and nothing is saved this run");
-                store->refusal_ =
-                    StoreError{SqlError{check.code, check.reason}.Kind(), check.reason};
-                return store;
+                refusal_ = refused;
+                notice_ = newer ? "Your save is from a newer version: not saved"
+                                : "Your save can't be read: this game is not saved";
+                return true;
             }
         }
     }
     StoreError error;
-    if (!store->OpenWriter(error)) {
+    if (!OpenWriter(error)) {
         Log::Warning(where + " cannot be written now (" + error.text +
                      "); progress is kept in memory and saved once it can be");
     }
-    return store;
+    return true;
+}
+
+std::optional<StoreValues> SqliteStore::TryLoadAgain() {
+    if (!waiting_ || !OpenFile()) return std::nullopt;
+    waiting_ = false;
+    return Load();
+}
+
+void SqliteStore::StopWaiting() {
+    if (!waiting_) return;
+    waiting_ = false;
+    refusal_ = StoreError{StoreError::Kind::Locked, "another program held the save at launch"};
 }
 
 bool SqliteStore::OpenWriter(StoreError& error) {
+    LetJournalFilesBeWritten(path_);
     auto writer = std::make_unique<Writer>();
     if (SqlError sqlError; !writer->Open(path_, layout_, sqlError)) {
-        error = ToStoreError(sqlError);
+        error = ToStoreError(sqlError, path_);
         return false;
     }
     if (layout_ == Layout::Mark)
@@ -335,6 +455,10 @@ StoreValues SqliteStore::Load() {
 }
 
 bool SqliteStore::Commit(const StoreBatch& batch, StoreError& error) {
+    if (waiting_) {
+        error = StoreError{StoreError::Kind::Locked, "the save is held by another program"};
+        return false;
+    }
     if (refusal_) {
         error = *refusal_;
         return false;
@@ -342,7 +466,7 @@ bool SqliteStore::Commit(const StoreBatch& batch, StoreError& error) {
     if (!writer_ && !OpenWriter(error)) return false;
     SqlError sqlError;
     if (writer_->Apply(batch, sqlError)) return true;
-    error = ToStoreError(sqlError);
+    error = ToStoreError(sqlError, path_);
     return false;
 }
 

@@ -19,15 +19,21 @@ class SqliteDb;
 class SqliteStore : public StoreBackend {
   public:
     // Opens the file, created when missing. Only a damaged file or another program's database is
-    // renamed aside (one log line says where) and replaced by an empty one. A file that cannot
-    // be written yet is read and written once it can; one that cannot even be read, or comes from
-    // a newer build, is left as it is and never written this run. Empty when the path is no file.
+    // renamed aside (one log line says where, and the opening notice) and replaced by an empty
+    // one. A file that cannot be written yet is read and written once it can; one that another
+    // program holds is waited for (WaitingToRead); one that cannot be read for another reason,
+    // or comes from a newer build, is left as it is and never written this run. Empty when the
+    // path is no file.
     static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& path);
     ~SqliteStore() override;
 
     StoreValues Load() override;
     // A failed batch is rolled back and the journal checkpointed, so it gives back its space.
     bool Commit(const StoreBatch& batch, StoreError& error) override;
+    bool WaitingToRead() const override { return waiting_; }
+    std::optional<StoreValues> TryLoadAgain() override;
+    std::string OpeningNotice() const override { return notice_; }
+    void StopWaiting() override;
 
     const std::filesystem::path& Path() const { return path_; }
 
@@ -37,6 +43,8 @@ class SqliteStore : public StoreBackend {
     enum class Layout { Ready, Mark, Create };
 
     explicit SqliteStore(std::filesystem::path path);
+    // Reads what the file is and gets ready to write it; false while another program holds it.
+    bool OpenFile();
     bool OpenWriter(StoreError& error);
 
     std::filesystem::path path_;
@@ -44,6 +52,8 @@ class SqliteStore : public StoreBackend {
     std::unique_ptr<sqlite::SqliteDb> reader_;  // a save read but not writable yet
     std::unique_ptr<Writer> writer_;
     std::optional<StoreError> refusal_;  // the file is never written this run
+    bool waiting_ = false;               // another program held the file when it was read
+    std::string notice_;
 };
 
 // $XDG_DATA_HOME/forgeslice/save.db, else ~/.local/share/forgeslice/save.db; empty when neither

@@ -19,6 +19,8 @@ EM_JS(void, fs_frame_done, (double milliseconds), {
     if (times.length > 300) times.shift();
 });
 
+EM_JS(void, fs_show_notice, (const char* text), { Module.fsNotice = UTF8ToString(text); });
+
 namespace platform::web {
 
 namespace {
@@ -228,6 +230,10 @@ void Page::RunFrames(std::function<int()> targetFps, std::function<void(double)>
     Loop().targetFps = std::move(targetFps);
     Loop().frame = std::move(frame);
     emscripten_set_main_loop(RunDueFrame, 0, EM_FALSE);
+}
+
+void Page::ShowNotice(const std::string& text) {
+    fs_show_notice(text.c_str());
 }
 
 void Page::OnDump(std::function<void()> dump) {

@@ -40,6 +40,8 @@ class Page {
     static void RunFrames(std::function<int()> targetFps, std::function<void(double)> frame);
     // What `Module.fsDump()` in the page's console (or a test) runs.
     static void OnDump(std::function<void()> dump);
+    // The notice the canvas shows along its top, also as Module.fsNotice for the page's checks.
+    static void ShowNotice(const std::string& text);
 
   private:
     explicit Page(int context);

@@ -7,8 +7,10 @@
 #include <string>
 #include <variant>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/store/Store.h"
 
 // A text made in JavaScript, handed over in two steps: its size, then its bytes.
 EM_JS(int, fs_save_text_size, (), { return lengthBytesUTF8(Module.fsSaveText); });
@@ -81,6 +83,7 @@ class BrowserSave final : public StoreBackend {
             Log::Warning("Store: the browser's storage is unavailable (" +
                          unavailable.get<std::string>() +
                          "): progress is kept only while the page is open");
+            notice_ = "The browser's storage is unavailable: not saved";
         }
         for (const Json& record : saved.at("values")) {
             const std::string key =
@@ -113,8 +116,14 @@ class BrowserSave final : public StoreBackend {
         const bool full = refused.starts_with("full:");
         error.kind = full ? StoreError::Kind::DiskFull : StoreError::Kind::Other;
         error.text = refused.substr(refused.find(':') + 1);
+        error.what = "browser's storage";
         return false;
     }
+
+    std::string OpeningNotice() const override { return notice_; }
+
+  private:
+    std::string notice_;
 };
 
 }  // namespace
@@ -124,3 +133,8 @@ std::unique_ptr<StoreBackend> OpenBrowserSave() {
 }
 
 }  // namespace platform::web
+
+// The page is going away (WebStore.js): this frame's writes are committed now.
+extern "C" EMSCRIPTEN_KEEPALIVE void fs_save_flush() {
+    if (platform::Engine::HasCurrent()) platform::StoreModule::Get().Commit();
+}
