@@ -120,6 +120,9 @@ Shape Emblem(std::string_view name) {
     return nullptr;
 }
 
+// A card picture's pixels across.
+constexpr int kPictureSide = 96;
+
 constexpr std::array kShapes{"blade", "shield", "flame", "bolt", "drop",
                              "star",  "heart",  "coin",  "fang", "crown"};
 
@@ -187,12 +190,12 @@ SpritePtr CardPicture(std::string_view shape, Color color) {
     const auto key = std::make_tuple(std::string(shape), color.r, color.g, color.b, color.a);
     auto it = painted.find(key);
     if (it == painted.end()) {
-        constexpr int n = 96;
         it = painted
-                 .emplace(key, Sprite::Painted("Card " + std::string(shape), n, n,
-                                               [n, emblem = Emblem(shape), color] {
-                                                   return PaintCardPicture(n, emblem, color);
-                                               }))
+                 .emplace(key,
+                          Sprite::Painted("Card " + std::string(shape), kPictureSide, kPictureSide,
+                                          [emblem = Emblem(shape), color] {
+                                              return PaintCardPicture(kPictureSide, emblem, color);
+                                          }))
                  .first;
     }
     return it->second;
