@@ -2,6 +2,7 @@
 // along the track as deaths and level ends throw them: the frame of the throw, and every frame
 // until the last coin has turned into an icon and landed on the counter, against the same frames
 // with nothing thrown; heap allocations per frame of the flight once the pools hold the coins.
+// And the same throws all from one place, a pile in which every coin starts inside every other.
 // Medians over repetitions, and the growth of the coins' cost over N.
 #include <benchmark/benchmark.h>
 
@@ -49,11 +50,11 @@ struct Run {
         engine->HeadlessFrame();
     }
 
-    void Throw(int coins) {
+    void Throw(int coins, bool onePlace) {
         CurrenciesHandler* wallet = CurrenciesHandler::GetInstance();
-        for (int place = 0; place < coins / kCoinsAPlace; ++place) {
-            const platform::Vector3 at(0.0f, 2.0f,
-                                       10.0f + kPlaceSpacing * static_cast<float>(place));
+        for (int throwing = 0; throwing < coins / kCoinsAPlace; ++throwing) {
+            const float place = onePlace ? 0.0f : static_cast<float>(throwing);
+            const platform::Vector3 at(0.0f, 2.0f, 10.0f + kPlaceSpacing * place);
             wallet->Spawn3DCurrency(kCoinsAPlace, CurrencyTypes::Coins, at, false);
         }
     }
@@ -71,11 +72,11 @@ struct Flight {
 };
 
 // With coins > 0, throws them; then runs the frames of their flight.
-Flight Measure(Run& run, int coins) {
+Flight Measure(Run& run, int coins, bool onePlace) {
     Flight flight;
     uint64_t before = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
-    if (coins > 0) run.Throw(coins);
+    if (coins > 0) run.Throw(coins, onePlace);
     run.engine->HeadlessFrame();
     flight.throwMs = Millis(start);
     before = AllocationCount();
@@ -86,7 +87,7 @@ Flight Measure(Run& run, int coins) {
     return flight;
 }
 
-void BM_CoinsThrownTogether(benchmark::State& state) {
+void MeasureThrows(benchmark::State& state, bool onePlace) {
     const int coins = static_cast<int>(state.range(0));
     std::vector<double> throws, totals, idles;
     double allocations = 0.0;
@@ -94,15 +95,15 @@ void BM_CoinsThrownTogether(benchmark::State& state) {
         state.PauseTiming();
         {
             Run idle(coins);
-            idles.push_back(Measure(idle, 0).totalMs);
+            idles.push_back(Measure(idle, 0, onePlace).totalMs);
         }
         Run run(coins);
         // A first throw fills the pools of icons, as the first level end does; its coins are
         // free again three seconds after they were thrown.
-        Measure(run, coins);
+        Measure(run, coins, onePlace);
         run.engine->RunFrames(30);
         state.ResumeTiming();
-        const Flight flight = Measure(run, coins);
+        const Flight flight = Measure(run, coins, onePlace);
         throws.push_back(flight.throwMs);
         totals.push_back(flight.totalMs);
         allocations = flight.allocationsPerFrame;
@@ -114,21 +115,29 @@ void BM_CoinsThrownTogether(benchmark::State& state) {
     state.counters["coins_ms"] = Median(totals) - Median(idles);
     state.counters["allocs/frame"] = allocations;
 }
-BENCHMARK(BM_CoinsThrownTogether)
-    ->Arg(20)
-    ->Arg(200)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+
+void Sweep(benchmark::internal::Benchmark* b) {
+    b->Arg(20)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+    b->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+void BM_CoinsThrownTogether(benchmark::State& state) {
+    MeasureThrows(state, false);
+}
+BENCHMARK(BM_CoinsThrownTogether)->Apply(Sweep);
+
+void BM_CoinsThrownFromOnePlace(benchmark::State& state) {
+    MeasureThrows(state, true);
+}
+BENCHMARK(BM_CoinsThrownFromOnePlace)->Apply(Sweep);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    GrowthReporter reporter(
-        {{"BM_CoinsThrownTogether", "coins_ms"}, {"BM_CoinsThrownTogether", "throw_ms"}});
+    GrowthReporter reporter({{"BM_CoinsThrownTogether", "coins_ms"},
+                             {"BM_CoinsThrownTogether", "throw_ms"},
+                             {"BM_CoinsThrownFromOnePlace", "coins_ms"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -12,10 +12,11 @@ namespace platform {
 namespace {
 Engine* gCurrent = nullptr;
 std::vector<Engine*> gStack;
+uint64_t gEnginesMade = 0;
 }  // namespace
 
 Engine::Engine(EngineOptions options)
-    : options_(options), random_(options.seed), echoLog_(options.echoLog) {
+    : options_(options), serial_(++gEnginesMade), random_(options.seed), echoLog_(options.echoLog) {
     scene_ = std::make_unique<Scene>(-1, "Untitled");
     gStack.push_back(gCurrent);
     gCurrent = this;
@@ -25,6 +26,7 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
     DiscardScene();
     graveyardObjects_.clear();
+    serial_ = 0;
     while (!modules_.empty())
         modules_.pop_back();
     gCurrent = gStack.back();

@@ -102,10 +102,19 @@ class Engine {
         MissingModule(TypeName<T>());
     }
     // Null while the module is not there (an engine of the core alone, or during teardown).
+    // The module found is kept for the next call, for as long as this engine has its modules.
     template <class T>
     T* GetModule() const {
+        static struct {
+            uint64_t engine = 0;
+            T* module = nullptr;
+        } found;
+        if (found.engine == serial_ && serial_ != 0) return found.module;
         for (auto& m : modules_) {
-            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+            if (auto* t = dynamic_cast<T*>(m.get())) {
+                found = {serial_, t};
+                return t;
+            }
         }
         return nullptr;
     }
@@ -169,6 +178,7 @@ class Engine {
     void Compact();
 
     EngineOptions options_;
+    uint64_t serial_;  // unique to this engine while it has its modules; 0 once they go
     TimeState time_;
     RandomState random_;
     SequenceScheduler sequences_;
