@@ -1,8 +1,7 @@
 // The armory against the forge (build 2): the time and the heap allocations to open the scene (24
 // tiles and their pictures) and the median and worst headless frame once open; drawing N pack
-// cards against N plain random numbers, for N = 10, 100, 1000, with the growth over N; and an
-// armory visit played through as its scenario plays it (a pack bought, dealt and collected, a card
-// equipped). Ratios are of medians over repetitions in the same run.
+// cards against N plain random numbers, for N = 10, 100, 1000, with the growth over N. Ratios are
+// of medians over repetitions in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,7 +12,6 @@
 #include "AllocationCounter.h"
 #include "GrowthReporter.h"
 #include "Median.h"
-#include "PlayThrough.h"
 #include "cards/CardsHandler.h"
 #include "content/SceneNumbers.h"
 #include "content/Scenes.h"
@@ -136,12 +134,6 @@ void BM_PackDraws(benchmark::State& state) {
 
 BENCHMARK(BM_ArmoryOpenAndFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PackDraws)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(3);
-
-// From the forge to the armory: a pack of 5 dealt and collected, a card equipped, back again.
-void BM_PlayedArmory(benchmark::State& state) {
-    ReportPlayedScene(state, "cards_armory_visit", content::kArmoryBuildNumber);
-}
-BENCHMARK(BM_PlayedArmory)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

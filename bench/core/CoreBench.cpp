@@ -11,6 +11,7 @@
 #include "GrowthReporter.h"
 #include "Trivial.h"
 #include "platform/core/Core.h"
+#include "platform/core/Engine.h"
 
 using namespace platform;
 

@@ -2,8 +2,7 @@
 // cap, MergeController::kMostPiecesOnTheBoard; five more in the sword's slots): while the pieces
 // scale in, fall and settle, and once they rest. Each repetition builds the scene anew; the
 // figures are medians over the repetitions, and each size is printed as a ratio to the smallest
-// with the growth fitted over the sizes. And a forge visit played through as its scenario plays
-// it (ore bought, merged and set into the slots).
+// with the growth fitted over the sizes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,7 +15,6 @@
 
 #include "AllocationCounter.h"
 #include "Growth.h"
-#include "PlayThrough.h"
 #include "content/Scenes.h"
 #include "forge/MergeController.h"
 #include "platform/core/Core.h"
@@ -153,13 +151,6 @@ BENCHMARK(BM_ForgeFrames)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-
-// A new player's first run completed with the test key, then five pairs of ore bought, each
-// merged and set into the next slot until the sword grows.
-void BM_PlayedForge(benchmark::State& state) {
-    ReportPlayedScene(state, "forge_level_up", 2);
-}
-BENCHMARK(BM_PlayedForge)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

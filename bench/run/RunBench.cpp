@@ -2,7 +2,6 @@
 // trails, coins in flight) against the same scene walking with nobody noticed, for N = 1, 10,
 // 100: median and worst frame CPU time, their ratio, heap allocations per frame while the enemies
 // fight (their punches, blood and coins included) and the growth of the fight's frame with N.
-// And the first run played through as its scenario plays it (fights, coins, finish, level end).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,7 +13,6 @@
 #include "AllocationCounter.h"
 #include "GrowthReporter.h"
 #include "Median.h"
-#include "PlayThrough.h"
 #include "content/run/RunStage.h"
 #include "content/shell/Shell.h"
 #include "economy/CurrenciesHandler.h"
@@ -141,12 +139,6 @@ void BM_RunFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_RunFrame)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-// The first run of a new player, swiped through to its level end.
-void BM_PlayedRun(benchmark::State& state) {
-    ReportPlayedScene(state, "run_won_by_swipes", 1);
-}
-BENCHMARK(BM_PlayedRun)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -3,8 +3,7 @@
 // steady frame. And one stat purchase with 10, 100 and 1000 rows on screen against one refresh
 // of the same rows (what every change of the wallet costs): medians of repetitions, ratio and
 // growth over the rows. And the arena's launch (building the scene and its first frame) against a
-// run scene's: median time and heap allocations, and their ratios. And arena fights played
-// through as their scenario plays them (goblins beaten, diamonds landing, the armory between).
+// run scene's: median time and heap allocations, and their ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,7 +15,6 @@
 #include "AllocationCounter.h"
 #include "GrowthReporter.h"
 #include "Median.h"
-#include "PlayThrough.h"
 #include "content/SceneNumbers.h"
 #include "content/Scenes.h"
 #include "content/armory/StatsTab.h"
@@ -188,12 +186,6 @@ BENCHMARK(BM_PurchaseAgainstRefresh)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-
-// Four goblins beaten, attack bought in the armory, a goblin hit with it in the arena again.
-void BM_PlayedArena(benchmark::State& state) {
-    ReportPlayedScene(state, "stats_hold_attack", content::kArenaBuild);
-}
-BENCHMARK(BM_PlayedArena)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

@@ -137,11 +137,11 @@ int RunScreenshot(Engine& engine, platform::sdl::Window& window, const PlayOptio
     if (recorder && WriteRecording(*recorder, frames) != 0) return 1;
     std::vector<uint8_t> pixels;
     std::string error;
-    if (!render.Device() ||
-        !render.Device()->ReadPixels(platform::Screen::Width(), platform::Screen::Height(),
-                                     pixels) ||
-        !platform::WritePng(*options.screenshot, platform::Screen::Width(),
-                            platform::Screen::Height(), pixels, error)) {
+    // The whole window, the fill beside a portrait game included.
+    const int width = platform::Screen::DeviceWidth();
+    const int height = platform::Screen::DeviceHeight();
+    if (!render.Device() || !render.Device()->ReadPixels(width, height, pixels) ||
+        !platform::WritePng(*options.screenshot, width, height, pixels, error)) {
         std::cerr << "forgeslice play: no screenshot: "
                   << (error.empty() ? "the frame could not be read back" : error) << "\n";
         return 1;

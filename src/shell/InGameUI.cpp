@@ -58,6 +58,7 @@ void InGameUI::Start() {
     CurrenciesHandler::GetInstance()->Prepare2DCurrency(icons);
     prizeFlights.reserve(static_cast<std::size_t>(icons / 2));
     ShowForgeTutorial();
+    ShowHome();
 }
 
 bool InGameUI::BackFromOutsideTheLevels() const {
@@ -84,6 +85,7 @@ void InGameUI::RescaleCanvas() {
 }
 
 void InGameUI::Update() {
+    StartForgeOnFirstTap();
     if (platform::Input::GetKeyDown(KeyCode::C)) {
         levelCompletePanel->SetActive(false);
         StartSequence(LevelComplete());
@@ -144,6 +146,10 @@ void InGameUI::RestartLevel() {
 
 Sequence InGameUI::Restart() {
     isLoading = true;
+    // A restart from the pause leaves a level still in play: under the transition no enemy
+    // winds up or punches any more.
+    if (GameManager::instance->gamestate == GameManager::GameState::InGame)
+        GameManager::instance->gamestate = GameManager::GameState::NextGame;
     Time::SetTimeScaleAndFixedStep(1.0f);
     platform::Haptics::Selection();
     audioManager->Play("buttonClick");

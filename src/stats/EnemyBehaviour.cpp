@@ -2,6 +2,7 @@
 
 #include "economy/CurrenciesHandler.h"
 #include "helpers/NumberExtensions.h"
+#include "shell/Feedback.h"
 
 namespace Wexa::Stats {
 
@@ -14,12 +15,17 @@ void EnemyBehaviour::Start() {
 void EnemyBehaviour::TakeDamage(float damage) {
     platform::Log::Info(Wexa::Helpers::NumberExtensions::ToUnitString(damage));
     hp -= damage;
-    if (hp <= 0.0f) Die();
+    if (hp <= 0.0f) {
+        Die();
+    } else {
+        Feedback::ArenaHit();
+    }
     OnDamaged.Invoke(damage);
 }
 
 void EnemyBehaviour::Die() {
     hp = maxHp;
+    Feedback::ArenaKill();
     CurrenciesHandler::GetInstance()->Spawn3DCurrency(
         kReward, CurrencyTypes::Diamond, Owner().Position() + platform::Vector3(0.0f, 1.0f, 0.0f),
         false, CreditSource::Enemy);

@@ -75,6 +75,37 @@ TEST_F(PackTest, APackOfTenFromFortyOfFiftyCountsUpThenLevelsUpOnClose) {
     EXPECT_NEAR(Cards().BoughtCardPosition(), 0.7f / 11.0f, 1e-6f);
 }
 
+TEST_F(PackTest, TheLargestPackLiesWholeAboveTheCollectButtonOnEveryShape) {
+    const struct {
+        int width;
+        int height;
+    } kScreens[] = {{540, 960}, {540, 1200}, {768, 1024}, {1080, 2400}};
+    for (const auto& screen : kScreens) {
+        OpenArmory();
+        input->SetScreenSize(screen.width, screen.height);
+        Frames(2);
+        Cards().BuyCards(20);
+        Seconds(2.0);
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        ASSERT_TRUE(IsShown("PackCloseButton")) << size;
+        const platform::Rect button =
+            Find("PackCloseButton")->GetComponent<platform::RectTransform>()->ScreenRect();
+        const platform::Rect window =
+            Find("PackPanel/Window")->GetComponent<platform::RectTransform>()->ScreenRect();
+        platform::SceneObject* tiles = Find("PackPanel/Window/Cards");
+        ASSERT_EQ(tiles->ChildCount(), 20) << size;
+        for (int i = 0; i < tiles->ChildCount(); ++i) {
+            const platform::Rect tile =
+                tiles->GetChild(i)->GetComponent<platform::RectTransform>()->ScreenRect();
+            EXPECT_GT(tile.y, button.y + button.height) << "tile " << i << " on " << size;
+            EXPECT_GE(tile.x, window.x) << "tile " << i << " on " << size;
+            EXPECT_LE(tile.x + tile.width, window.x + window.width)
+                << "tile " << i << " on " << size;
+        }
+        Collect();
+    }
+}
+
 TEST_F(PackTest, TheExcessCarriesOverAndOnePackLevelsUpOnceAtMost) {
     SavedCounter(45, 0);
     OpenArmory();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Core.h"
+#include "platform/core/Engine.h"
 
 using namespace platform;
 

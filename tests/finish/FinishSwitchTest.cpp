@@ -248,7 +248,7 @@ TEST_F(FinishSwitch, NothingMovesAheadBeforeTheLevelStartsOrAfterItEnds) {
     finish->ChangeFinish();
     Seconds(1.0);
     EXPECT_FLOAT_EQ(Player().Position().z, startZ);
-    Tap("TapToStart");
+    FirstTap();
     Seconds(1.0);
     EXPECT_GT(Player().Position().z, startZ + 4.0f);
     Key(platform::KeyCode::C);
@@ -277,6 +277,48 @@ TEST_F(FinishSwitch, TheHiltStrikingABlockItCouldNotBreakCompletesTheLevelOnce) 
     Seconds(3.0);
     EXPECT_EQ(completed, 1) << "the fallen sword touching more blocks completes nothing more";
     EXPECT_FLOAT_EQ(Player().Position().z, stopped);
+}
+
+TEST_F(FinishSwitch, TheBannerOverTheLineLiftsOutOfViewOnceTheFinishBegins) {
+    Open();
+    Start();
+    platform::SceneObject* banner = engine.ActiveScene().FindObject("Banner");
+    ASSERT_NE(banner, nullptr);
+    Seconds(1.0);
+    EXPECT_TRUE(banner->ActiveInHierarchy()) << "it marks the line during the run";
+    finish->ChangeFinish();
+    Seconds(0.7);
+    const Vector3 seen = platform::Camera::Main()->WorldToViewportPoint(banner->Position());
+    EXPECT_GT(seen.y, 1.0f) << "it rises above the finish camera's view";
+    Seconds(1.0);
+    EXPECT_FALSE(banner->ActiveInHierarchy()) << "and is put away";
+}
+
+TEST_F(FinishSwitch, ASwordDroppedAtEitherEdgeOfTheSwerveLandsOnTheFloor) {
+    for (const float side : {-1.0f, 1.0f}) {
+        Open();
+        Start();
+        finish->splineObject->SetDistance(295.0f);
+        // The swing left at its widest, then the finger swerves the player to that edge.
+        platform::SceneObject& pivot = *finish->swordParent->orb;
+        pivot.SetLocalPosition({0.9f * side, 0.0f, 0.0f});
+        finish->swordParent->cube->SetLocalPosition({0.9f * side, 0.0f, 0.0f});
+        finish->ChangeFinish();
+        Seconds(0.5);
+        Press(540.0f);
+        MoveBy(60.0f * side, 20);
+        input->PointerUp(fingerX, 900.0f);
+        ASSERT_NEAR(Player().Position().x, 3.0f * side, 1e-3f);
+        for (int frame = 0; frame < 30 * 20 && !InGameUI::instance->levelFinished; ++frame)
+            Frames(1);
+        ASSERT_TRUE(InGameUI::instance->levelFinished) << side;
+        ASSERT_FALSE(sword->GetComponent<platform::Rigidbody>()->IsKinematic()) << side;
+        Seconds(4.0);
+        EXPECT_GT(sword->Position().y, -0.5f)
+            << "the sword lies on the finish floor, side " << side;
+        Seconds(4.0);
+        EXPECT_GT(sword->Position().y, -0.5f) << "and stays there, side " << side;
+    }
 }
 
 }  // namespace

@@ -195,6 +195,27 @@ TEST_F(CombatTest, ADeathGivesThePaceBackAtOnceAndTheTrackAfterAFifthOfASecond) 
     EXPECT_TRUE(CameraController::instance->isWalk);
 }
 
+TEST_F(CombatTest, ALongFightHoldsItsDistanceAndTheTrackMovesOnAfterTheKill) {
+    Open();
+    ASSERT_TRUE(UntilFighting(1));
+    platform::SceneObject* player = Find("Player");
+    const auto gap = [&] {
+        return glm::dot(EnemyObject(1)->Position() - player->Position(), player->Forward());
+    };
+    const float fightDistance = EnemyOf(1).detection->fightDistance;
+    for (int second = 0; second < 30; ++second) {
+        Seconds(1.0);
+        ASSERT_GE(gap(), fightDistance - 0.05f) << "after " << second + 1 << " s of fighting";
+    }
+    EXPECT_LT(Player().health, 100.0f) << "the enemy punched all along, from in front";
+    EXPECT_EQ(FollowSpeed(), 0.0f);
+    BladeEnters(Part(1, "Head"), 0.3f, 0.3f);
+    Seconds(0.5);
+    EXPECT_EQ(FollowSpeed(), 10.0f);
+    Seconds(1.0);
+    EXPECT_LT(gap(), fightDistance - 5.0f) << "the player moves on past the dead enemy";
+}
+
 TEST_F(CombatTest, APunchArrivingAfterDeathDoesNothingAndDeathHappensOnce) {
     Open();
     ASSERT_TRUE(UntilFighting(1));

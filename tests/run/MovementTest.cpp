@@ -247,4 +247,27 @@ TEST_F(MovementTest, TheCameraBobsWhileWalkingAndTurnsAtItsEnds) {
     EXPECT_FALSE(Player().swordObjectTrail->emitting) << "no trail while walking";
 }
 
+TEST_F(MovementTest, TheProgressBarShowsTheWayFromTheStartToTheFinishLine) {
+    Open();
+    platform::Slider& bar = *InGameUI::instance->progressSlider;
+    const platform::SplineFollower& track = *GameManager::instance->swordSpline;
+    EXPECT_TRUE(bar.Owner().ActiveInHierarchy());
+    EXPECT_LT(bar.Value(), 0.01f) << "at the start";
+    float last = 0.0f;
+    for (int second = 0; second < 6; ++second) {
+        Seconds(1.0);
+        EXPECT_GE(bar.Value(), last) << second;
+        last = bar.Value();
+    }
+    EXPECT_GT(last, 0.05f) << "the bar moved";
+    for (int i = 0; i < 4; ++i)  // every enemy cut down: nothing stops the run
+        Key(platform::KeyCode::Alpha1);
+    for (int frame = 0; frame < 30 * 40 && track.Enabled(); ++frame)
+        Frames(1);
+    ASSERT_FALSE(track.Enabled()) << "the finish line switched to the finish";
+    EXPECT_NEAR(bar.Value(), 1.0f, 0.01f) << "the bar is full at the finish line";
+    Seconds(1.0);
+    EXPECT_NEAR(bar.Value(), 1.0f, 0.01f) << "and stays full";
+}
+
 }  // namespace

@@ -20,7 +20,7 @@ class LevelEndTest : public ShellFixture {
     void StartRun(int level) {
         Store::SetInt("fakeLevel", level);
         Launch(2);
-        Press("TapToStart");
+        FirstTap();
         events.clear();
     }
     // Frames until the predicate holds (at most `limit`), counted.

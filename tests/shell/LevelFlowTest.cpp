@@ -10,7 +10,7 @@ namespace {
 
 class LevelFlowTest : public ShellFixture {};
 
-TEST_F(LevelFlowTest, FirstLaunchStaysInSceneOneShowsLevelOneAndWaitsForTheTap) {
+TEST_F(LevelFlowTest, FirstLaunchStaysInSceneOneShowsLevelOneAndWaitsForPlay) {
     Launch(1);
     Frames(3);
     EXPECT_EQ(Build(), 1);
@@ -22,10 +22,13 @@ TEST_F(LevelFlowTest, FirstLaunchStaysInSceneOneShowsLevelOneAndWaitsForTheTap) 
     EXPECT_EQ(Time::TargetFrameRate(), 30);
     EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::Start);
     EXPECT_FALSE(InGameUI::instance->levelStarted);
+    EXPECT_TRUE(IsShown("HomePanel")) << "a launch opens on the start panel";
+    EXPECT_FALSE(IsShown("TapToStart")) << "PLAY is the first tap";
 
-    Press("TapToStart");
+    FirstTap();
     EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::InGame);
     EXPECT_TRUE(InGameUI::instance->levelStarted);
+    EXPECT_FALSE(IsShown("HomePanel"));
     EXPECT_FALSE(IsShown("TapToStart"));
     EXPECT_FLOAT_EQ(GameManager::instance->swordSpline->followSpeed, 10.0f);
     EXPECT_TRUE(IsShown("ProgressBar")) << "the first level is a run";
@@ -108,7 +111,7 @@ TEST_F(LevelFlowTest, NextLevelSavesTheLevelNumberAndTheNextSceneInTheFrameOfThe
 
 TEST_F(LevelFlowTest, RestartEndsFastForwardAtOnce) {
     Launch(2);
-    Press("TapToStart");
+    FirstTap();
     Press("PauseButton");
     for (int i = 0; i < 5; ++i)
         Press("FastForwardButton");
@@ -142,6 +145,7 @@ TEST_F(LevelFlowTest, RestartReloadsTheSceneAfterOneSecondAndKeepsEverySavedNumb
 
 TEST_F(LevelFlowTest, TwoQuickPressesOfNextLevelLoadOneSceneAndRaiseTheLevelOnce) {
     Launch(2);
+    FirstTap();
     Key(platform::KeyCode::C);
     Seconds(5.0);
     ASSERT_TRUE(IsShown("NextLevelButton"));
@@ -155,7 +159,7 @@ TEST_F(LevelFlowTest, TwoQuickPressesOfNextLevelLoadOneSceneAndRaiseTheLevelOnce
 
 TEST_F(LevelFlowTest, EveryFifthFastForwardPressSetsTimeScaleThreeAndHidesThePausePanel) {
     Launch(2);
-    Press("TapToStart");
+    FirstTap();
     Press("PauseButton");
     for (int i = 0; i < 4; ++i)
         Press("FastForwardButton");
@@ -178,7 +182,7 @@ TEST_F(LevelFlowTest, ARunSceneShowsItsProgressBarAndMovesTheSwordOnceStarted) {
     platform::SceneObject& player = *GameManager::instance->Player;
     Seconds(1.0);
     EXPECT_EQ(player.Position().z, 0.0f) << "the sword waits for the tap";
-    Press("TapToStart");
+    FirstTap();
     EXPECT_TRUE(IsShown("ProgressBar"));
     const float start = player.Position().z;
     Seconds(1.0);
@@ -215,7 +219,7 @@ TEST_F(LevelFlowTest, AFirstVisitToTheForgeShowsTheFirstHintAndALaterOneDoesNot)
 TEST_F(LevelFlowTest, LeavingTheForgeAdvancesTheSceneButNotTheLevelNumber) {
     Store::SetInt("fakeLevel", 4);
     Launch(4);
-    Press("TapToStart");
+    FirstTap();
     events.clear();
     sounds.clear();
     Press("LeaveForgeButton");
@@ -231,7 +235,7 @@ TEST_F(LevelFlowTest, LeavingTheForgeAdvancesTheSceneButNotTheLevelNumber) {
 TEST_F(LevelFlowTest, TripsToTheArmoryAndTheArenaBelongToTheSameVisitOfTheForge) {
     Store::SetInt("fakeLevel", 2);
     Launch(2);
-    Press("TapToStart");
+    FirstTap();
     ASSERT_EQ(events, (Strings{"app_activated", "level_started 2"}));
     for (int trip = 0; trip < 3; ++trip) {
         Press("CardsButton");
@@ -248,7 +252,7 @@ TEST_F(LevelFlowTest, TripsToTheArmoryAndTheArenaBelongToTheSameVisitOfTheForge)
         Press("BackButton");
         Frames(2);
         ASSERT_EQ(Build(), 2);
-        Press("TapToStart");
+        FirstTap();
     }
     EXPECT_EQ(events, (Strings{"app_activated", "level_started 2"}));
     Press("LeaveForgeButton");

@@ -6,6 +6,7 @@
 #include "content/kit/UiKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/ParticleEffect.h"
+#include "shell/Feedback.h"
 
 using namespace platform;
 using namespace content::ui;
@@ -127,10 +128,12 @@ void BuildCardPanel(SceneObject* overlay) {
     fx->SetPosition({0.0f, 2.6f, 0.0f});
     auto* burst = fx->AddComponent<ParticleEffect>();
     burst->startColor = pal::kGold;
-    burst->burstCount = 40;
-    burst->startSpeed = 4.0f;
+    burst->burstCount = 60;
+    burst->startSpeed = 7.0f;
     burst->spread = 1.0f;
-    burst->startSize = 0.3f;
+    burst->startSize = 0.2f;
+    // The armory's pages are opaque: the burst is drawn over them.
+    burst->overInterface = true;
     panel->upgradeFX = burst;
     frame->SetActive(false);
 }
@@ -152,7 +155,8 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
 
     RectTransform* holder = Node("Cards", w, {0.0f, 1080.0f}, {3620.0f, 3000.0f}, {0.5f, 0.5f});
     holder->SetPivot({0.5f, 1.0f});
-    holder->Owner().SetLocalScale(Vector3(0.7f));
+    // Four rows of five, the most a pack deals, end above the collect button.
+    holder->Owner().SetLocalScale(Vector3(0.68f));
     auto* grid = holder->Owner().AddComponent<GridLayout>();
     grid->cellSize = kTileSize;
     grid->spacing = {80.0f, 60.0f};
@@ -161,9 +165,10 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
     handler.boughtCardHolder = &holder->Owner();
 
     Ref<CardsHandler> collection = &handler;
-    Button* close = TextButton("PackCloseButton", w, {0.0f, -1700.0f}, {1300.0f, 330.0f}, "COLLECT",
+    Button* close = TextButton("PackCloseButton", w, {0.0f, -1760.0f}, {1300.0f, 330.0f}, "COLLECT",
                                pal::kGreen);
     close->onClick += [collection] {
+        Feedback::ButtonPressed();
         if (!collection) return;
         collection->CloseBoughtCardPanel();
         RemindOfAnOpenSlot(*collection);
@@ -176,10 +181,11 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
     fx->SetPosition({0.0f, 3.2f, 0.0f});
     auto* burst = fx->AddComponent<ParticleEffect>();
     burst->startColor = pal::kOrange;
-    burst->burstCount = 60;
-    burst->startSpeed = 5.0f;
+    burst->burstCount = 80;
+    burst->startSpeed = 8.0f;
     burst->spread = 1.0f;
-    burst->startSize = 0.35f;
+    burst->startSize = 0.22f;
+    burst->overInterface = true;
     handler.boughtCardPanelLevelUpFx = burst;
     panel->SetActive(false);
 }

@@ -12,7 +12,7 @@
 #include "forge/LevelUpText.h"
 #include "forge/MergeController.h"
 #include "platform/anim/Animator.h"
-#include "platform/services/Haptics.h"
+#include "shell/Feedback.h"
 
 using namespace platform;
 using namespace content::ui;
@@ -94,8 +94,9 @@ ForgeInterface BuildForgeInterface(const Shell& shell) {
 
     face.evolveSlider = EvolveBar(root);
 
-    Text* levelUp = Label("LevelUpText", root, {0.0f, 0.0f}, {1900.0f, 260.0f}, "LEVEL UP!", 210.0f,
-                          pal::kGold);
+    // Says what levelled up: the level number above does not change.
+    Text* levelUp = Label("LevelUpText", root, {0.0f, 0.0f}, {2100.0f, 260.0f}, "SWORD LEVEL UP!",
+                          180.0f, pal::kGold);
     levelUp->Owner().AddComponent<LevelUpText>();
     levelUp->Owner().SetActive(false);
     levelUp->Owner().SetLocalScale(Vector3(0.0f));
@@ -136,7 +137,7 @@ ForgeInterface BuildForgeInterface(const Shell& shell) {
     AnchorAt(cards->Owner(), {0.0f, 0.0f}, {360.0f, 480.0f});
     // The board and the slots are saved first: the armory is another scene.
     cards->onClick += [] {
-        Haptics::Selection();
+        Feedback::ButtonPressed();
         if (MergeController::instance) MergeController::instance->SaveGems();
         SceneManager::LoadScene(kArmoryBuildNumber);
     };

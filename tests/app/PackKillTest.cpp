@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "StoreFixtures.h"
 #include "cards/Card.h"
 #include "content/SceneNumbers.h"
 #include "content/Scenes.h"
@@ -17,6 +16,7 @@
 #include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
+#include "store/StoreFixtures.h"
 
 using namespace platform;
 using Wexa::Cards::Card;
