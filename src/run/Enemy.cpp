@@ -15,6 +15,8 @@ void Enemy::Start() {
     anim = GetComponent<platform::Animator>();
     fightTimer = 5.0f;
     fightTimerMax = 5.0f;
+    // A death's coins are made up front: the frame of the death builds none.
+    CurrenciesHandler::GetInstance()->Prepare3DCurrency(CurrencyTypes::Coins, kGold);
 }
 
 void Enemy::Update() {
@@ -54,18 +56,15 @@ void Enemy::Dead() {
     GetComponent<platform::CapsuleCollider>()->SetEnabled(false);
     StartSequence(SetGoldTimer());
     StartSequence(SetDeadTimer());
-    for (const platform::Ref<platform::SkinnedMesh>& renderer : skinnedMaterial) {
-        std::vector<platform::Material> materials = renderer->materials;
-        materials[0] = greyMaterial;
-        renderer->materials = materials;
-    }
+    for (const platform::Ref<platform::SkinnedMesh>& renderer : skinnedMaterial)
+        renderer->materials[0] = greyMaterial;
 }
 
 platform::Sequence Enemy::SetGoldTimer() {
     co_await platform::WaitSeconds(0.2f);
     CurrenciesHandler::GetInstance()->Spawn3DCurrency(
-        10, CurrencyTypes::Coins, Owner().Position() + platform::Vector3(0.0f, 2.0f, 0.0f), false,
-        CreditSource::Enemy);
+        kGold, CurrencyTypes::Coins, Owner().Position() + platform::Vector3(0.0f, 2.0f, 0.0f),
+        false, CreditSource::Enemy);
 }
 
 platform::Sequence Enemy::SetDeadTimer() {

@@ -22,6 +22,8 @@ namespace {
 
 // More levels than anyone plays; it keeps the prize's coins within what the panel can fly.
 constexpr int kMostLevels = 100000;
+// The icons of the sixth level's prize of 60.
+constexpr int kMostIconsMadeAhead = 120;
 
 }  // namespace
 
@@ -50,6 +52,11 @@ void InGameUI::Start() {
     // when the player comes back from the armory or the arena to the level left for them.
     if (!replaced && !BackFromOutsideTheLevels()) SendLevelEvents(0);
     levelEndPrizeMoney = PrizeFor(SaveLoadManager::GetFakeLevel());
+    // The prize's icons, two a coin, are made up front, so that the level end builds none: as
+    // many as the first six levels pay; a larger prize makes the rest as it flies.
+    const int icons = std::min(2 * levelEndPrizeMoney, kMostIconsMadeAhead);
+    CurrenciesHandler::GetInstance()->Prepare2DCurrency(icons);
+    prizeFlights.reserve(static_cast<std::size_t>(icons / 2));
     ShowForgeTutorial();
     ShowHome();
 }

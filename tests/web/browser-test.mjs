@@ -556,6 +556,48 @@ try {
     fs.rmSync(sites, {recursive: true, force: true});
   }
 
+  // The forge restored from a save of 120 pieces (its board's cap), settling: the frames'
+  // durations after its first second, printed; the machine's speed decides them, nothing checks.
+  {
+    const context = await browser.createBrowserContext();
+    const viewport = {width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+    const first = await context.newPage();
+    await first.setViewport(viewport);
+    first.on('console', listen);
+    const opened = lines.length;
+    await first.goto(url);
+    await waitFor('level_started before the forge\'s save',
+      lineAfter(opened, (l) => l.kind === 'event' && l.name === 'level_started'));
+    await first.evaluate(() => new Promise((resolve) => {
+      indexedDB.open('forgeslice').onsuccess = (event) => {
+        const transaction = event.target.result.transaction('values', 'readwrite');
+        const values = transaction.objectStore('values');
+        for (const [k, v] of [['lastPlayedLevel', 2], ['fakeLevel', 2], ['Tutorial', 1],
+          ['Gem1', 24], ['Gem2', 24], ['Gem3', 24], ['Gem4', 24], ['Gem5', 24]]) {
+          values.put({k, t: 'i', v});
+        }
+        transaction.oncomplete = resolve;
+      };
+    }));
+    await first.close();
+    const forge = await context.newPage();
+    await forge.setViewport(viewport);
+    forge.on('console', listen);
+    const restored = lines.length;
+    await forge.goto(url);
+    await waitFor('the forge of 120 pieces', lineAfter(restored, (l) => l.kind === 'scene' && l.build === 2));
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    await forge.evaluate(() => { Module.fsFrameMs = []; });
+    await new Promise((resolve) => setTimeout(resolve, 5000));
+    const settling = (await forge.evaluate(() => Module.fsFrameMs.slice())).sort((a, b) => a - b);
+    if (settling.length === 0) fail('the settling forge drew no frame');
+    const at = (share) => settling[Math.min(settling.length - 1, Math.ceil(share * settling.length) - 1)];
+    console.log(`browser test: settling forge of 120 pieces, ${settling.length} frames after its ` +
+      `first second: p50 ${at(0.5).toFixed(1)} ms, p99 ${at(0.99).toFixed(1)} ms, worst ` +
+      `${settling[settling.length - 1].toFixed(1)} ms`);
+    await context.close();
+  }
+
   const errors = console_.filter((l) => l.startsWith('page error:') || l.includes('"kind":"error"'));
   if (errors.length > 0) fail(`the page reported errors:\n${errors.join('\n')}`);
 
