@@ -553,6 +553,8 @@ try {
       `saved); build ${secondBuild} took over from ${firstBuild} at the next visit with the save, ` +
       'a half-deployed one was refused; no scroll or zoom on 390x844 and 360x800 phones');
   } finally {
+    // The blocks after this one play the first build: its folder is the one not removed.
+    server.site.folder = buildDir;
     fs.rmSync(sites, {recursive: true, force: true});
   }
 
