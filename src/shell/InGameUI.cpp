@@ -56,7 +56,6 @@ void InGameUI::Start() {
     // many as the first six levels pay; a larger prize makes the rest as it flies.
     const int icons = std::min(2 * levelEndPrizeMoney, kMostIconsMadeAhead);
     CurrenciesHandler::GetInstance()->Prepare2DCurrency(icons);
-    prizeFlights.reserve(static_cast<std::size_t>(icons / 2));
     ShowForgeTutorial();
     ShowHome();
 }
@@ -119,8 +118,9 @@ void InGameUI::LoadNextLevel() {
 
 Sequence InGameUI::Load() {
     isLoading = true;
-    // The prize still on its way is the player's: it lands now, saved with the level number.
-    LandPrize();
+    // The prize and the run's coins still on their way are the player's: they land now, saved
+    // with the level number.
+    LandRewards();
     Time::SetTimeScaleAndFixedStep(1.0f);
     platform::Haptics::Selection();
     audioManager->Play("buttonClick");
