@@ -19,6 +19,7 @@
 #include "shell/Feedback.h"
 #include "shell/InGameUI.h"
 #include "shell/PlayReport.h"
+#include "stats/RunBonus.h"
 
 using platform::SceneObject;
 using platform::Tween;
@@ -95,9 +96,10 @@ platform::Sequence SwordController::SetRotatePunchLeft() {
 }
 
 void SwordController::DamagePlayer() {
-    health -= 20.0f;
+    const float damage = Wexa::Stats::RunBonus::PunchDamage(20.0f);
+    health -= damage;
     ShowHealth();
-    PlayReport::Punch(20.0f, health);
+    PlayReport::Punch(damage, health);
     platform::Ref<platform::Slider> slider = slideHealth;
     Tween::To(
         slider.Get(), [slider] { return slider->Value(); },

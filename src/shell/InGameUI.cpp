@@ -12,6 +12,7 @@
 #include "run/CameraController.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
+#include "stats/RunBonus.h"
 
 using platform::KeyCode;
 using platform::SceneManager;
@@ -47,7 +48,9 @@ void InGameUI::Start() {
     };
     HandleSoundandHapticStates();
     SendLevelEvents(0);
-    levelEndPrizeMoney = PrizeFor(SaveLoadManager::GetFakeLevel());
+    // With Income the prize is raised as a payment of the run.
+    levelEndPrizeMoney =
+        static_cast<int>(Wexa::Stats::RunBonus::Credit(PrizeFor(SaveLoadManager::GetFakeLevel())));
     ShowForgeTutorial();
 }
 

@@ -94,22 +94,23 @@ TEST_F(CollectionTest, ProgressShowsCopiesOverNeedAndEnhanceSpendsThem) {
 
 TEST_F(CollectionTest, StatRowsFollowTheCardsFlags) {
     OpenArmory();
-    // Whetstone shows damage and effect; Spark damage, duration and cool-down.
+    // Whetstone shows damage and effect; Tonic defence and effect; no card a duration.
     GiveCopies(2, 1);
-    GiveCopies(4, 1);
+    GiveCopies(5, 1);
     Press("CardTile2");
     const std::string rows = "CardPanel/Frame/Window/Stats/";
     EXPECT_TRUE(IsShown(rows + "DamageRow"));
     EXPECT_TRUE(IsShown(rows + "Effect %Row"));
     EXPECT_FALSE(IsShown(rows + "DefenceRow"));
     EXPECT_FALSE(IsShown(rows + "Duration sRow"));
-    EXPECT_EQ(Label(rows + "Effect %Row/Value"), "2.0");
+    EXPECT_EQ(Label(rows + "DamageRow/Value"), "0.5");
+    EXPECT_EQ(Label(rows + "Effect %Row/Value"), "2.5");
     Press("CardPanelClose");
     Seconds(0.2);
-    Press("CardTile4");
-    EXPECT_FALSE(IsShown(rows + "Effect %Row"));
-    EXPECT_EQ(Label(rows + "Duration sRow/Value"), "2.0");
-    EXPECT_EQ(Label(rows + "Cool-down sRow/Value"), "6.0");
+    Press("CardTile5");
+    EXPECT_FALSE(IsShown(rows + "DamageRow"));
+    EXPECT_EQ(Label(rows + "DefenceRow/Value"), "1.0");
+    EXPECT_FALSE(IsShown(rows + "Cool-down sRow"));
 }
 
 TEST_F(CollectionTest, EquippingPicksACardThenASlotWhileTheSlotsShake) {

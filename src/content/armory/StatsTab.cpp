@@ -39,11 +39,14 @@ struct RowLook {
     bool unitText;
 };
 
-// Attack reads as the damage of one tap in the arena; the others as their ratings.
+// Each row reads as what its stat does: Attack as the damage of a tap in the arena, Defence as
+// the health a run's punch takes (20 less its share), Income as the share of a run's coins paid
+// (100 % and more). The offset that writes Defence and Income so also raises their price with
+// every level.
 const std::array<RowLook, 3> kRows{{
-    {StatTypes::Attack, "", " dmg", kArenaBaseDamage, 0.0f, 10.0f, true},
-    {StatTypes::Defence, "", "%", 100.0f, 0.0f, 20.0f, false},
-    {StatTypes::Income, "x", "", 1.0f, 1.0f, 10.0f, false},
+    {StatTypes::Attack, "", " dmg", kArenaBaseDamage, 0.0f, 40.0f, false},
+    {StatTypes::Defence, "", " a punch", -20.0f, 20.0f, 50.0f, false},
+    {StatTypes::Income, "", " % coins", 100.0f, 100.0f, 100.0f, true},
 }};
 
 // The info card hides the rows under it.
@@ -54,9 +57,11 @@ std::vector<InfoPanel::Info> Infos() {
     return {
         {"Level up", "The next level is one purchase away."},
         {"Card level up", "Your card reached a new level."},
-        {"Attack", "Each level adds 1 damage\nto every tap in the arena."},
-        {"Defence", "Each level adds 5% to the defence rating.\nNo fight uses it yet."},
-        {"Income", "Each level adds 0.1 to the income rating.\nNo reward uses it yet."},
+        {"Attack", "Each level adds 0.5 damage\nto every tap in the arena."},
+        {"Defence", "Each level takes 2.5 % off every punch\nin a run (20 health at level 0)."},
+        {"Income",
+         "Each level adds 10 % to every coin a run\npays: kills, blocks and the prize,\neach "
+         "payment rounded down."},
     };
 }
 
