@@ -93,7 +93,7 @@ void ArmoryPlayer::Cards(int64_t now, const Seen& seen, Script& script) {
     const SeenObject* pack = Find(seen, kPack);
     const SeenObject* price = pack ? Child(seen, pack->path, "/Price") : nullptr;
     const long long coins =
-        Number(Find(seen, "CoinCounter") ? Find(seen, "CoinCounter")->text : std::nullopt)
+        Amount(Find(seen, "CoinCounter") ? Find(seen, "CoinCounter")->text : std::nullopt)
             .value_or(0);
     const long long cost = price ? Number(price->text).value_or(0) : 0;
     // A pack when the coins pay for it and the next ore.
@@ -144,7 +144,7 @@ void ArmoryPlayer::Cards(int64_t now, const Seen& seen, Script& script) {
 
 void ArmoryPlayer::Stats(int64_t now, const Seen& seen, Script& script) {
     const SeenObject* counter = Find(seen, "DiamondCounter");
-    const long long diamonds = counter ? Number(counter->text).value_or(0) : 0;
+    const long long diamonds = counter ? Amount(counter->text).value_or(0) : 0;
     const SeenObject* cheapest = nullptr;
     long long lowest = 0;
     for (const SeenObject& buy : seen) {

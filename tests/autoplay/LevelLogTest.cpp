@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "autoplay/LevelLog.h"
+#include "autoplay/Seen.h"
 
 using namespace autoplay;
 using platform::Json;
@@ -141,6 +144,17 @@ TEST(LevelLogTest, TheCsvAndTheJsonHoldEveryColumn) {
     ASSERT_EQ(json.size(), 3u);
     EXPECT_EQ(json[1]["result"], "failed");
     EXPECT_EQ(json[0]["earned"]["prize"], 10);
+}
+
+// A counter shortens its number from 1,000 on: the bot reads the least amount it stands for.
+TEST(LevelLogTest, ACountersShortenedNumberReadsAsTheLeastItStandsFor) {
+    const std::pair<const char*, std::optional<long long>> cases[] = {
+        {"984", 984},      {"1.0K", 1000},          {"1.9K", 1900},      {"12K", 12000},
+        {"2.5M", 2500000}, {"1.25K", std::nullopt}, {"K", std::nullopt}, {"x1.2", std::nullopt},
+    };
+    for (const auto& [text, amount] : cases)
+        EXPECT_EQ(Amount(std::string(text)), amount) << text;
+    EXPECT_EQ(Number(std::string("1.9K")), std::nullopt) << "no plain number";
 }
 
 }  // namespace
