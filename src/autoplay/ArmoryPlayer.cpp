@@ -104,6 +104,10 @@ void ArmoryPlayer::Cards(int64_t now, const Seen& seen, Script& script) {
         Press(now, script, kPack, 60, "PackPanel");
         return;
     }
+    for (const SeenObject& tile : seen) {
+        if (tile.Name().rfind("CardTile", 0) == 0 && !Child(seen, tile.path, "/Lock"))
+            table_.log.CardOwned(std::atoi(std::string(tile.Name().substr(8)).c_str()));
+    }
     // A card with copies enough is enhanced: its tile, then ENHANCE.
     for (const SeenObject& tile : seen) {
         if (tile.Name().rfind("CardTile", 0) != 0 || !Child(seen, tile.path, "/Upgrade/Ready"))

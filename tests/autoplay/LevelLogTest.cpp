@@ -26,6 +26,7 @@ std::string Credit(double t, int amount, const char* source, int balance) {
 
 // A first run won, a forge visit that buys an ore, and the next level's run failed, then won.
 const std::vector<std::string> kPlay = {
+    R"({"t":0.0,"kind":"layout","file":"levels/run1.json"})",
     R"({"t":0.0,"kind":"health","health":100.0,"max":100.0})",
     R"({"t":0.0,"kind":"scene","build":1})",
     R"({"t":0.033,"kind":"event","name":"level_started","level":1})",
@@ -41,9 +42,12 @@ const std::vector<std::string> kPlay = {
     R"({"t":13.0,"kind":"scene","build":2})",
     R"({"t":13.033,"kind":"event","name":"level_started","level":2})",
     Credit(14.0, -10, "ore", 11),
+    R"({"t":14.1,"kind":"credit","amount":30,"currency":"Diamond","source":"enemy","balance":30})",
+    R"({"t":14.2,"kind":"credit","amount":-20,"currency":"Diamond","source":"stat","balance":10})",
+    R"({"t":15.0,"kind":"layout","file":"levels/run3-8.json"})",
     R"({"t":15.0,"kind":"health","health":110.0,"max":110.0})",
     R"({"t":15.0,"kind":"scene","build":3})",
-    R"({"t":20.0,"kind":"punch","damage":20.0,"health":90.0})",
+    R"({"t":20.0,"kind":"punch","damage":17.5,"health":92.5})",
     R"({"t":21.0,"kind":"event","name":"level_failed","level":2})",
     R"({"t":25.0,"kind":"health","health":110.0,"max":110.0})",
     R"({"t":25.0,"kind":"scene","build":3})",
@@ -71,6 +75,8 @@ TEST(LevelLogTest, ARowPerAttemptWithItsCoinsBySourceAndItsRun) {
     EXPECT_EQ(first.healthStart, 100.0f);
     EXPECT_TRUE(first.won);
     EXPECT_DOUBLE_EQ(first.gameSeconds, 13.0);
+    EXPECT_EQ(first.layout, "levels/run1.json");
+    EXPECT_DOUBLE_EQ(first.finishSeconds, 2.0) << "from the first cut to the level's end";
 
     const LevelRow& failed = rows[1];
     EXPECT_EQ(failed.level, 2);
@@ -79,8 +85,13 @@ TEST(LevelLogTest, ARowPerAttemptWithItsCoinsBySourceAndItsRun) {
     EXPECT_EQ(failed.coinsBefore, 21);
     EXPECT_EQ(failed.coinsAfter, 11);
     EXPECT_EQ(failed.healthStart, 110.0f);
-    EXPECT_EQ(failed.healthEnd, 90.0f);
+    EXPECT_EQ(failed.healthEnd, 92.5f);
     EXPECT_EQ(failed.punches, 1);
+    EXPECT_EQ(failed.damage, 17.5f);
+    EXPECT_EQ(failed.layout, "levels/run3-8.json");
+    EXPECT_EQ(failed.finishSeconds, 0.0) << "no block cut";
+    EXPECT_EQ(failed.diamonds, 10);
+    EXPECT_EQ(failed.statLevels, 1);
     EXPECT_FALSE(failed.won);
     EXPECT_EQ(failed.orePrice, 15);
 
@@ -135,7 +146,8 @@ TEST(LevelLogTest, TheCsvAndTheJsonHoldEveryColumn) {
     EXPECT_EQ(csv.substr(0, csv.find('\n')),
               "profile,level,scene,coins_before,coins_after,from_enemies,from_blocks,from_prize,"
               "from_other,ore_price,pieces_bought,power,model,health_start,health_end,kills,"
-              "punches,blocks_broken,blocks_total,result,game_seconds,wall_ms");
+              "punches,blocks_broken,blocks_total,result,game_seconds,wall_ms,layout,damage,"
+              "finish_seconds,diamonds,stat_levels,best_card");
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 4);
     EXPECT_NE(csv.find("casual,1,1,0,21,10,1,10,0,0,0,0,0,100,100,1,0,1,2,won,13.000,"),
               std::string::npos)
