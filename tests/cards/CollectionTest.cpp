@@ -109,7 +109,7 @@ TEST_F(CollectionTest, StatRowsFollowTheCardsFlags) {
     Seconds(0.2);
     Press("CardTile5");
     EXPECT_FALSE(IsShown(rows + "DamageRow"));
-    EXPECT_EQ(Label(rows + "DefenceRow/Value"), "1.0");
+    EXPECT_EQ(Label(rows + "DefenceRow/Value"), "0.5");
     EXPECT_FALSE(IsShown(rows + "Cool-down sRow"));
 }
 

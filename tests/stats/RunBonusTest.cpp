@@ -21,8 +21,8 @@ namespace {
 // prize's coins, in the run scene built as the player's.
 class RunBonusTest : public ShellFixture {
   protected:
-    // The shipped card table: 2 Whetstone (2.5 % coins at level 1), 5 Tonic (1 % defence and
-    // 2.5 % coins), 6 Copper Charm (4 % coins), 1 Oak Buckler (2 % defence).
+    // The shipped card table: 2 Whetstone (2.5 % coins at level 1), 5 Tonic (0.5 % defence and
+    // 2.5 % coins), 6 Copper Charm (4 % coins), 1 Oak Buckler (1 % defence).
     void Equip(const std::string& cards) {
         platform::Store::SetString("ArmoryEquippedCards", R"({"list":[)" + cards + "]}");
     }
@@ -68,8 +68,8 @@ TEST_F(RunBonusTest, NothingBoughtOrEquippedLeavesEveryFigureOfTheRun) {
 TEST_F(RunBonusTest, EachBonusAtAKnownValue) {
     struct Case {
         const char* what;
-        int defence;  // stat levels: 2.5 % and 10 % each
-        int income;
+        int defence;  // Defence levels, 2.5 % each
+        int income;   // Income levels, 10 % each
         std::string cards;
         int level;
         float punch;
@@ -85,8 +85,8 @@ TEST_F(RunBonusTest, EachBonusAtAKnownValue) {
              Case{"a coin card beside income 1", 0, 1, "6,-1,-1,-1", 5, 20.0f, 11, 1, 57},
              // 4 % alone: a kill's 10.4 stays 10; the prize's 41.6 of 40 is 41.
              Case{"a coin card alone rounds a kill down", 0, 0, "6,-1,-1,-1", 4, 20.0f, 10, 1, 41},
-             // 10 % + 2 % + 1 %, and Tonic's 2.5 % coins.
-             Case{"two defence cards and the stat", 4, 0, "1,5,-1,-1", 4, 17.4f, 10, 1, 41},
+             // 10 % + 1 % + 0.5 %, and Tonic's 2.5 % coins.
+             Case{"two defence cards and the stat", 4, 0, "1,5,-1,-1", 4, 17.7f, 10, 1, 41},
          }) {
         platform::Store::DeleteAll();
         SaveLoadManager::SetStat("Defence", c.defence);

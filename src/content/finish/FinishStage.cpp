@@ -83,7 +83,7 @@ void Wall(Vector3 at) {
     auto* box = wall->AddComponent<BoxCollider>();
     box->SetCenter({0.0f, size.y * 0.5f, 0.0f});
     // Past the track's edges, so no swerve lets the hilt slip by.
-    box->SetSize({size.x + 2.0f, size.y, size.z});
+    box->SetSize({kFinishStopWidth, size.y, size.z});
     SceneObject* face = SceneObject::Create("Face", wall);
     face->SetLocalPosition({0.0f, size.y * 0.5f, 0.0f});
     face->AddComponent<MeshRenderer>(platform::MakeMesh(Mesh::Box(size)),
@@ -132,7 +132,8 @@ FinishController* BuildFinishStage(const Shell& shell, const FinishRig& rig,
     // Wide enough that the blade, wherever the run's swing left it, can pass both side triggers.
     movement->swerveRange = 3.0f;
     movement->swerveSpeed = 1.5f;
-    movement->rotationSpeed = 0.1f;
+    // A gentle turn: the long blade swings wide at its tip, and a steady blade cuts steadily.
+    movement->rotationSpeed = 0.01f;
     movement->SetEnabled(false);
 
     // The finish camera rides high behind the player and looks down the rows.
