@@ -33,11 +33,28 @@ if(FS_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
 
+# A test or benchmark compiles only the files of its own folder (bench/common aside).
+function(fs_own_sources name)
+  foreach(source ${ARGN})
+    get_filename_component(path ${source} ABSOLUTE)
+    cmake_path(IS_PREFIX CMAKE_CURRENT_SOURCE_DIR "${path}" NORMALIZE inside)
+    if(NOT inside)
+      message(FATAL_ERROR "${name} compiles ${source}, which is not a file of its own folder: a "
+        "test reaches the code it tests through that code's library")
+    endif()
+  endforeach()
+endfunction()
+
 # fs_add_test(NAME SOURCES... LIBS ... [SHARDS n]): one GoogleTest executable registered with
 # CTest; with SHARDS, as n tests NAME_0 ... that each run a share of its cases side by side.
+# A test compiles only the files of its folder and reaches what it tests through that code's
+# library; the folder's includes are checked against the layer it tests (cmake/Layout.cmake).
 function(fs_add_test name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS" ${ARGN})
+  fs_own_sources(${name} ${ARG_SOURCES})
   add_executable(${name} ${ARG_SOURCES})
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  fs_tests_include_rule(${name} ${folder})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} fs_platform_setup GTest::gtest GTest::gtest_main)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   set(environment
@@ -59,7 +76,11 @@ endfunction()
 # global operator new of bench/common that counts heap allocations (AllocationCount()).
 function(fs_add_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  fs_own_sources(${name} ${ARG_SOURCES})
   add_executable(${name} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/bench/common/AllocationCounter.cpp)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  fs_tests_include_rule(${name} ${folder})
+  fs_tests_include_rule(${name} bench/common)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/bench/common)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} fs_platform_setup benchmark::benchmark)
 endfunction()

@@ -9,6 +9,7 @@
 #include "AllocationCounter.h"
 #include "Trivial.h"
 #include "platform/core/Core.h"
+#include "platform/core/Engine.h"
 
 using namespace platform;
 

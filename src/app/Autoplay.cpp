@@ -19,10 +19,6 @@ namespace {
 constexpr int kBadUse = 2;
 constexpr int kMostLevels = 100000;
 
-constexpr const char* kUsage =
-    "usage: forgeslice autoplay [--levels N] [--seed N] [--save FILE] [--report DIR] "
-    "[--profile skilled|casual|noforge|nometa] [--check] [--trace FILE]";
-
 // What sim prints, kept for the bot: the bot reads it all at its next answer.
 class Printed : public std::streambuf {
   public:
@@ -81,8 +77,7 @@ std::string ReadAutoplayOptions(const std::vector<std::string>& args, AutoplayOp
         // --check takes no value; read as a pair it has one.
         if (arg == "--check") pairs.push_back("yes");
     }
-    const OptionList list = ReadOptions(
-        pairs, {"--levels", "--seed", "--save", "--report", "--profile", "--check", "--trace"});
+    const OptionList list = ReadOptions(pairs, kAutoplayOptionNames);
     help = list.help;
     if (!list.error.empty() || help) return list.error;
     o.bot.profile = *autoplay::ProfileNamed("skilled");
@@ -145,11 +140,11 @@ int RunAutoplay(const std::vector<std::string>& args, std::ostream& out, std::os
     AutoplayOptions options;
     bool help = false;
     if (const std::string error = ReadAutoplayOptions(args, options, help); !error.empty()) {
-        err << "forgeslice autoplay: " << error << "\n" << kUsage << "\n";
+        err << "forgeslice autoplay: " << error << "\n" << kAutoplayUsage << "\n";
         return kBadUse;
     }
     if (help) {
-        out << kUsage << "\n";
+        out << kAutoplayUsage << "\n";
         return 0;
     }
     const auto started = std::chrono::steady_clock::now();

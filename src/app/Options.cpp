@@ -25,7 +25,7 @@ std::string Number(double value) {
 }  // namespace
 
 OptionList ReadOptions(const std::vector<std::string>& args,
-                       std::initializer_list<std::string_view> known) {
+                       std::span<const std::string_view> known) {
     OptionList list;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& name = args[i];

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +22,7 @@ struct OptionList {
 };
 
 OptionList ReadOptions(const std::vector<std::string>& args,
-                       std::initializer_list<std::string_view> known);
+                       std::span<const std::string_view> known);
 
 // A finite number from 0 to maxSeconds.
 std::string ReadSeconds(std::string_view value, double maxSeconds, double& seconds);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AnalyticsFile.h"
 #include "app/InputRecorder.h"
 #include "app/InputScript.h"
 #include "app/PlayOptions.h"
@@ -31,8 +32,6 @@
 #include "platform/input/Input.h"
 #include "platform/render/PngWriter.h"
 #include "platform/render/RenderModule.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/SocialSdk.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
@@ -136,11 +135,11 @@ int RunScreenshot(Engine& engine, const PlayOptions& options, std::vector<Script
     if (recorder && WriteRecording(*recorder, frames) != 0) return 1;
     std::vector<uint8_t> pixels;
     std::string error;
-    if (!render.Device() ||
-        !render.Device()->ReadPixels(platform::Screen::Width(), platform::Screen::Height(),
-                                     pixels) ||
-        !platform::WritePng(*options.screenshot, platform::Screen::Width(),
-                            platform::Screen::Height(), pixels, error)) {
+    // The whole window, the fill beside a portrait game included.
+    const int width = platform::Screen::DeviceWidth();
+    const int height = platform::Screen::DeviceHeight();
+    if (!render.Device() || !render.Device()->ReadPixels(width, height, pixels) ||
+        !platform::WritePng(*options.screenshot, width, height, pixels, error)) {
         std::cerr << "forgeslice play: no screenshot: "
                   << (error.empty() ? "the frame could not be read back" : error) << "\n";
         return 1;
@@ -168,9 +167,7 @@ platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sd
     if (!savePath) return config;
     config.store = [path = *savePath] { return platform::OpenSaveFile(path); };
     config.connect = [folder = savePath->parent_path()](Engine&) {
-        platform::AnalyticsModule::Get().SetLogFile((folder / "analytics.jsonl").string());
-        platform::SocialModule::Get().OnAppActivated +=
-            [] { platform::AnalyticsModule::Get().RecordAppActivation(); };
+        WriteAnalyticsBesideTheSave(folder);
     };
     return config;
 }

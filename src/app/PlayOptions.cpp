@@ -16,8 +16,7 @@ constexpr int kMaxWindowSide = 8192;
 PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
     PlayOptionsResult result;
     PlayOptions& o = result.options;
-    const OptionList list = ReadOptions(args, {"--window", "--safe-area", "--screenshot", "--at",
-                                               "--input", "--scene", "--record"});
+    const OptionList list = ReadOptions(args, kPlayOptionNames);
     result.help = list.help;
     result.error = list.error;
     for (const Option& option : list.options) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -32,6 +34,9 @@ struct PlayOptionsResult {
 
 PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args);
 
+// Every option play reads, in the order of its usage line.
+inline constexpr std::array<std::string_view, 7> kPlayOptionNames{
+    "--window", "--safe-area", "--scene", "--record", "--screenshot", "--at", "--input"};
 inline constexpr const char* kPlayUsage =
     "usage: forgeslice play [--window WxH] [--safe-area TOP,BOTTOM] [--scene N] [--record FILE] "
     "[--screenshot FILE --at SECONDS [--input SCRIPT]]";

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/SimVerbs.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/store/Store.h"
 

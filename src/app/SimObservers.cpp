@@ -1,6 +1,7 @@
 #include "app/SimObservers.h"
 
 #include "platform/audio/AudioModule.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/services/Analytics.h"

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "app/SimOutput.h"
-#include "platform/core/Engine.h"
+
+namespace platform {
+class Engine;
+}
 
 namespace app {
 

@@ -36,8 +36,7 @@ std::string ReadStop(const std::string& value, std::string& until) {
 SimOptionsResult ParseSimOptions(const std::vector<std::string>& args) {
     SimOptionsResult result;
     SimOptions& o = result.options;
-    const OptionList list = ReadOptions(args, {"--save", "--input", "--seconds", "--seed",
-                                               "--screen", "--safe-area", "--scene", "--until"});
+    const OptionList list = ReadOptions(args, kSimOptionNames);
     result.help = list.help;
     result.error = list.error;
     for (const Option& option : list.options) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -33,6 +35,9 @@ struct SimOptionsResult {
 
 SimOptionsResult ParseSimOptions(const std::vector<std::string>& args);
 
+// Every option sim reads, in the order of its usage line.
+inline constexpr std::array<std::string_view, 8> kSimOptionNames{
+    "--save", "--input", "--seconds", "--seed", "--screen", "--safe-area", "--scene", "--until"};
 // The options a script's first line may give (`# sim: --seed 3 --seconds 20`), for those the
 // command line does not: what the run is, never a file it reads or writes.
 inline constexpr const char* kScriptOptions[] = {"--seconds", "--seed", "--screen", "--safe-area",

@@ -1,6 +1,7 @@
 #include "app/SimVerbs.h"
 
 #include "platform/core/Core.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Ui.h"
 
 namespace app {
@@ -19,7 +20,7 @@ SceneObject* FindActive(const std::string& name, std::string& error) {
     return nullptr;
 }
 
-// The element's centre when a tap there reaches it, as a player's would.
+// The device's pixel over the element's centre when a tap there reaches it, as a player's would.
 std::optional<platform::Vector2> Reachable(SceneObject& object, platform::RectTransform& rect,
                                            const std::string& name, std::string& error) {
     const platform::Vector2 centre = rect.ScreenCenter();
@@ -33,7 +34,7 @@ std::optional<platform::Vector2> Reachable(SceneObject& object, platform::RectTr
         error = "\"" + name + "\" is covered by \"" + hitObject.Name() + "\"";
         return std::nullopt;
     }
-    return centre;
+    return platform::InputModule::Get().DevicePoint(centre);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/SimVerbs.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 
 namespace app {
@@ -22,7 +23,7 @@ std::optional<platform::Vector2> SimWorldToScreen(const platform::Vector3& world
         error = std::string("the world point ") + point + " is behind the main camera";
         return std::nullopt;
     }
-    return platform::Vector2(screen.x, screen.y);
+    return platform::InputModule::Get().DevicePoint(platform::Vector2(screen.x, screen.y));
 }
 
 }  // namespace app

@@ -10,16 +10,9 @@
 
 #include "app/Autoplay.h"
 #include "app/Sim.h"
+#include "app/Usage.h"
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: forgeslice [play [--window WxH] [--record FILE] [--screenshot FILE --at SECONDS "
-    "[--input SCRIPT]]]\n"
-    "       forgeslice sim [--save FILE] [--input SCRIPT|-] [--seconds S] [--seed N] "
-    "[--screen WxH] [--scene N] [--until NAME]\n"
-    "       forgeslice autoplay [--levels N] [--seed N] [--save FILE] [--report DIR] "
-    "[--profile NAME] [--check]\n";
 
 // Runs forgeslice-play, beside this executable, with the play options; returns only on failure.
 int Play(char** options) {
@@ -51,11 +44,11 @@ int main(int argc, char** argv) {
                                 std::cerr);
     if (command == "play") return Play(argv + 2);
     if (command == "help" || command == "--help" || command == "-h") {
-        std::cout << kUsage;
+        std::cout << app::Usage();
         return 0;
     }
     // No command: play, with any options given.
     if (command.empty() || command[0] == '-') return Play(argv + 1);
-    std::cerr << "forgeslice: unknown command '" << command << "'\n" << kUsage;
+    std::cerr << "forgeslice: unknown command '" << command << "'\n" << app::Usage();
     return 2;
 }

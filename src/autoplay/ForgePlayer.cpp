@@ -76,10 +76,15 @@ int ForgePlayer::Power() const {
 }
 
 void ForgePlayer::Act(int64_t now, const Seen& seen, Script& script) {
+    if (!homeLooked_) {
+        homeLooked_ = true;
+        script.Look(now + 9, "HomePanel");
+        return;
+    }
     if (!started_) {
         started_ = true;
-        script.At(now + 9, "press TapToStart");
-        script.Look(now + 15, kLook);
+        FirstTap(now + 1, seen, false, script);
+        script.Look(now + 6, kLook);
         return;
     }
     if (leaving_) {

@@ -37,6 +37,7 @@ class ForgePlayer : public StagePlayer {
     void Leave(int64_t now, Script& script);
     int Power() const;
 
+    bool homeLooked_ = false;
     bool started_ = false;
     bool leaving_ = false;
     int steps_ = 0;

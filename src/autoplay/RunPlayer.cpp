@@ -68,10 +68,14 @@ void RunPlayer::Act(int64_t now, const Seen& seen, Script& script) {
     sinceHit_ += timeScale_ / 30.0f;
     switch (phase_) {
         case Phase::Begin:
-            script.At(now + 9, "press TapToStart");
+            phase_ = Phase::Start;
+            script.Look(now + 9, "HomePanel");
+            return;
+        case Phase::Start:
+            FirstTap(now + 1, seen, true, script);
             phase_ = Phase::Survey;
             // Everything once: the enemies on the track and the finish line.
-            script.Look(now + 10, "");
+            script.Look(now + 2, "");
             return;
         case Phase::Survey:
             Survey(now, seen, script);

@@ -19,7 +19,7 @@ class RunPlayer : public StagePlayer {
     void Act(int64_t now, const Seen& seen, Script& script) override;
 
   private:
-    enum class Phase { Begin, Survey, Walk, Fight, Finish, Ended };
+    enum class Phase { Begin, Start, Survey, Walk, Fight, Finish, Ended };
     struct Enemy {
         std::string name;
         Point at;

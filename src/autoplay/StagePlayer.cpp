@@ -12,4 +12,12 @@ float Table::Roll(float from, float to) {
     return from + (to - from) * static_cast<float>(Roll(1 << 20)) / static_cast<float>(1 << 20);
 }
 
+void StagePlayer::FirstTap(int64_t frame, const Seen& seen, bool run, Script& script) {
+    if (Find(seen, "HomePanel")) {
+        script.At(frame, "press PlayButton");
+    } else if (run) {
+        script.At(frame, "press TapToStart");
+    }
+}
+
 }  // namespace autoplay

@@ -47,6 +47,11 @@ class StagePlayer {
     virtual void Act(int64_t now, const Seen& seen, Script& script) = 0;
 
   protected:
+    // The level's first tap, after a look at "HomePanel": PLAY when the start panel a launch
+    // opens with is up; otherwise a run's tap to start, while a forge starts on whatever is
+    // pressed first.
+    static void FirstTap(int64_t frame, const Seen& seen, bool run, Script& script);
+
     Table& table_;
 };
 

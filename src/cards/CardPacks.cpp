@@ -7,6 +7,7 @@
 #include "economy/CurrenciesHandler.h"
 #include "helpers/NumberExtensions.h"
 #include "helpers/TransformExtensions.h"
+#include "stats/InfoPanel.h"
 
 using namespace platform;
 using Wexa::Helpers::NumberExtensions;
@@ -27,6 +28,9 @@ void CardsHandler::Purchase(int id) {
 void CardsHandler::BuyCards(int count) {
     packSequence = StartSequence(BuyCardsSequence(count));
     boughtCardCounter += count;
+    // The pack was drawn as its sequence began: it is the player's from the frame it is paid
+    // for, saved with the charge, and the panel only shows it.
+    CreditPack();
 }
 
 int CardsHandler::GetNeededCardCount() const {
@@ -75,15 +79,20 @@ void CardsHandler::UpdateLevel() {
     boughtCardCounter -= GetNeededCardCount();
     boughtCardLevel += 1;
     boughtCardPosition = PositionOfLevel();
-    OnBoughtCardLevelUp(boughtCardLevel, boughtCardLevel + 1);
+    packLevelledUp = true;
 }
 
 void CardsHandler::CreditPack() {
-    if (packCards.empty()) return;
     const std::vector<CardPtr> pack = std::move(packCards);
     packCards.clear();
+    packLevelledUp = false;
     if (boughtCardCounter >= GetNeededCardCount()) UpdateLevel();
     AddCard(pack);
+}
+
+void CardsHandler::ShowLevelUp() {
+    if (Wexa::Stats::InfoPanel* info = Wexa::Stats::InfoPanel::GetInstance())
+        info->ShowPanel(1, boughtCardLevel, boughtCardLevel + 1);
 }
 
 Sequence CardsHandler::BuyCardsSequence(int count) {
@@ -97,10 +106,11 @@ Sequence CardsHandler::BuyCardsSequence(int count) {
     Wexa::Helpers::TransformExtensions::ClearChildren(*boughtCardHolder);
     if (cardBuyAnim) cardBuyAnim->SetTrigger("show");
 
+    // The pack is credited as soon as it is drawn: the deal shows the counter and the level of
+    // before it.
     const int needed = GetNeededCardCount();
-    const float newValue =
-        needed == 0 ? 0.0f
-                    : static_cast<float>(count + boughtCardCounter) / static_cast<float>(needed);
+    const bool maxedOut = IsBoughtCardLevelMaxedOut();
+    const float newValue = CardPosition(count);
     const float oldValue = boughtCardPanelSlider ? boughtCardPanelSlider->Value() : 0.0f;
     const int start = boughtCardCounter;
 
@@ -116,7 +126,7 @@ Sequence CardsHandler::BuyCardsSequence(int count) {
         auto* behaviour = tile->GetComponent<CardBehaviour>();
         behaviour->SetCard(pack[static_cast<std::size_t>(i)], this);
         behaviour->SetAsBought();
-        if (!IsBoughtCardLevelMaxedOut()) {
+        if (!maxedOut) {
             const float share =
                 std::clamp(static_cast<float>(i) / static_cast<float>(count), 0.0f, 1.0f);
             const float bar = oldValue + share * (newValue - oldValue);
@@ -124,8 +134,7 @@ Sequence CardsHandler::BuyCardsSequence(int count) {
             const int shown =
                 static_cast<int>(static_cast<float>(start) + share * static_cast<float>(count)) + 1;
             if (boughtCardPanelText)
-                boughtCardPanelText->text =
-                    std::to_string(shown) + " / " + std::to_string(GetNeededCardCount());
+                boughtCardPanelText->text = std::to_string(shown) + " / " + std::to_string(needed);
             if (bar >= 1.0f && boughtCardPanelLevelUpFx && !boughtCardPanelLevelUpFx->IsPlaying())
                 boughtCardPanelLevelUpFx->Play();
         }
@@ -135,21 +144,10 @@ Sequence CardsHandler::BuyCardsSequence(int count) {
     boughtCardButton->SetActive(true);
     co_await WaitUntil([this] { return !boughtCardPanelActive; });
     co_await WaitRealSeconds(0.125f);
-    CreditPack();
+    if (packLevelledUp) ShowLevelUp();
     if (cardBuyAnim) cardBuyAnim->SetTrigger("hide");
     co_await WaitRealSeconds(0.1f);
     boughtCardPanel->SetActive(false);
-}
-
-void CardsHandler::OnApplicationPause(bool paused) {
-    if (!paused) return;
-    boughtCardPanelActive = false;
-    CreditPack();
-}
-
-void CardsHandler::OnApplicationQuit() {
-    boughtCardPanelActive = false;
-    CreditPack();
 }
 
 void CardsHandler::UpdateBoughtCardLevelUI() {

@@ -7,6 +7,7 @@
 #include "cards/CardsHandler.h"
 #include "helpers/NumberExtensions.h"
 #include "platform/core/Locale.h"
+#include "shell/Feedback.h"
 
 using namespace platform;
 using Wexa::Helpers::NumberExtensions;
@@ -29,7 +30,7 @@ std::string OneDecimal(float value) {
 }  // namespace
 
 CardPanel* CardPanel::GetInstance() {
-    if (!Instance) Instance = FindObjectOfType<CardPanel>(true);
+    if (!Instance) Instance = FindObjectOfType<CardPanel>();
     return Instance.Get();
 }
 
@@ -130,7 +131,9 @@ void CardPanel::UpdateUI() {
 
 void CardPanel::Enhance() {
     if (!_card) return;
+    const int before = _card->Level();
     _card->LevelUp();
+    if (_card->Level() > before) Feedback::CardEnhanced();
     if (_cardsHandler) _cardsHandler->UpdateUI();
     if (upgradeFX) upgradeFX->Play();
     if (_cardsHandler) _cardsHandler->OnCardChanged();

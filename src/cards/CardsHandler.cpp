@@ -8,6 +8,7 @@
 #include "economy/SaveLoadManager.h"
 #include "economy/SavedRange.h"
 #include "helpers/SerializedList.h"
+#include "shell/Feedback.h"
 
 using namespace platform;
 using Wexa::Helpers::SerializedArray;
@@ -127,7 +128,7 @@ void CardsHandler::EquippedItemSlot(int i) {
         IsEquipping = false;
         return;
     }
-    if (!slot.IsEmpty()) SlotButton(i);
+    if (IsEquippedSlotFull(i)) SlotButton(i);
 }
 
 void CardsHandler::SlotButton(int index) {
@@ -157,6 +158,7 @@ Sequence CardsHandler::EquipSequence() {
         slot.Shake(false);
     equipSlots.at(static_cast<std::size_t>(equippedSlotIndex))
         .EquipCard(equippedCard, this, false, false);
+    Feedback::CardEquipped();
     OnCardChanged();
     spawnedCardHolderOnUI->SetActive(true);
     equippingCardHolder->SetActive(false);
@@ -167,6 +169,7 @@ void CardsHandler::UnquipItem(const CardPtr& card) {
     for (EquipSlot& slot : equipSlots) {
         if (SameCard(slot.GetCard().get(), card.get())) {
             slot.UnequipCard();
+            Feedback::CardUnequipped();
             OnCardChanged();
             return;
         }

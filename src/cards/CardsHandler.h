@@ -102,9 +102,6 @@ class CardsHandler : public platform::Component {
     platform::Ref<platform::Button> purchaseButton2;
     platform::Ref<platform::SceneObject> purchaseCover1;
     platform::Ref<platform::SceneObject> purchaseCover2;
-    // The bought-card level rose: (new level, new level + 1), shown from the old shown level to
-    // the new one by the scene's info panel.
-    platform::Event<int, int> OnBoughtCardLevelUp;
 
     static CardsHandler* GetInstance();
 
@@ -147,8 +144,6 @@ class CardsHandler : public platform::Component {
 
     void Awake() override;
     void Start() override;
-    void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
 
     static std::vector<Wexa::Helpers::SerializedArray<int>> DefaultNeededCardCounts();
 
@@ -165,9 +160,11 @@ class CardsHandler : public platform::Component {
     bool boughtCardPanelActive = false;
     CardPtr equippedCard;
     int equippedSlotIndex = 0;
-    // The running pack and its cards until they are credited.
+    // The running pack; its cards from the draw until they are credited, in the same frame;
+    // whether crediting it raised the bought-card level, announced once its panel closes.
     platform::SequenceHandle packSequence;
     std::vector<CardPtr> packCards;
+    bool packLevelledUp = false;
 
     void Load();
     // A saved card's progress held to the levels its rarity has and to kMostCopies.
@@ -180,6 +177,8 @@ class CardsHandler : public platform::Component {
     void UpdateLevel();
     float PositionOfLevel() const;
     void CreditPack();
+    // The info panel's bought-card entry: from the old shown level to the new one.
+    void ShowLevelUp();
     platform::Sequence EquipSequence();
     platform::Sequence BuyCardsSequence(int count);
 };

@@ -132,6 +132,13 @@ void CurrenciesHandler::LandNow(const std::vector<SequenceHandle>& flights) {
     if (!landed.empty()) Feedback::CoinLanded();
 }
 
+void CurrenciesHandler::LandAllNow() {
+    std::vector<SequenceHandle> all;
+    for (const Flight& flight : flying)
+        all.push_back(flight.sequence);
+    LandNow(all);
+}
+
 SequenceHandle CurrenciesHandler::StartFlight(CurrencyTypes type, Vector3 targetPos, int64_t amount,
                                               CreditSource source, Ref<Rigidbody> curr3D,
                                               std::optional<Vector3> startPos) {

@@ -93,6 +93,8 @@ class CurrenciesHandler : public platform::Component {
     // Ends the listed flights still under way at once: their icons hide and what they carry is
     // credited now, saved in this frame.
     void LandNow(const std::vector<platform::SequenceHandle>& flights);
+    // The same for every flight still under way.
+    void LandAllNow();
 
     void Awake() override;
 

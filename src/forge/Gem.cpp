@@ -64,6 +64,7 @@ void Gem::MoveField() {
             u->TakeSword();
             return;
         }
+        Feedback::SlotRefused();
     }
     MoveBack();
 }

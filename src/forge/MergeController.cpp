@@ -265,6 +265,7 @@ void MergeController::AddOre() {
     piece->SetActive(true);
     // Saved with the coins it cost, in this frame.
     SaveBoard();
+    Feedback::OreBought();
     SceneObject& button = buyButton->Owner();
     if (glm::length2(button.LocalScale() - Vector3(1.0f)) < 1e-10f)
         Tween::PunchScale(&button, Vector3(0.5f), 0.25f, 3, 1.0f);

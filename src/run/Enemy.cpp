@@ -30,7 +30,8 @@ void Enemy::Update() {
 }
 
 void Enemy::Punch() {
-    if (isDead) return;
+    // A punch wound up before the level ended (or before the defeat) lands on nobody.
+    if (isDead || GameManager::instance->gamestate != GameManager::GameState::InGame) return;
     StartSequence(SetSpeed());
     isFight = true;
     SwordController::instance->TakePunch(isRight);

@@ -25,6 +25,8 @@ class Enemy : public platform::Component {
 
   public:
     platform::Ref<PlayerDetection> detection;
+    // Blade hits on its parts that counted, so the swing's teaching knows a fight's first.
+    int countedHits = 0;
 
   private:
     bool isDead = false;

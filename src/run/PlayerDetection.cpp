@@ -13,6 +13,16 @@ void PlayerDetection::Kill() {
     b.Kill();
 }
 
+float PlayerDetection::DistanceTo(const Enemy& enemy) const {
+    return glm::dot(enemy.Owner().Position() - Owner().Position(), Owner().Forward());
+}
+
+void PlayerDetection::Update() {
+    if (!fought || fought->IsDead() || DistanceTo(*fought) > fightDistance) return;
+    b.Kill();
+    GameManager::instance->swordSpline->followSpeed = 0.0f;
+}
+
 void PlayerDetection::OnTriggerEnter(platform::Collider& other) {
     platform::SceneObject& object = other.Owner();
     if (object.CompareTag("Enemy")) {
@@ -25,7 +35,8 @@ void PlayerDetection::OnTriggerEnter(platform::Collider& other) {
             this, [spline] { return spline->followSpeed; },
             [spline](float v) { spline->followSpeed = v; }, 0.25f, 1.0f);
         CameraController::instance->isWalk = false;
-        object.GetComponent<Enemy>()->isFight = true;
+        fought = object.GetComponent<Enemy>();
+        fought->isFight = true;
     }
     if (object.CompareTag("Finish")) finish->ChangeFinish();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "finish/FinishMovement.h"
 #include "forge/Gem.h"
 #include "forge/SwordPower.h"
 #include "forge/Upgrade.h"
@@ -17,6 +18,7 @@
 #include "run/CameraController.h"
 #include "run/VingetteController.h"
 #include "shell/Feedback.h"
+#include "shell/GameManager.h"
 #include "shell/InGameUI.h"
 #include "shell/PlayReport.h"
 #include "stats/RunBonus.h"
@@ -55,6 +57,7 @@ void SwordController::TakeSword() {
     SceneObject* chosen = swords[static_cast<std::size_t>(SwordPower::BandOf(swordIndex))].Get();
     chosen->SetActive(true);
     swordObject = chosen;
+    Sword = chosen;
     auto* mesh = chosen->GetComponent<platform::SkinnedMesh>();
     mesh->SetBlendShapeWeight(0, static_cast<float>(10 * SlotGrade(2)));
     mesh->SetBlendShapeWeight(1, static_cast<float>(10 * SlotGrade(3)));
@@ -75,6 +78,7 @@ void SwordController::Fall(SceneObject& sword) {
 }
 
 void SwordController::TakePunch(bool Right) {
+    if (health <= 0.0f) return;
     DamagePlayer();
     Feedback::PlayerPunched();
     vingente->VingetteOn();
@@ -106,9 +110,16 @@ void SwordController::DamagePlayer() {
         [slider](float v) { slider->SetValue(v); }, health, 0.25f);
     if (health > 0.0f) return;
     Fall(*swordObject);
+    StopThePlayer();
     MoveToDefeatPose(0.3f, 3.0f);
     StartSequence(InGameUI::instance->LevelFail());
     vingente->VingetteFinish();
+}
+
+void SwordController::StopThePlayer() {
+    if (GameManager::instance && GameManager::instance->swordSpline)
+        GameManager::instance->swordSpline->SetEnabled(false);
+    if (FinishMovement::instance) FinishMovement::instance->SetEnabled(false);
 }
 
 void SwordController::MoveToDefeatPose(float shakeDuration, float shakeStrength) {

@@ -21,6 +21,7 @@ class SwordController : public platform::Component {
     float health = 100.0f;
     platform::Ref<VingetteController> vingente;
     platform::Ref<platform::ParticleEffect> punchParticle;
+    // The sword the test key J drops: the model shown, set by TakeSword.
     platform::Ref<platform::SceneObject> Sword;
     platform::Ref<platform::SceneObject> Cam1;
     platform::Ref<platform::SceneObject> Cam2;
@@ -31,6 +32,7 @@ class SwordController : public platform::Component {
     platform::Ref<platform::TrailRenderer> swordObjectTrail;
 
     void TakeSword();
+    // Nothing once the player is defeated: a defeat happens once.
     void TakePunch(bool Right);
     void DamagePlayer();
 
@@ -45,5 +47,7 @@ class SwordController : public platform::Component {
     platform::Sequence SetRotatePunchLeft();
     void ShowHealth();
     void MoveToDefeatPose(float shakeDuration, float shakeStrength);
+    // The track and the finish run stop carrying a defeated player on.
+    static void StopThePlayer();
     static int SlotGrade(int slot);
 };

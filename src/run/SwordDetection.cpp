@@ -23,6 +23,7 @@ void SwordDetection::OnTriggerEnter(platform::Collider& other) {
             PlayReport::Hit(object, part->heal - 100.0f);
             part->CutDamage(100.0f);
             part->enemyScript->fightTimer = 0.0f;
+            ++part->enemyScript->countedHits;
             if (part->heal > 0.0f) sword->StartSequence(sword->SetCutting(part->isNegative));
         }
     }

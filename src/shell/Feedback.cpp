@@ -26,6 +26,16 @@ void Feedback::EndMusic() {
         instance->audio->FadeOut(instance->audio->currentBackground);
 }
 
+void Feedback::LevelStarted() {
+    Play(levelStart);
+    Haptics::Selection();
+}
+
+void Feedback::OreBought() {
+    Play(oreBought);
+    Haptics::Selection();
+}
+
 void Feedback::PiecePicked() {
     Play(AudioNames::pickup);
 }
@@ -40,8 +50,14 @@ void Feedback::SlotSet() {
     Haptics::Selection();
 }
 
+void Feedback::SlotRefused() {
+    Play(refused);
+    Haptics::Selection();
+}
+
 void Feedback::SwordGrewUp() {
     Play(AudioNames::growUp);
+    Haptics::Selection();
 }
 
 void Feedback::CoinLanded() {
@@ -55,6 +71,7 @@ void Feedback::CoinLanded() {
 void Feedback::LevelCompleted() {
     EndMusic();
     Play(AudioNames::levelComplete);
+    Haptics::Selection();
 }
 
 void Feedback::LevelFailed() {
@@ -68,6 +85,7 @@ void Feedback::BladeHit() {
 
 void Feedback::EnemySevered() {
     Play(sever);
+    Haptics::Selection();
 }
 
 void Feedback::PlayerPunched() {
@@ -81,6 +99,36 @@ void Feedback::BlockCut() {
 
 void Feedback::BlockBroken() {
     Play(blockBreak);
+}
+
+void Feedback::StatBought() {
+    Play(statBought);
+    Haptics::Selection();
+}
+
+void Feedback::CardEquipped() {
+    Play(cardEquipped);
+    Haptics::Selection();
+}
+
+void Feedback::CardUnequipped() {
+    Play(cardUnequipped);
+    Haptics::Selection();
+}
+
+void Feedback::CardEnhanced() {
+    Play(cardEnhanced);
+    Haptics::Selection();
+}
+
+void Feedback::ArenaHit() {
+    Play(arenaHit);
+    Haptics::Selection();
+}
+
+void Feedback::ArenaKill() {
+    Play(arenaKill);
+    Haptics::Selection();
 }
 
 void Feedback::Refused(platform::SceneObject& control) {

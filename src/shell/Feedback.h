@@ -18,6 +18,10 @@ class Feedback : public platform::Component {
 
     static constexpr std::string_view forgeMusic = "forgeMusic";
     static constexpr std::string_view runMusic = "runMusic";
+    static constexpr std::string_view armoryMusic = "armoryMusic";
+    static constexpr std::string_view arenaMusic = "arenaMusic";
+    static constexpr std::string_view levelStart = "levelStart";
+    static constexpr std::string_view oreBought = "oreBought";
     static constexpr std::string_view merge = "merge";
     static constexpr std::string_view slotSet = "slotSet";
     static constexpr std::string_view coinTick = "coinTick";
@@ -27,16 +31,27 @@ class Feedback : public platform::Component {
     static constexpr std::string_view punch = "punch";
     static constexpr std::string_view blockCut = "blockCut";
     static constexpr std::string_view blockBreak = "blockBreak";
+    static constexpr std::string_view statBought = "statBought";
+    static constexpr std::string_view cardEquipped = "cardEquipped";
+    static constexpr std::string_view cardUnequipped = "cardUnequipped";
+    static constexpr std::string_view cardEnhanced = "cardEnhanced";
+    static constexpr std::string_view arenaHit = "arenaHit";
+    static constexpr std::string_view arenaKill = "arenaKill";
     // The quietest gap between two coin ticks, in real seconds: a shower of coins is a patter.
     static constexpr double kCoinTickGap = 0.08;
 
     // The background music the scene starts with; empty for none.
     std::string music;
 
+    // The first tap of a level.
+    static void LevelStarted();
+    static void OreBought();
     static void PiecePicked();
     // "merge" + the grade reached: the higher the grade, the higher the sound.
     static void PiecesMerged(int grade);
     static void SlotSet();
+    // A piece dropped on a slot holding another grade, on its way back to the board.
+    static void SlotRefused();
     static void SwordGrewUp();
     static void CoinLanded();
     static void LevelCompleted();
@@ -48,6 +63,13 @@ class Feedback : public platform::Component {
     static void PlayerPunched();
     static void BlockCut();
     static void BlockBroken();
+    static void StatBought();
+    static void CardEquipped();
+    static void CardUnequipped();
+    static void CardEnhanced();
+    // A tap that struck an arena enemy, and one that knocked it out.
+    static void ArenaHit();
+    static void ArenaKill();
     // A control that cannot be used now was tapped: it shakes and answers "no".
     static void Refused(platform::SceneObject& control);
     // A press that counts toward something but changes nothing yet.

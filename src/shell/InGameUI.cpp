@@ -31,14 +31,14 @@ void InGameUI::Start() {
     Time::SetTargetFrameRate(30);
     audioManager = platform::FindObjectOfType<AudioManager>();
     Time::SetTimeScaleAndFixedStep(1.0f);
-    if (const int saved = SaveLoadManager::GetLastPlayedLevel();
-        saved != SceneManager::ActiveSceneBuildIndex()) {
-        if (SceneManager::IsRegistered(saved)) {
-            SceneManager::LoadScene(saved);
-        } else {
-            platform::Log::Error("lastPlayedLevel holds " + std::to_string(saved) +
-                                 ", which no scene has: the open scene stays");
-        }
+    const int saved = SaveLoadManager::GetLastPlayedLevel();
+    const bool replaced =
+        saved != SceneManager::ActiveSceneBuildIndex() && SceneManager::IsRegistered(saved);
+    if (replaced) {
+        SceneManager::LoadScene(saved);
+    } else if (saved != SceneManager::ActiveSceneBuildIndex()) {
+        platform::Log::Error("lastPlayedLevel holds " + std::to_string(saved) +
+                             ", which no scene has: the open scene stays");
     }
     levelText->text = std::to_string(SaveLoadManager::GetFakeLevel());
     RescaleCanvas();
@@ -47,11 +47,19 @@ void InGameUI::Start() {
         if (self) self->HandleVolume();
     };
     HandleSoundandHapticStates();
-    SendLevelEvents(0);
+    // One report per visit of a level: none for a scene the saved one replaces at once, none
+    // when the player comes back from the armory or the arena to the level left for them.
+    if (!replaced && !BackFromOutsideTheLevels()) SendLevelEvents(0);
     // With Income the prize is raised as a payment of the run.
     levelEndPrizeMoney =
         static_cast<int>(Wexa::Stats::RunBonus::Credit(PrizeFor(SaveLoadManager::GetFakeLevel())));
     ShowForgeTutorial();
+    ShowHome();
+}
+
+bool InGameUI::BackFromOutsideTheLevels() const {
+    const int from = SceneManager::PreviousSceneBuildIndex();
+    return from > levelCountOfGame;
 }
 
 // Level number × 10; a saved level no player reached pays as the nearest one a player can.
@@ -73,6 +81,7 @@ void InGameUI::RescaleCanvas() {
 }
 
 void InGameUI::Update() {
+    StartForgeOnFirstTap();
     if (platform::Input::GetKeyDown(KeyCode::C)) {
         levelCompletePanel->SetActive(false);
         StartSequence(LevelComplete());
@@ -133,6 +142,10 @@ void InGameUI::RestartLevel() {
 
 Sequence InGameUI::Restart() {
     isLoading = true;
+    // A restart from the pause leaves a level still in play: under the transition no enemy
+    // winds up or punches any more.
+    if (GameManager::instance->gamestate == GameManager::GameState::InGame)
+        GameManager::instance->gamestate = GameManager::GameState::NextGame;
     Time::SetTimeScaleAndFixedStep(1.0f);
     platform::Haptics::Selection();
     audioManager->Play("buttonClick");

@@ -74,6 +74,15 @@ class InGameUI : public platform::Component {
     std::vector<platform::Ref<platform::ParticleEffect>> finishConfetties;
     bool Stage1 = false;
 
+    // The start panel (PLAY, the armory, settings): over the first level scene of a launch, and
+    // over the paused level from the pause panel's HOME, until PLAY.
+    platform::Ref<platform::SceneObject> homePanel;
+    // The pause card's two sets of buttons: the pause's own, and the one that closes it when it
+    // was opened as the settings of the start panel.
+    platform::Ref<platform::SceneObject> pauseButtons;
+    platform::Ref<platform::SceneObject> settingsButtons;
+    int armoryBuildNumber = 0;
+
     // Handlers bound to the scene's controls.
     void StartLevel();
     void LoadNextLevel();
@@ -84,6 +93,11 @@ class InGameUI : public platform::Component {
     void ResumeGame();
     void ToggleHaptic();
     void ToggleNotification();
+    void PlayFromHome();
+    void OpenArmory();
+    void OpenSettings();
+    void CloseSettings();
+    void GoHome();
 
     // Level-end sequences; the caller runs them on its own component.
     platform::Sequence LevelComplete();
@@ -104,10 +118,16 @@ class InGameUI : public platform::Component {
     std::vector<platform::SequenceHandle> prizeSequences;
 
     void SendLevelEvents(int id);
+    // The scene before this one was none of the levels (the armory, the arena).
+    bool BackFromOutsideTheLevels() const;
     void DisableUIObjs();
     void RescaleCanvas();
     static int PrizeFor(int level);
     void ShowForgeTutorial();
+    // In a forge the first tap starts the level and goes on to whatever it lands on.
+    void StartForgeOnFirstTap();
+    void ShowHome();
+    void ButtonFeedback();
     // The scene advance: the scene after this one, saved now, opened after the wait.
     int SaveNextScene();
     void LandPrize();

@@ -26,6 +26,12 @@ using platform::Time;
 using platform::WaitSeconds;
 
 Sequence InGameUI::LevelComplete() {
+    // A level being left (a restart, the next level) ends no more.
+    if (isLoading) co_return;
+    // The level is over from here: no enemy winds up or lands a punch any more (a defeat keeps
+    // its own state).
+    if (GameManager::instance->gamestate != GameManager::GameState::GameOver)
+        GameManager::instance->gamestate = GameManager::GameState::NextGame;
     // This sequence runs on the caller's component: it ends quietly if the shell goes first.
     platform::Ref<InGameUI> self(this);
     co_await WaitSeconds(0.8f);
@@ -86,6 +92,7 @@ void InGameUI::LandPrize() {
 }
 
 Sequence InGameUI::LevelFail() {
+    if (isLoading) co_return;
     platform::Ref<InGameUI> self(this);
     GameManager::instance->gamestate = GameManager::GameState::GameOver;
     co_await WaitSeconds(2.0f);

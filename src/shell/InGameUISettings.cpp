@@ -50,6 +50,8 @@ void InGameUI::ToggleNotification() {
 }
 
 void InGameUI::PauseGame() {
+    pauseButtons->SetActive(true);
+    settingsButtons->SetActive(false);
     pausePanel->SetActive(true);
     Haptics::Selection();
     audioManager->Play("buttonClick");

@@ -1,5 +1,7 @@
 #include "shell/PlayReport.h"
 
+#include "platform/core/Engine.h"
+
 PlayReport* PlayReport::Get() {
     return platform::Engine::HasCurrent() ? platform::Engine::Current().GetModule<PlayReport>()
                                           : nullptr;

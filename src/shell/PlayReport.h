@@ -6,6 +6,7 @@
 #include "economy/CreditSource.h"
 #include "economy/CurrencyTypes.h"
 #include "platform/core/Core.h"
+#include "platform/core/EngineModule.h"
 
 // What happens in play, told to whoever watches it (sim's lines, the browser's console, tests):
 // an engine module that the watcher adds and subscribes to. Without it nothing is told.

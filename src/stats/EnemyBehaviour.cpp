@@ -2,18 +2,24 @@
 
 #include "economy/CurrenciesHandler.h"
 #include "helpers/NumberExtensions.h"
+#include "shell/Feedback.h"
 
 namespace Wexa::Stats {
 
 void EnemyBehaviour::TakeDamage(float damage) {
     platform::Log::Info(Wexa::Helpers::NumberExtensions::ToUnitString(damage));
     hp -= damage;
-    if (hp <= 0.0f) Die();
+    if (hp <= 0.0f) {
+        Die();
+    } else {
+        Feedback::ArenaHit();
+    }
     OnDamaged.Invoke(damage);
 }
 
 void EnemyBehaviour::Die() {
     hp = maxHp;
+    Feedback::ArenaKill();
     CurrenciesHandler::GetInstance()->Spawn3DCurrency(
         10, CurrencyTypes::Diamond, Owner().Position() + platform::Vector3(0.0f, 1.0f, 0.0f), false,
         CreditSource::Enemy);

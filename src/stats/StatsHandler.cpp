@@ -5,6 +5,7 @@
 
 #include "economy/CurrenciesHandler.h"
 #include "helpers/NumberExtensions.h"
+#include "shell/Feedback.h"
 
 using platform::Ref;
 using Wexa::Helpers::NumberExtensions;
@@ -41,6 +42,7 @@ void StatsHandler::StatUnit::Buy() {
     }
     level += 1;
     statUI->OnPurchasedSucceeded();
+    Feedback::StatBought();
     wallet->UpdateCurrency(-static_cast<int64_t>(price), handler->BuyCurrencyType(), false, false,
                            CreditSource::Stat);
     price += offset;

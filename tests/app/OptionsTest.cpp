@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "app/Play.h"
 #include "app/PlayOptions.h"
 #include "app/SafeAreaOption.h"
 #include "app/SimOptions.h"
+#include "app/Usage.h"
 
 using namespace app;
 
@@ -118,6 +124,47 @@ TEST(OptionsTest, PlayReadsItsOptionsAndTheirPairing) {
 TEST(OptionsTest, PlayWithABadArgumentExitsWithTwo) {
     EXPECT_EQ(RunPlay({"--screenshot", "x.png", "--at", "nan"}), 2);
     EXPECT_EQ(RunPlay({"--window", "0x0"}), 2);
+}
+
+// The README's synopsis of a command, its lines joined by single spaces.
+std::string ReadmeSynopsis(std::string_view command) {
+    std::ifstream in(FS_README);
+    const std::string readme((std::istreambuf_iterator<char>(in)), {});
+    const std::size_t start = readme.find("```\nforgeslice " + std::string(command) + " ");
+    if (start == std::string::npos) return "";
+    const std::size_t end = readme.find("\n```", start + 4);
+    std::string synopsis;
+    for (const char c : readme.substr(start + 4, end - start - 4)) {
+        const bool blank = c == ' ' || c == '\n';
+        if (blank && (synopsis.empty() || synopsis.back() == ' ')) continue;
+        synopsis += blank ? ' ' : c;
+    }
+    return synopsis;
+}
+
+// Every option a command reads is on its usage line, in `forgeslice --help` and in the README.
+TEST(OptionsTest, EveryOptionIsOnItsUsageLineInTheHelpAndInTheReadme) {
+    struct Command {
+        std::string_view name;
+        std::span<const std::string_view> options;
+        std::string_view usage;
+    };
+    const std::string help = Usage();
+    for (const Command& command :
+         {Command{"play", kPlayOptionNames, kPlayUsage}, Command{"sim", kSimOptionNames, kSimUsage},
+          Command{"autoplay", kAutoplayOptionNames, kAutoplayUsage}}) {
+        SCOPED_TRACE(command.name);
+        const std::string_view words = command.usage.substr(command.usage.find("forgeslice"));
+        const std::string_view options = words.substr(words.find(" ["));
+        for (const std::string_view option : command.options) {
+            const std::string named(option);  // followed by its value, or closing (a flag)
+            EXPECT_TRUE(options.find(named + " ") != std::string::npos ||
+                        options.find(named + "]") != std::string::npos)
+                << option;
+        }
+        EXPECT_NE(help.find(std::string(options) + "\n"), std::string::npos) << help;
+        EXPECT_EQ(ReadmeSynopsis(command.name), words);
+    }
 }
 
 }  // namespace

@@ -56,12 +56,11 @@ class RecordReplayTest : public ::testing::Test {
 
 // A first run slashed and completed, the forge bought from and merged in, and the next run begun.
 constexpr const char* kSession =
-    "0.3 press TapToStart\n"
+    "0.3 press PlayButton\n"
     "1.0 swipe 150 350 400 600 0.5\n"
     "2.0 swipe 400 350 150 600 0.5\n"
     "2.5 key C\n"
     "6.5 press NextLevelButton\n"
-    "7.3 press TapToStart\n"
     "7.6 key Space\n"
     "8 press BuyOreButton\n"
     "8.4 press BuyOreButton\n"

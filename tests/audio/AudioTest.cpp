@@ -121,11 +121,15 @@ TEST(AudioClipTest, StockSoundsAreMadeOncePerEngineUnderTheirNames) {
     EXPECT_EQ(coin, SoundLibrary::Coin());
     EXPECT_EQ(coin->Name(), "coin");
     EXPECT_EQ(SoundLibrary::Click("buttonClick")->Name(), "buttonClick");
-    EXPECT_GT(SoundLibrary::MusicLoop()->Length(), 7.9f);
+    for (const AudioClipRef& loop :
+         {SoundLibrary::MusicLoop(), SoundLibrary::CalmLoop(), SoundLibrary::MarchLoop()})
+        EXPECT_GT(loop->Length(), 7.9f) << loop->Name();
     for (const AudioClipRef& clip :
          {SoundLibrary::Whoosh(), SoundLibrary::Slice(), SoundLibrary::Hit(), SoundLibrary::Sever(),
           SoundLibrary::Chop(), SoundLibrary::Shatter(), SoundLibrary::Merge(),
-          SoundLibrary::WinJingle(), SoundLibrary::FailTone()}) {
+          SoundLibrary::WinJingle(), SoundLibrary::FailTone(), SoundLibrary::Purchase(),
+          SoundLibrary::PowerUp(), SoundLibrary::Sparkle(), SoundLibrary::Lock(),
+          SoundLibrary::Unlock(), SoundLibrary::Thump(), SoundLibrary::Knockout()}) {
         EXPECT_GT(clip->Length(), 0.05f) << clip->Name();
         EXPECT_LT(clip->Length(), 1.5f) << clip->Name();
     }

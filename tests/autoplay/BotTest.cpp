@@ -53,6 +53,7 @@ TEST(BotTest, APieceAboveTheBoardWhenTheForgeIsLeftIsAFault) {
                "\n");
     bot.Answer("");  // the store
     bot.Answer("");  // the counter
+    bot.Answer("");  // the look for the start panel
     bot.Answer("");  // the start tap
     const std::string leaving = bot.Answer(R"({"t":1.0,"kind":"objects","objects":[)"
                                            R"({"path":"Ore","position":[0,1.2,0],"grade":2},)"

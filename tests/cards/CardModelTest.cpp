@@ -6,6 +6,7 @@
 #include "cards/CardDB.h"
 #include "cards/CardsHandler.h"
 #include "platform/core/Core.h"
+#include "platform/core/Engine.h"
 
 using namespace Wexa::Cards;
 using platform::SceneObject;

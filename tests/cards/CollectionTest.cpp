@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "ArmoryFixture.h"
 #include "helpers/SerializedList.h"
@@ -139,6 +141,10 @@ TEST_F(CollectionTest, EquippingPicksACardThenASlotWhileTheSlotsShake) {
     EXPECT_EQ(Label("EquipSlot2/Body/LevelTag/Level"), "Level 1");
     EXPECT_EQ(Saved("EquippedCards"), R"({"list":[-1,0,-1,-1]})");
 
+    EXPECT_TRUE(Cards().IsEquippedSlotFull(1));
+    EXPECT_FALSE(Cards().IsEquippedSlotFull(0));
+    Press("EquipSlot1");  // not choosing, and empty: nothing opens
+    EXPECT_FALSE(Panel().IsActive());
     Press("EquipSlot2");  // not choosing: the slot opens its card
     EXPECT_TRUE(Panel().IsActive());
     EXPECT_FALSE(IsShown("EquipButton"));
@@ -181,6 +187,75 @@ TEST_F(CollectionTest, SpaceIsAnyUnlockedSlotAndAReminderNeedsAnOpenOne) {
         slot.SetLocked();
     }
     EXPECT_FALSE(Cards().IsThereSpace());
+}
+
+TEST_F(CollectionTest, AnOpenSlotSwellsWhenAPackOrAnUnequipLeavesACardToPutInIt) {
+    OpenArmory(3);  // slots 1 and 2 are open
+    // How far each slot's body swells over the next second.
+    const auto swells = [this] {
+        std::vector<float> most(4, 1.0f);
+        for (int frame = 0; frame < 30; ++frame) {
+            for (int slot = 1; slot <= 4; ++slot) {
+                const float scale =
+                    Find("EquipSlot" + std::to_string(slot) + "/Body")->LocalScale().x;
+                most[static_cast<std::size_t>(slot - 1)] =
+                    std::max(most[static_cast<std::size_t>(slot - 1)], scale);
+            }
+            Frames(1);
+        }
+        return most;
+    };
+    Cards().BuyCards(5);
+    Seconds(1.0);
+    ShellFixture::Press("PackCloseButton");
+    std::vector<float> most = swells();
+    EXPECT_GT(most[0], 1.08f) << "the first open slot reminds the player of the new cards";
+    EXPECT_EQ(most[1], 1.0f);
+
+    GiveCopies(0, 1);
+    GiveCopies(1, 1);
+    Equip(0, 1);
+    Equip(1, 2);
+    Cards().BuyCards(5);
+    Seconds(1.0);
+    ShellFixture::Press("PackCloseButton");
+    most = swells();
+    EXPECT_EQ(most, std::vector<float>(4, 1.0f)) << "no open slot: the locked ones stay still";
+
+    Press("EquipSlot2");
+    ShellFixture::Press("UnequipButton");
+    most = swells();
+    EXPECT_GT(most[1], 1.08f) << "the slot just emptied";
+    EXPECT_EQ(most[0], 1.0f);
+}
+
+TEST_F(CollectionTest, ABoughtCardCanBeBroughtToTheTopOfTheCollection) {
+    OpenArmory();
+    auto* scroll = Find("CardsScroll")->GetComponent<platform::ScrollView>();
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    Cards().OnCardPurchased(17);
+    EXPECT_EQ(Find("CardTile17")->GetSiblingIndex(), 0);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
+    Frames(2);
+    const auto top = [this](const std::string& tile) {
+        return Find(tile)->GetComponent<platform::RectTransform>()->ScreenCenter();
+    };
+    EXPECT_GT(top("CardTile17").y, top("CardTile4").y) << "drawn in the first row";
+    EXPECT_EQ(Cards().SpawnedCards()[17]->Owner().Name(), "CardTile17") << "tile i is card i";
+}
+
+TEST(CardPanelLookupTest, OnlyAnActivePanelIsFound) {
+    platform::Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};
+    platform::Ref<platform::SceneObject> holder;
+    engine.RegisterScene(1, "Panels", [&holder](platform::Scene&) {
+        holder = platform::SceneObject::Create("CardPanel");
+        holder->SetActive(false);
+        holder->AddComponent<CardPanel>();
+    });
+    engine.LoadSceneNow(1);
+    EXPECT_EQ(CardPanel::GetInstance(), nullptr) << "a hidden panel is not the scene's";
+    holder->SetActive(true);
+    EXPECT_EQ(CardPanel::GetInstance(), holder->GetComponent<CardPanel>());
 }
 
 TEST_F(CollectionTest, ARelaunchRestoresCardsSlotsAndTheBoughtCardCounter) {

@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "ArmoryFixture.h"
+#include "economy/SaveLoadManager.h"
+#include "helpers/SerializedList.h"
 
 using namespace Wexa::Cards;
 using platform::Store;
+using Wexa::Helpers::SerializedList;
 
 namespace {
 
@@ -39,6 +42,8 @@ class PackTest : public ArmoryFixture {
 TEST_F(PackTest, APackOfTenFromFortyOfFiftyCountsUpThenLevelsUpOnClose) {
     SavedCounter(40, 0);
     OpenArmory();
+    EXPECT_FLOAT_EQ(Cards().CardPosition(0), 0.8f);
+    EXPECT_FLOAT_EQ(Cards().CardPosition(10), 1.0f);
     Cards().BuyCards(10);
     EXPECT_TRUE(IsShown("PackPanel"));
     EXPECT_FALSE(IsShown("PackCloseButton"));
@@ -53,19 +58,52 @@ TEST_F(PackTest, APackOfTenFromFortyOfFiftyCountsUpThenLevelsUpOnClose) {
     EXPECT_EQ(Find("PackPanel/Window/Cards")->ChildCount(), 10);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "cardDeal"), 10);  // one per card dealt
     EXPECT_TRUE(IsShown("PackCloseButton"));
-    EXPECT_EQ(TotalCopies(), 0);  // credited on close
+    EXPECT_FALSE(IsShown("InfoShade")) << "the level-up is announced once the pack is collected";
 
     Collect();
     EXPECT_EQ(Cards().BoughtCardLevel(), 1);
     EXPECT_EQ(Cards().BoughtCardCounter(), 0);
     EXPECT_EQ(TotalCopies(), 10);
     EXPECT_FALSE(IsShown("PackPanel"));
-    EXPECT_TRUE(IsShown("PackLevelUpInfo"));
-    EXPECT_EQ(Label("PackLevelUpInfo/Window/Change"), "Level 1  >  Level 2");
+    EXPECT_TRUE(IsShown("InfoShade"));
+    EXPECT_EQ(Label("InfoPanel/InfoShade/Card/Description"), "Your card reached a new level.");
+    EXPECT_EQ(Label("InfoPanel/InfoShade/Card/LevelFrom"), "Level 1");
+    EXPECT_EQ(Label("InfoPanel/InfoShade/Card/LevelTo"), "Level 2");
     EXPECT_EQ(Label("PackLevel/Level"), "Level 2");
     EXPECT_EQ(Store::GetInt("ArmoryBoughtCardslevel"), 1);
     EXPECT_EQ(Store::GetInt("ArmoryBoughtCardscount"), 0);
     EXPECT_NEAR(Cards().BoughtCardPosition(), 0.7f / 11.0f, 1e-6f);
+}
+
+TEST_F(PackTest, TheLargestPackLiesWholeAboveTheCollectButtonOnEveryShape) {
+    const struct {
+        int width;
+        int height;
+    } kScreens[] = {{540, 960}, {540, 1200}, {768, 1024}, {1080, 2400}};
+    for (const auto& screen : kScreens) {
+        OpenArmory();
+        input->SetScreenSize(screen.width, screen.height);
+        Frames(2);
+        Cards().BuyCards(20);
+        Seconds(2.0);
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        ASSERT_TRUE(IsShown("PackCloseButton")) << size;
+        const platform::Rect button =
+            Find("PackCloseButton")->GetComponent<platform::RectTransform>()->ScreenRect();
+        const platform::Rect window =
+            Find("PackPanel/Window")->GetComponent<platform::RectTransform>()->ScreenRect();
+        platform::SceneObject* tiles = Find("PackPanel/Window/Cards");
+        ASSERT_EQ(tiles->ChildCount(), 20) << size;
+        for (int i = 0; i < tiles->ChildCount(); ++i) {
+            const platform::Rect tile =
+                tiles->GetChild(i)->GetComponent<platform::RectTransform>()->ScreenRect();
+            EXPECT_GT(tile.y, button.y + button.height) << "tile " << i << " on " << size;
+            EXPECT_GE(tile.x, window.x) << "tile " << i << " on " << size;
+            EXPECT_LE(tile.x + tile.width, window.x + window.width)
+                << "tile " << i << " on " << size;
+        }
+        Collect();
+    }
 }
 
 TEST_F(PackTest, TheExcessCarriesOverAndOnePackLevelsUpOnceAtMost) {
@@ -77,7 +115,7 @@ TEST_F(PackTest, TheExcessCarriesOverAndOnePackLevelsUpOnceAtMost) {
     Collect();
     EXPECT_EQ(Cards().BoughtCardLevel(), 1);
     EXPECT_EQ(Cards().BoughtCardCounter(), 5);
-    Press("PackLevelUpClose");
+    Press("InfoClose");
 
     Cards().buyUpgradeNeeededCardCount = {5, 5, 5, 5};
     Cards().BuyCards(20);
@@ -194,23 +232,32 @@ TEST_F(PackTest, RarerCardsComeAsTheBoughtCardLevelRises) {
     EXPECT_LT(middle, last);
 }
 
-TEST_F(PackTest, APackIsCreditedAndSavedWhenTheAppPausesOrQuitsWithItsPanelOpen) {
+TEST_F(PackTest, APaidPackIsTheCollectionsAndSavedInTheFrameItsCoinsAreCharged) {
+    SavedCounter(48, 0);
     OpenArmory();
-    Cards().BuyCards(5);
-    Seconds(0.2);  // still dealing
-    engine.SetApplicationPaused(true);
-    EXPECT_EQ(TotalCopies(), 5);
-    EXPECT_EQ(Store::GetInt("ArmoryBoughtCardscount"), 5);
-    engine.SetApplicationPaused(false);
-    Seconds(1.0);
-    EXPECT_FALSE(IsShown("PackPanel"));  // it closed itself; nothing is credited twice
-    EXPECT_EQ(TotalCopies(), 5);
+    GiveCoins(130);
+    Press("PackButton1");
+    const auto paid = [this] { return Store::GetString("Currency_Coins") == "30"; };
+    ASSERT_TRUE(paid()) << "the charge is saved at once";
+    EXPECT_EQ(TotalCopies(), 5) << "the pack was drawn with the charge";
+    SerializedList<Card::SaveUnit> saved;
+    saved.Load("Armory" + SaveLoadManager::cardLevels);
+    int savedCopies = 0;
+    for (int i = 0; i < saved.Count(); ++i)
+        savedCopies += saved[i].count;
+    EXPECT_EQ(savedCopies, 5) << "and its cards are saved with it";
+    EXPECT_EQ(Store::GetInt("ArmoryBoughtCardslevel"), 1) << "48 + 5 passes the 50 of level 1";
+    EXPECT_EQ(Store::GetInt("ArmoryBoughtCardscount"), 3);
+    EXPECT_TRUE(IsShown("PackPanel")) << "the panel only shows the pack";
+    EXPECT_EQ(DealCounters(0.6).back(), "53 / 50") << "the deal counts on from before the pack";
 
-    Cards().BuyCards(3);
-    Seconds(1.0);
-    engine.Quit();
-    EXPECT_EQ(TotalCopies(), 8);
-    EXPECT_NE(Saved("CardLevels"), "");
+    engine.SetApplicationPaused(true);  // a pause or a quit has nothing left to credit
+    engine.SetApplicationPaused(false);
+    EXPECT_TRUE(IsShown("PackCloseButton")) << "the pack waits to be collected";
+    Collect();
+    EXPECT_EQ(TotalCopies(), 5);
+    EXPECT_EQ(Cards().BoughtCardCounter(), 3);
+    EXPECT_TRUE(IsShown("InfoShade"));
 }
 
 }  // namespace

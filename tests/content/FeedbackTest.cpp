@@ -21,7 +21,7 @@ class FeedbackTest : public ShellFixture {
             heard.push_back({name, platform::Time::RealClock()});
         };
         Launch(2);
-        Press("TapToStart");
+        FirstTap();
         Seconds(0.5);
         heard.clear();
         sounds.clear();
@@ -103,7 +103,19 @@ TEST_F(FeedbackTest, TheLightAnswersAreFeltOnlyWhileHapticsAreOn) {
     const Case cases[] = {{[] { Feedback::PiecesMerged(3); }, "merge3", true},
                           {&Feedback::SlotSet, "slotSet", true},
                           {&Feedback::PiecePicked, "pickup", false},
-                          {&Feedback::SwordGrewUp, "growUp", false}};
+                          {&Feedback::SwordGrewUp, "growUp", true},
+                          {&Feedback::LevelStarted, "levelStart", true},
+                          {&Feedback::OreBought, "oreBought", true},
+                          {&Feedback::SlotRefused, "no", true},
+                          {&Feedback::EnemySevered, "sever", true},
+                          {&Feedback::BladeHit, "cut", false},
+                          {&Feedback::StatBought, "statBought", true},
+                          {&Feedback::CardEquipped, "cardEquipped", true},
+                          {&Feedback::CardUnequipped, "cardUnequipped", true},
+                          {&Feedback::CardEnhanced, "cardEnhanced", true},
+                          {&Feedback::ArenaHit, "arenaHit", true},
+                          {&Feedback::ArenaKill, "arenaKill", true},
+                          {&Feedback::LevelCompleted, "levelComplete", true}};
     for (bool on : {true, false}) {
         platform::Haptics::SetEnabled(on);
         for (const Case& c : cases) {
@@ -113,6 +125,19 @@ TEST_F(FeedbackTest, TheLightAnswersAreFeltOnlyWhileHapticsAreOn) {
             EXPECT_EQ(Heard(c.sound), 1) << c.sound;
             EXPECT_EQ(pulses, on && c.light ? 1 : 0) << c.sound << " haptics " << on;
         }
+    }
+}
+
+TEST_F(FeedbackTest, EverySoundTheAnswersPlayIsInTheSoundList) {
+    const std::vector<Sound> list = content::ShellSounds();
+    for (const std::string_view name :
+         {Feedback::forgeMusic, Feedback::runMusic, Feedback::armoryMusic, Feedback::arenaMusic,
+          Feedback::levelStart, Feedback::oreBought, Feedback::statBought, Feedback::cardEquipped,
+          Feedback::cardUnequipped, Feedback::cardEnhanced, Feedback::arenaHit, Feedback::arenaKill,
+          Feedback::refused}) {
+        EXPECT_TRUE(std::any_of(list.begin(), list.end(), [&](const Sound& s) {
+            return s.name == name && s.clip;
+        })) << name;
     }
 }
 

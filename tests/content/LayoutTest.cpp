@@ -22,13 +22,17 @@ struct Shape {
 };
 
 // A 9:16 phone, 20:9 phones small and large with a notch and a home bar, a 4:3 tablet and a
-// 21:9 phone.
+// 21:9 phone; a 16:9 desktop window and a 4:3 one, and a 20:9 phone turned, its notch on the
+// left, all landscape, where the game is shown portrait in their middle.
 const Shape kShapes[] = {
     {"540x960", 540, 960, {}},
     {"540x1200", 540, 1200, {.top = 60, .bottom = 36}},
     {"1080x2400", 1080, 2400, {.top = 120, .bottom = 72}},
     {"768x1024", 768, 1024, {}},
     {"540x1260", 540, 1260, {.top = 63, .bottom = 38}},
+    {"1280x720", 1280, 720, {}},
+    {"1024x768", 1024, 768, {}},
+    {"2400x1080", 2400, 1080, {.bottom = 40, .left = 120}},
 };
 
 // A 3D part of the stage that must be seen whole, inside the safe area. Only vertices within
@@ -52,8 +56,9 @@ struct Stage {
     std::vector<Scenery> scenery;
 };
 
-const std::vector<const char*> kShellPanels{"LevelCompletePanel/Card", "LevelFailPanel/Card",
-                                            "PausePanel/Card", "TapToStart/Prompt"};
+const std::vector<const char*> kShellPanels{
+    "LevelCompletePanel/Card", "LevelFailPanel/Card", "PausePanel/Card", "TapToStart/Prompt",
+    "HomePanel/Safe/Title",    "PlayButton",          "ArmoryButton",    "SettingsButton"};
 
 Stage Forge(int build) {
     return {"Forge" + std::to_string(build),
@@ -75,7 +80,7 @@ Stage Run(int build) {
             build,
             nullptr,
             {"PauseButton", "SpeedBadge", "LevelIndicator", "CoinPanel", "ProgressBar",
-             "HealthSlider", "SwipeHint"},
+             "HealthSlider", "SwipeCaption"},
             kShellPanels,
             {{"Track", 18.0f, false}}};
 }
@@ -92,7 +97,7 @@ const Stage kStages[] = {
      nullptr,
      {"TopBar/BackButton", "TopBar/Title", "CoinPanel", "CardsTab", "StatsTab", "EquipSlots",
       "PackLevel", "CardsScroll", "PackButton1", "PackButton2"},
-     {"CardPanel/Frame/Window", "PackPanel/Window", "PackLevelUpInfo/Window"},
+     {"CardPanel/Frame/Window", "PackPanel/Window", "InfoPanel/InfoShade/Card"},
      {}},
     {"ArmoryStats",
      7,
@@ -144,11 +149,12 @@ class LayoutTest : public ShellFixture,
         if (stage().tab) Press(stage().tab);
     }
 
-    Rect SafeRect() const {
-        const platform::ScreenInsets& i = shape().insets;
+    // The game's screen, clear of what the device's insets cover of it, in its own pixels.
+    static Rect SafeRect() {
+        const platform::ScreenInsets i = platform::Screen::SafeAreaInsets();
         return {static_cast<float>(i.left), static_cast<float>(i.bottom),
-                static_cast<float>(shape().width - i.left - i.right),
-                static_cast<float>(shape().height - i.top - i.bottom)};
+                static_cast<float>(platform::Screen::Width() - i.left - i.right),
+                static_cast<float>(platform::Screen::Height() - i.top - i.bottom)};
     }
 
     // "Name/Child/...": the first object named Name anywhere, then its descendants by path.
@@ -221,6 +227,23 @@ TEST_P(LayoutTest, ControlsLieApartInsideTheSafeAreaAndTheStageIsWholeInView) {
                 << apart[j].first << " at " << Describe(apart[j].second);
         }
     }
+}
+
+// Portrait from 3:4 to 21:9 is the game's own shape; a wider device shows it at 3:4, whole,
+// centred and full height, and touches beside it are not the game's.
+TEST_P(LayoutTest, TheGameIsShownPortraitWholeAndCentredOnTheDevice) {
+    const platform::PixelRect view = platform::Screen::Viewport();
+    const bool widerThanTheGame = shape().width * 4 > shape().height * 3;
+    EXPECT_EQ(view.height, shape().height);
+    EXPECT_EQ(view.y, 0);
+    if (widerThanTheGame) {
+        EXPECT_NEAR(view.width, shape().height * 3 / 4, 1);
+        EXPECT_NEAR(view.x * 2 + view.width, shape().width, 1) << "centred";
+    } else {
+        EXPECT_EQ(view, (platform::PixelRect{0, 0, shape().width, shape().height}));
+    }
+    EXPECT_EQ(platform::Screen::Width(), view.width);
+    EXPECT_EQ(platform::Screen::Height(), view.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStageOnEveryShape, LayoutTest,

@@ -38,6 +38,66 @@ TEST(SwordLadderTest, TheNineLooksClimbFromWoodToFlameEachGlowingMoreThanTheLast
         << "the first look does not glow at all";
 }
 
+// The outline of a sub-mesh seen face on (x across, y along the blade), filled on a grid laid
+// over its bounds: the shape alone, whatever its size and colour.
+std::vector<bool> Silhouette(const platform::Mesh& mesh, int subMesh) {
+    constexpr int kColumns = 24;
+    constexpr int kRows = 72;
+    const platform::SubMesh part = mesh.GetSubMesh(subMesh);
+    const auto first = static_cast<std::size_t>(part.indexStart);
+    const auto end = first + static_cast<std::size_t>(part.indexCount);
+    platform::Vector2 low(1e9f), high(-1e9f);
+    for (std::size_t i = first; i < end; ++i) {
+        const platform::Vector2 v(mesh.vertices[mesh.indices[i]]);
+        low = glm::min(low, v);
+        high = glm::max(high, v);
+    }
+    const auto side = [](platform::Vector2 p, platform::Vector2 a, platform::Vector2 b) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    };
+    std::vector<bool> filled(kColumns * kRows, false);
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            const platform::Vector2 p =
+                low +
+                (high - low) * platform::Vector2((column + 0.5f) / kColumns, (row + 0.5f) / kRows);
+            for (std::size_t i = first; i + 2 < end && !filled[row * kColumns + column]; i += 3) {
+                const platform::Vector2 a(mesh.vertices[mesh.indices[i]]);
+                const platform::Vector2 b(mesh.vertices[mesh.indices[i + 1]]);
+                const platform::Vector2 c(mesh.vertices[mesh.indices[i + 2]]);
+                const float d1 = side(p, a, b), d2 = side(p, b, c), d3 = side(p, c, a);
+                const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
+                const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
+                filled[row * kColumns + column] = !(negative && positive);
+            }
+        }
+    }
+    return filled;
+}
+
+// Blade and guard alike: a ladder of one shape grown and recoloured reads as one sword.
+TEST(SwordLadderTest, EachLookHasABladeAndAGuardOfItsOwnNotOnlyAColour) {
+    for (const int subMesh : {0, 1}) {
+        std::vector<std::vector<bool>> shapes;
+        for (int band = 0; band < content::kSwordModelCount; ++band)
+            shapes.push_back(Silhouette(*content::SwordLookOf(band).mesh, subMesh));
+        for (std::size_t a = 0; a < shapes.size(); ++a) {
+            for (std::size_t b = a + 1; b < shapes.size(); ++b) {
+                int both = 0, either = 0;
+                for (std::size_t i = 0; i < shapes[a].size(); ++i) {
+                    both += shapes[a][i] && shapes[b][i];
+                    either += shapes[a][i] || shapes[b][i];
+                }
+                // Two outlines alike but for their size share nearly every cell.
+                EXPECT_LT(static_cast<float>(both) / static_cast<float>(either), 0.9f)
+                    << content::SwordRungOf(static_cast<int>(a)).name << " and "
+                    << content::SwordRungOf(static_cast<int>(b)).name << " share the outline of "
+                    << (subMesh == 0 ? "their blade" : "their guard");
+            }
+        }
+    }
+}
+
 // The level-end faces as the player sees them, and the forge rooms.
 class LooksTest : public ShellFixture {
   protected:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../fuzz/SavedGame.h"
+#include "SavedGame.h"
 #include "platform/setup/EngineSetup.h"
 
 using namespace platform;

@@ -27,10 +27,12 @@ class ScenesTest : public ShellFixture {
 };
 
 TEST_F(ScenesTest, EveryLevelSceneCarriesTheWholeShell) {
-    const char* const kNames[] = {"TapToStart",   "NextLevelButton",    "RestartButton",
-                                  "PauseButton",  "ResumeButton",       "FastForwardButton",
-                                  "HapticToggle", "NotificationToggle", "VolumeSlider",
-                                  "LevelText",    "PrizeMoneyText",     "CoinCounter"};
+    const char* const kNames[] = {
+        "TapToStart",     "NextLevelButton",    "RestartButton",      "PauseButton",
+        "ResumeButton",   "FastForwardButton",  "PauseRestartButton", "HomeButton",
+        "HapticToggle",   "NotificationToggle", "VolumeSlider",       "LevelText",
+        "PrizeMoneyText", "CoinCounter",        "HomePanel",          "PlayButton",
+        "ArmoryButton",   "SettingsButton",     "SettingsDoneButton"};
     for (int build = 1; build <= 6; ++build) {
         ASSERT_TRUE(engine.IsSceneRegistered(build)) << build;
         Launch(build);
@@ -70,7 +72,7 @@ TEST_F(ScenesTest, TheSoundListHoldsEveryNameTheGamePlaysEachClipNamedAfterItsSo
 
 TEST_F(ScenesTest, TheForgesFollowerStaysIdleAfterTheTap) {
     Launch(2);
-    Press("TapToStart");
+    FirstTap();
     const platform::Vector3 before = GameManager::instance->Player->Position();
     Seconds(1.0);
     EXPECT_EQ(GameManager::instance->Player->Position(), before);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
+#include "platform/core/Engine.h"
 
 using namespace platform;
 using Journal = std::vector<std::string>;
@@ -102,6 +103,34 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdatesAndStartsWhenEnabled) {
     probe->SetEnabled(true);
     engine.HeadlessFrame();
     EXPECT_EQ(journal, (Journal{"p.OnEnable", "p.Start", "p.Update", "p.LateUpdate"}));
+}
+
+// Awake and OnDestroy pair up, so a component disabled from the start still releases what its
+// Awake took; every other hook waits for it to be enabled on an active object.
+TEST_F(LifecycleTest, AwakeAndOnDestroyReachADisabledComponentAndNoOtherHookDoes) {
+    auto* object = SceneObject::Create("O");
+    object->SetActive(false);
+    auto* probe = object->AddComponent<Probe>(&journal, "p");
+    probe->SetEnabled(false);
+    object->SetActive(true);
+    engine.RunFrames(2);
+    engine.SetApplicationPaused(true);
+    engine.SetApplicationPaused(false);
+    EXPECT_EQ(journal, (Journal{"p.Awake"}));
+
+    object->SetActive(false);
+    Destroy(object);
+    engine.HeadlessFrame();
+    EXPECT_EQ(journal, (Journal{"p.Awake", "p.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, AComponentThatNeverAwokeIsDestroyedWithoutAHook) {
+    auto* object = SceneObject::Create("O");
+    object->SetActive(false);
+    object->AddComponent<Probe>(&journal, "p");
+    Destroy(object);
+    engine.HeadlessFrame();
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
+#include "platform/core/Engine.h"
 
 using namespace platform;
 using Journal = std::vector<std::string>;
@@ -38,6 +39,21 @@ TEST_F(SceneLoadTest, LoadTakesEffectAtTheEndOfTheFrameAndDiscardsTheOldSceneWho
                                 "s2.Awake", "s2.OnEnable"}));
     engine.HeadlessFrame();
     EXPECT_EQ(journal.back(), "s2.LateUpdate");
+}
+
+TEST_F(SceneLoadTest, EachSceneKnowsTheBuildNumberOfTheOneItReplaced) {
+    EXPECT_EQ(SceneManager::PreviousSceneBuildIndex(), -1);
+    engine.LoadSceneNow(1);
+    EXPECT_EQ(SceneManager::PreviousSceneBuildIndex(), -1) << "the first scene replaced none";
+    for (int build : {2, 2, 1}) {
+        const int before = SceneManager::ActiveSceneBuildIndex();
+        SceneManager::LoadScene(build);
+        engine.HeadlessFrame();
+        EXPECT_EQ(SceneManager::PreviousSceneBuildIndex(), before);
+    }
+    SceneManager::LoadScene(9);  // no such scene: nothing is replaced
+    engine.HeadlessFrame();
+    EXPECT_EQ(SceneManager::PreviousSceneBuildIndex(), 2);
 }
 
 TEST_F(SceneLoadTest, AnUnregisteredBuildNumberLogsOneErrorAndKeepsTheScene) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Probe.h"
+#include "platform/core/Engine.h"
 
 using namespace platform;
 

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/core/Core.h"
+#include "platform/core/Engine.h"
 
 using namespace platform;
 

@@ -54,10 +54,15 @@ class FinishFixture : public ::testing::Test {
         engine.HeadlessFrame();
         sword = SwordController::instance->swordObject;
     }
-    // The player's first tap, which starts the level.
+    // The player's first tap, which starts the level: PLAY, on the start panel of the launch.
     void Start() {
-        Tap("TapToStart");
+        FirstTap();
         Frames(2);
+    }
+    // PLAY on the launch's start panel; a scene opened again later has the tap to start.
+    void FirstTap() {
+        platform::SceneObject* home = engine.ActiveScene().FindObject("HomePanel");
+        Tap(home && home->ActiveInHierarchy() ? "PlayButton" : "TapToStart");
     }
 
     void Frames(int count) { engine.RunFrames(count); }

@@ -156,6 +156,67 @@ TEST_F(FinishSwitch, ASmallSwerveMovesWithoutTurningAndAFastOneTurnsAgainstIt) {
     EXPECT_NEAR(Yaw(), 0.0f, 0.05f) << "the yaw relaxes once the finger lifts";
 }
 
+TEST_F(FinishSwitch, ASwerveTurnsThePlayerOnePointTwoDegreesAPixelAgainstItUpToSixty) {
+    struct Case {
+        float pixels;  // in one frame
+        float yaw;
+    };
+    Open();
+    Start();
+    Switch();
+    Movement().rotationSpeed = 1.0f;  // the whole way in one frame
+    for (const Case c : {Case{8.0f, 0.0f}, Case{10.0f, 0.0f}, Case{11.0f, -13.2f},
+                         Case{30.0f, -36.0f}, Case{49.0f, -58.8f}, Case{50.0f, -60.0f},
+                         Case{90.0f, -60.0f}, Case{-30.0f, 36.0f}, Case{-120.0f, 60.0f}}) {
+        Press(540.0f);
+        EXPECT_NEAR(Yaw(), 0.0f, 1e-3f) << "a finger just down does not turn";
+        MoveBy(c.pixels, 1);
+        EXPECT_NEAR(Yaw(), c.yaw, 1e-3f) << c.pixels << " pixels";
+        input->PointerUp(fingerX, 900.0f);
+        engine.HeadlessFrame();
+    }
+    Movement().rotationSpeed = 0.25f;
+    Press(540.0f);
+    MoveBy(40.0f, 1);
+    EXPECT_NEAR(Yaw(), -12.0f, 1e-3f) << "a quarter of the way to -48";
+    MoveBy(40.0f, 1);
+    EXPECT_NEAR(Yaw(), -21.0f, 1e-3f);
+}
+
+TEST_F(FinishSwitch, AFingerHeldSinceBeforeTheSwitchSwervesFromTheMiddleOfTheScreen) {
+    input->SetScreenSize(1081, 1920);  // its middle is pixel 540
+    Open();
+    Start();
+    input->PointerDown(700.0f, 900.0f);
+    Frames(1);  // pressed while the run still steers
+    finish->ChangeFinish();
+    Movement().swerveRange = 1.5f;
+    Movement().swerveSpeed = 1.0f;
+    for (int frame = 0; frame < 5 && Movement().touchPoint == 0.0f; ++frame)
+        engine.HeadlessFrame();
+    EXPECT_FLOAT_EQ(Movement().touchPoint, 160.0f) << "700 - 540, in whole pixels";
+    engine.HeadlessFrame();
+    EXPECT_FLOAT_EQ(Movement().touchPoint, 0.0f) << "then from where the finger was";
+}
+
+TEST_F(FinishSwitch, TheDecorativeSwordSpinsSteadilyOnceEveryTwoSeconds) {
+    Open();
+    const auto yaw = [this] {
+        const Vector3 f = finish->finishSword->Rotation() * Vector3(0.0f, 0.0f, 1.0f);
+        const float degrees = std::atan2(f.x, f.z) * 57.29578f;
+        return degrees < 0.0f ? degrees + 360.0f : degrees;
+    };
+    const float start = yaw();
+    const double t0 = platform::Time::GameClock();
+    for (const double at : {0.5, 1.0, 1.5, 2.5, 3.25}) {
+        Seconds(at - (platform::Time::GameClock() - t0));
+        const double t = platform::Time::GameClock() - t0;
+        const float turned = std::fmod(yaw() - start + 360.0f, 360.0f);
+        const float expected = static_cast<float>(std::fmod(t / 2.0, 1.0) * 359.9);
+        EXPECT_NEAR(turned, expected, 1.0f) << "after " << t << " s";
+    }
+}
+
 TEST_F(FinishSwitch, BeyondTwoPointSevenASwerveClearsItsMotionAndTheYawStaysAtZero) {
     Open();
     Start();
@@ -187,7 +248,7 @@ TEST_F(FinishSwitch, NothingMovesAheadBeforeTheLevelStartsOrAfterItEnds) {
     finish->ChangeFinish();
     Seconds(1.0);
     EXPECT_FLOAT_EQ(Player().Position().z, startZ);
-    Tap("TapToStart");
+    FirstTap();
     Seconds(1.0);
     EXPECT_GT(Player().Position().z, startZ + 4.0f);
     Key(platform::KeyCode::C);
@@ -216,6 +277,48 @@ TEST_F(FinishSwitch, TheHiltStrikingABlockItCouldNotBreakCompletesTheLevelOnce) 
     Seconds(3.0);
     EXPECT_EQ(completed, 1) << "the fallen sword touching more blocks completes nothing more";
     EXPECT_FLOAT_EQ(Player().Position().z, stopped);
+}
+
+TEST_F(FinishSwitch, TheBannerOverTheLineLiftsOutOfViewOnceTheFinishBegins) {
+    Open();
+    Start();
+    platform::SceneObject* banner = engine.ActiveScene().FindObject("Banner");
+    ASSERT_NE(banner, nullptr);
+    Seconds(1.0);
+    EXPECT_TRUE(banner->ActiveInHierarchy()) << "it marks the line during the run";
+    finish->ChangeFinish();
+    Seconds(0.7);
+    const Vector3 seen = platform::Camera::Main()->WorldToViewportPoint(banner->Position());
+    EXPECT_GT(seen.y, 1.0f) << "it rises above the finish camera's view";
+    Seconds(1.0);
+    EXPECT_FALSE(banner->ActiveInHierarchy()) << "and is put away";
+}
+
+TEST_F(FinishSwitch, ASwordDroppedAtEitherEdgeOfTheSwerveLandsOnTheFloor) {
+    for (const float side : {-1.0f, 1.0f}) {
+        Open();
+        Start();
+        finish->splineObject->SetDistance(295.0f);
+        // The swing left at its widest, then the finger swerves the player to that edge.
+        platform::SceneObject& pivot = *finish->swordParent->orb;
+        pivot.SetLocalPosition({0.9f * side, 0.0f, 0.0f});
+        finish->swordParent->cube->SetLocalPosition({0.9f * side, 0.0f, 0.0f});
+        finish->ChangeFinish();
+        Seconds(0.5);
+        Press(540.0f);
+        MoveBy(60.0f * side, 20);
+        input->PointerUp(fingerX, 900.0f);
+        ASSERT_NEAR(Player().Position().x, 3.0f * side, 1e-3f);
+        for (int frame = 0; frame < 30 * 20 && !InGameUI::instance->levelFinished; ++frame)
+            Frames(1);
+        ASSERT_TRUE(InGameUI::instance->levelFinished) << side;
+        ASSERT_FALSE(sword->GetComponent<platform::Rigidbody>()->IsKinematic()) << side;
+        Seconds(4.0);
+        EXPECT_GT(sword->Position().y, -0.5f)
+            << "the sword lies on the finish floor, side " << side;
+        Seconds(4.0);
+        EXPECT_GT(sword->Position().y, -0.5f) << "and stays there, side " << side;
+    }
 }
 
 }  // namespace

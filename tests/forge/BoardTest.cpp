@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "forge/ForgeFixture.h"
 
 using platform::SceneObject;
@@ -222,6 +224,48 @@ TEST_F(BoardTest, ThePointerHandIsScaledLikeTheLevelCanvasOnEveryScreen) {
                   InGameUI::instance->GetComponent<platform::CanvasScaler>()->referenceResolution)
             << width << "x" << height;
     }
+}
+
+// A forge reached after the launch has left its start panel opens behind TAP TO START.
+class ForgeFirstTapTest : public ForgeFixture {
+  protected:
+    void SetUp() override {
+        Launch(1);
+        FirstTap();
+    }
+    void OpenForgeBehindTapToStart() {
+        Launch(2);
+        ASSERT_TRUE(IsShown("TapToStart"));
+        ASSERT_FALSE(InGameUI::instance->levelStarted);
+    }
+};
+
+TEST_F(ForgeFirstTapTest, TheFirstTapOnBuyOreWhereTheTutorialPointsStartsTheForgeAndBuys) {
+    OpenForgeBehindTapToStart();
+    GiveCoins(10);
+    ASSERT_TRUE(Board().ButtonHands->ActiveSelf());
+    Press("BuyOreButton");
+    EXPECT_EQ(Store::GetInt("ShardCount"), 1);
+    EXPECT_EQ(Coins(), 0);
+    EXPECT_TRUE(InGameUI::instance->levelStarted);
+    EXPECT_FALSE(IsShown("TapToStart"));
+}
+
+TEST_F(ForgeFirstTapTest, TheFirstTapOnAPiecePicksIt) {
+    Store::SetInt("Gem1", 1);
+    OpenForgeBehindTapToStart();
+    Seconds(1.5);
+    SceneObject* piece = Board().gemList.front().Get();
+    PressOn(piece);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Gem"), lines.end()) << "the piece is picked";
+    EXPECT_TRUE(InGameUI::instance->levelStarted);
+}
+
+TEST_F(ForgeFirstTapTest, ARunsTapToStartStillTakesTheFirstTapAlone) {
+    Launch(1);
+    Press("PauseButton");
+    EXPECT_TRUE(InGameUI::instance->levelStarted);
+    EXPECT_FALSE(IsShown("PausePanel")) << "the tap started the run and went no further";
 }
 
 }  // namespace

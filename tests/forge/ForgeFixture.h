@@ -26,7 +26,7 @@ class ForgeFixture : public ShellFixture {
     // A launch that goes past the start panel, as a player's first tap does.
     void Open(int build = 2) {
         Launch(build);
-        Press("TapToStart");
+        FirstTap();
     }
     // The first forge scene, wherever the level order puts it, past its start panel.
     void OpenForge() {
@@ -34,12 +34,12 @@ class ForgeFixture : public ShellFixture {
              ++build)
             Launch(build);
         ASSERT_TRUE(MergeController::instance) << "no forge scene";
-        Press("TapToStart");
+        FirstTap();
     }
     // The app is killed between two frames and launched again into the same scene.
     void Relaunch() {
         Launch(Build());
-        Press("TapToStart");
+        FirstTap();
         Seconds(1.0);
     }
     MergeController& Board() { return *MergeController::instance; }

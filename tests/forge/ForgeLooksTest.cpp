@@ -72,6 +72,7 @@ TEST_F(ForgeLooksTest, LevelUpShowsNearTheSwordClearOfTheLevelNumberOnEveryScree
         Key(platform::KeyCode::Alpha5);
         Seconds(0.6);
         ASSERT_TRUE(IsShown("LevelUpText"));
+        EXPECT_EQ(Label("LevelUpText"), "SWORD LEVEL UP!") << "the level number does not change";
         const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
         const Rect text = RectOf("LevelUpText");
         EXPECT_FALSE(Overlap(text, RectOf("LevelIndicator"))) << size;

@@ -1,6 +1,7 @@
 // A finger that plays the forge at random: buys, drags anywhere (board, field, sword), taps,
 // holds, pauses. The saved board must be the one on screen after every step, and once the
 // finger rests no piece may hang above the board.
+#include <initializer_list>
 #include <random>
 
 #include "forge/ForgeFixture.h"
@@ -72,12 +73,26 @@ class RandomPlayTest : public ForgeFixture, public ::testing::WithParamInterface
                 break;
             default:
                 Press("PauseButton");
-                if (piece) Tap(Model(piece)->Position());
+                // RESTART and HOME leave the board this test follows: the finger spares them.
+                if (piece &&
+                    !OnControl(Model(piece)->Position(), {"PauseRestartButton", "HomeButton"}))
+                    Tap(Model(piece)->Position());
                 // The tap may have hit a control of the panel itself.
                 if (IsShown("ResumeButton")) Press("ResumeButton");
                 break;
         }
         Frames(Pick(12));
+    }
+    // Whether a tap on the world point would land on one of the named controls.
+    bool OnControl(Vector3 world, std::initializer_list<const char*> names) {
+        const platform::Graphic* hit = platform::UiModule::Get().Raycast(ScreenOf(world));
+        if (!hit) return false;
+        for (const char* name : names) {
+            const SceneObject* control = Find(name);
+            if (control && (&hit->Owner() == control || hit->Owner().IsChildOf(control)))
+                return true;
+        }
+        return false;
     }
     void Tap(Vector3 world) {
         const platform::Vector2 at = ScreenOf(world);

@@ -179,7 +179,7 @@ TEST_F(SwordTest, ABlendShapeSlotMovesItsWeightTwoPerFrameUpAndBackDown) {
     Launch(2);
     // Slot 2 drives shape 0 of the shown model; the first frame took the first step.
     EXPECT_EQ(Mesh().GetBlendShapeWeight(0), 2.0f);
-    Press("TapToStart");
+    FirstTap();
     Frames(16);
     EXPECT_EQ(Mesh().GetBlendShapeWeight(0), 38.0f);
     Frames(1);

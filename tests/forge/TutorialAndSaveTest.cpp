@@ -228,7 +228,7 @@ TEST_F(SaveTest, ABoardOfMorePiecesThanItHoldsKeepsTheHighestGradesWithALinePerK
 TEST_F(SaveTest, TheBuyButtonStopsAtWhatTheBoardHoldsAndNoBoughtPieceIsLost) {
     Store::SetInt(SaveLoadManager::forgeTutorial, 1);
     Launch(2);
-    Press("TapToStart");
+    FirstTap();
     CurrenciesHandler::GetInstance()->UpdateCurrency(100000000, CurrencyTypes::Coins);
     int pressed = 0;
     for (; pressed < 1000 && Board().buyButton->IsInteractable(); ++pressed) {

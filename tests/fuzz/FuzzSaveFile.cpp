@@ -16,6 +16,7 @@
 #include "platform/backends/sqlite/SaveFileCheck.h"
 #include "platform/backends/sqlite/SqliteStore.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
 namespace fs = std::filesystem;
@@ -87,11 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool intact = size > 0 && IntactSaveFile(copy);
 
     {
-        // The store alone, on the file: the fuzzed code reaches no other module.
-        platform::Engine engine{platform::EngineOptions{
-            .seed = 1, .echoLog = false, .createModules = [&save](platform::Engine& e) {
-                e.AddModule<platform::StoreModule>(platform::OpenSaveFile(save));
-            }}};
+        const auto openSave = [&save] { return platform::OpenSaveFile(save); };
+        platform::Engine engine{platform::EngineSetup({.echoLog = false, .store = openSave})};
         platform::Store::SetInt("Gem1", 3);
         engine.HeadlessFrame();
         Require(platform::Store::GetInt("Gem1") == 3, "the store keeps a value set this frame");

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "SavedGame.h"
+#include "content/SavedGame.h"
 #include "platform/setup/EngineSetup.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "helpers/SerializedList.h"
 #include "platform/core/Core.h"
+#include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 
 namespace {
@@ -53,11 +54,7 @@ void Check(const std::string& text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // The store alone: the fuzzed code reaches no other module.
-    static platform::Engine engine{platform::EngineOptions{
-        .seed = 1, .echoLog = false, .createModules = [](platform::Engine& e) {
-            e.AddModule<platform::StoreModule>();
-        }}};
+    static platform::Engine engine{platform::EngineSetup({.echoLog = false})};
     static const int observer =
         platform::Log::AddObserver([](platform::LogLevel, const std::string&) { ++logLines; });
     (void)observer;

@@ -165,6 +165,74 @@ TEST_F(InputTest, ScreenSizeDefaultsToPortraitAndFollowsTheBackend) {
     EXPECT_EQ(Screen::Height(), 1280);
 }
 
+TEST_F(InputTest, ADeviceWiderThanTheWidestShapeShowsTheGameAtThatShapeInItsMiddle) {
+    struct Case {
+        int width, height;
+        float widest;
+        PixelRect viewport;
+    };
+    const Case cases[] = {
+        {1280, 720, 0.75f, {370, 0, 540, 720}},
+        {1024, 768, 0.75f, {224, 0, 576, 768}},
+        {2400, 1080, 0.75f, {795, 0, 810, 1080}},
+        {768, 1024, 0.75f, {0, 0, 768, 1024}},  // exactly the widest shape
+        {540, 1200, 0.75f, {0, 0, 540, 1200}},  // narrower: the whole device
+        {1280, 720, 0.0f, {0, 0, 1280, 720}},   // no shape set: the device's
+    };
+    for (const Case& c : cases) {
+        input.SetWidestAspect(c.widest);
+        input.SetScreenSize(c.width, c.height);
+        EXPECT_EQ(Screen::Viewport(), c.viewport) << c.width << "x" << c.height;
+        EXPECT_EQ(Screen::Width(), c.viewport.width);
+        EXPECT_EQ(Screen::Height(), c.viewport.height);
+        EXPECT_EQ(Screen::DeviceWidth(), c.width);
+        EXPECT_EQ(Screen::DeviceHeight(), c.height);
+    }
+}
+
+TEST_F(InputTest, OnAWideDeviceThePointerIsReadOnTheGamesScreenAndAPressBesideItIsDropped) {
+    input.SetWidestAspect(0.75f);
+    input.SetScreenSize(1280, 720);  // the game's screen: x 370 to 910
+    std::vector<InputEvent> fed;
+    input.OnFed += [&fed](const InputEvent& e) { fed.push_back(e); };
+    input.PointerDown(370 + 100, 200);
+    Seen pressed = Frame();
+    EXPECT_TRUE(pressed.down);
+    EXPECT_EQ(pressed.position, Vector2(100, 200));
+    // A drag that leaves the game's screen for the fill goes on, at the game's edge.
+    input.PointerMove(1000, 210);
+    Seen dragged = Frame();
+    EXPECT_TRUE(dragged.held);
+    EXPECT_EQ(dragged.position, Vector2(540, 210));
+    EXPECT_FLOAT_EQ(dragged.axisX, 44.0f);
+    input.PointerUp(1000, 210);
+    EXPECT_TRUE(Frame().up);
+
+    for (const float x : {10.0f, 369.0f, 911.0f, 1270.0f}) {
+        input.PointerDown(x, 300);
+        const Seen beside = Frame();
+        EXPECT_FALSE(beside.down) << x;
+        EXPECT_FALSE(beside.held) << x;
+        input.PointerUp(x, 300);
+        EXPECT_FALSE(Frame().up) << x;
+    }
+    EXPECT_EQ(input.DevicePoint({100, 200}), Vector2(470, 200));
+    ASSERT_EQ(fed.size(), 11u) << "every event is told, the dropped presses too";
+    EXPECT_EQ(fed[0].position, Vector2(470, 200)) << "at the device's pixel";
+    EXPECT_EQ(fed[3].position, Vector2(10, 300));
+}
+
+TEST_F(InputTest, OnlyTheInsetsThatReachIntoTheGamesScreenCoverIt) {
+    input.SetWidestAspect(0.75f);
+    input.SetScreenSize(2400, 1080);  // the game's screen: x 795 to 1605
+    input.SetSafeAreaInsets({.top = 30, .bottom = 40, .left = 120, .right = 900});
+    const ScreenInsets insets = Screen::SafeAreaInsets();
+    EXPECT_EQ(insets.top, 30);
+    EXPECT_EQ(insets.bottom, 40);
+    EXPECT_EQ(insets.left, 0) << "the notch lies beside the game";
+    EXPECT_EQ(insets.right, 105);
+}
+
 TEST_F(InputTest, APointerOffTheScreenCountsAtItsEdge) {
     input.SetScreenSize(540, 960);
     input.PointerDown(-20.0f, 1000.0f);

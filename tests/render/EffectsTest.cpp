@@ -2,12 +2,14 @@
 
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DebugDraw.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/Volume.h"
 #include "platform/setup/EngineSetup.h"
+#include "platform/ui/Ui.h"
 
 using namespace platform;
 
@@ -178,6 +180,37 @@ TEST_F(EffectsTest, ANoticeIsDrawnOverTheInterfaceAtTheTopUntilItIsCleared) {
 
     render.notice.clear();
     EXPECT_TRUE(render.BuildFrame().ui.items.empty());
+}
+
+TEST_F(EffectsTest, ABurstOverTheInterfaceIsDrawnAfterItWhereTheCameraSeesIt) {
+    engine.Module<InputModule>().SetScreenSize(540, 960);
+    SceneObject* eye = SceneObject::Create("Main Camera");
+    eye->SetTag("MainCamera");
+    Camera* camera = eye->AddComponent<Camera>();
+    eye->SetPosition({0.0f, 0.0f, -10.0f});
+    Canvas* canvas = Canvas::Create("Canvas");
+    canvas->Owner().AddComponent<Image>()->color = Color(0.1f, 0.1f, 0.2f, 1.0f);  // opaque
+    SceneObject* at = SceneObject::Create("Burst");
+    at->SetPosition({1.0f, 2.0f, 0.0f});
+    auto* over = at->AddComponent<ParticleEffect>();
+    over->overInterface = true;
+    auto* among = SceneObject::Create("Plain")->AddComponent<ParticleEffect>();
+    engine.HeadlessFrame();
+    over->Play();
+    among->Play();
+
+    const RenderFrame& frame = render.BuildFrame();
+    EXPECT_EQ(frame.billboards.size(), among->Particles().size()) << "only the plain burst";
+    const std::size_t count = over->Particles().size();
+    ASSERT_GE(frame.ui.items.size(), count + 1);
+    const Vector3 centre = camera->WorldToScreenPoint(at->Position());
+    for (std::size_t i = frame.ui.items.size() - count; i < frame.ui.items.size(); ++i) {
+        const UiDraw& dot = frame.ui.items[i];
+        EXPECT_EQ(dot.shape, UiShape::Circle);
+        const Vector2 mid = (dot.min + dot.max) * 0.5f;
+        EXPECT_LT(glm::distance(mid, Vector2(centre)), 5.0f) << "at the burst, as it starts";
+        EXPECT_GT(dot.max.x - dot.min.x, 1.0f) << "sized by its distance";
+    }
 }
 
 }  // namespace

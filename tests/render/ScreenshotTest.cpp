@@ -133,6 +133,30 @@ TEST_F(ScreenshotTest, TheFrameShowsTheBackgroundTheLitBoxTheImageAndTheLabel) {
     EXPECT_GT(white, 200) << "the label's glyphs";
 }
 
+// A device wider than the game's shape: the game draws in its viewport, the rest is the fill.
+TEST_F(ScreenshotTest, ANarrowerGameScreenIsDrawnInTheMiddleWithTheFillBesideIt) {
+    engine->Module<InputModule>().SetWidestAspect(0.25f);  // 120 x 480, from x 75 to 195
+    render->besideScreen = {0.2f, 0.4f, 0.6f, 1.0f};
+    const DecodedPng png = Shoot();
+    ASSERT_EQ(png.width, kWidth) << "the whole device is read back";
+    for (const int x : {1, 73, 197, kWidth - 2}) {
+        const Vector3 beside = Pixel(png, x, 240);
+        EXPECT_NEAR(beside.r, 51.0f, 1.5f) << x;
+        EXPECT_NEAR(beside.g, 102.0f, 1.5f) << x;
+        EXPECT_NEAR(beside.b, 153.0f, 1.5f) << x;
+    }
+    const Vector3 sky = Vector3(render->environment.backgroundColor) * 255.0f;
+    EXPECT_NEAR(Pixel(png, 77, 300).b, sky.b, 1.5f) << "the game's own edge";
+
+    const RenderFrame& frame = render->BuildFrame();
+    const Vector4 clip = frame.projection * frame.view * Vector4(0.0f, 0.5f, -0.6f, 1.0f);
+    const Vector2 ndc = Vector2(clip) / clip.w;
+    const Vector3 front =
+        Pixel(png, 75 + int((ndc.x * 0.5f + 0.5f) * 120.0f), int((ndc.y * 0.5f + 0.5f) * kHeight));
+    EXPECT_GT(front.r, 120.0f) << "the box, drawn in the game's screen";
+    EXPECT_LT(front.g, front.r * 0.5f);
+}
+
 TEST_F(ScreenshotTest, AVignetteDarkensTheEdgesByItsWeightAndLeavesTheCentre) {
     const DecodedPng plain = Shoot();
     Volume* volume = Volume::CreateTemporary(0, 100.0f, Vignette{.intensity = 0.7f}, 0.5f);

@@ -3,6 +3,7 @@
 #include "RunFixture.h"
 #include "platform/physics/Collider.h"
 #include "platform/services/Haptics.h"
+#include "platform/tween/CameraNoise.h"
 
 using platform::Time;
 
@@ -54,6 +55,23 @@ TEST_F(CombatTest, APartOfOneHundredDiesFromOneHitAndTheCoinsArriveAfterIt) {
     EXPECT_EQ(Time::TimeScale(), 1.0f) << "the pace returns at once";
     Seconds(4.0);
     EXPECT_EQ(Coins(), before + 10);
+}
+
+TEST_F(CombatTest, TheKillingHitShakesTheCameraForPointFifteenSecondsAsAnyHitDoes) {
+    for (const float heal : {100.0f, 250.0f}) {
+        Open();
+        Cut& torso = Part(1, "Torso");
+        torso.heal = heal;
+        BladeEnters(torso, 0.3f, -0.3f);
+        EXPECT_EQ(torso.heal <= 0.0f, heal == 100.0f);
+        const platform::CameraNoise& noise = *CameraController::instance->cmFreeCam;
+        EXPECT_EQ(noise.amplitudeGain, 1.0f) << heal;
+        EXPECT_FLOAT_EQ(noise.frequencyGain, 0.1f) << heal;
+        Frames(4);  // 0.13 s
+        EXPECT_EQ(noise.amplitudeGain, 1.0f) << heal;
+        Frames(1);
+        EXPECT_EQ(noise.amplitudeGain, 0.0f) << heal;
+    }
 }
 
 TEST_F(CombatTest, APartOfTwoHundredFiftyTakesThreeHitsWithAWoundFromTheSecond) {
@@ -120,6 +138,44 @@ TEST_F(CombatTest, TheFirstWindUpComesAtOnceAndAHitPutsTheNextFiveSecondsAway) {
     EXPECT_FALSE(enemy.isFight);
 }
 
+TEST_F(CombatTest, AfterTheLevelHasEndedAFightingEnemyNeverWindsUp) {
+    Open();
+    Key(platform::KeyCode::C);
+    ASSERT_TRUE(UntilFighting(1)) << "the track still brings the first enemy";
+    Enemy& enemy = EnemyOf(1);
+    for (int frame = 0; frame < 30 * 8; ++frame) {
+        Frames(1);
+        ASSERT_TRUE(enemy.anim->IsInState("Idle")) << "frame " << frame;
+    }
+    EXPECT_TRUE(enemy.isFight);
+    EXPECT_EQ(Player().health, 100.0f);
+}
+
+TEST_F(CombatTest, APunchWoundUpBeforeTheLevelEndedLandsOnNobody) {
+    Open();
+    ASSERT_TRUE(UntilFighting(1));
+    Frames(2);
+    ASSERT_TRUE(EnemyOf(1).anim->IsInState("Punch"));
+    sounds.clear();
+    Key(platform::KeyCode::C);
+    Seconds(4.0);  // past the impact of the clip
+    EXPECT_EQ(Player().health, 100.0f);
+    EXPECT_EQ(Heard("punch"), 0);
+    EXPECT_FALSE(EnemyOf(1).isFight) << "the fight does not start again";
+}
+
+TEST_F(CombatTest, AHitThatLeavesThePartStandingRocksTheEnemyAsThePartIsMarked) {
+    for (const bool mid : {true, false}) {
+        Open();
+        Cut& torso = Part(1, "Torso");
+        torso.heal = 250.0f;
+        torso.Mid = mid;
+        BladeEnters(torso, 0.3f, -0.3f);
+        Frames(1);
+        EXPECT_TRUE(EnemyOf(1).anim->IsInState(mid ? "Mid" : "High")) << "Mid " << mid;
+    }
+}
+
 TEST_F(CombatTest, ADeathGivesThePaceBackAtOnceAndTheTrackAfterAFifthOfASecond) {
     Open();
     ASSERT_TRUE(UntilFighting(1));
@@ -137,6 +193,27 @@ TEST_F(CombatTest, ADeathGivesThePaceBackAtOnceAndTheTrackAfterAFifthOfASecond) 
     Frames(2);
     EXPECT_EQ(FollowSpeed(), 10.0f);
     EXPECT_TRUE(CameraController::instance->isWalk);
+}
+
+TEST_F(CombatTest, ALongFightHoldsItsDistanceAndTheTrackMovesOnAfterTheKill) {
+    Open();
+    ASSERT_TRUE(UntilFighting(1));
+    platform::SceneObject* player = Find("Player");
+    const auto gap = [&] {
+        return glm::dot(EnemyObject(1)->Position() - player->Position(), player->Forward());
+    };
+    const float fightDistance = EnemyOf(1).detection->fightDistance;
+    for (int second = 0; second < 30; ++second) {
+        Seconds(1.0);
+        ASSERT_GE(gap(), fightDistance - 0.05f) << "after " << second + 1 << " s of fighting";
+    }
+    EXPECT_LT(Player().health, 100.0f) << "the enemy punched all along, from in front";
+    EXPECT_EQ(FollowSpeed(), 0.0f);
+    BladeEnters(Part(1, "Head"), 0.3f, 0.3f);
+    Seconds(0.5);
+    EXPECT_EQ(FollowSpeed(), 10.0f);
+    Seconds(1.0);
+    EXPECT_LT(gap(), fightDistance - 5.0f) << "the player moves on past the dead enemy";
 }
 
 TEST_F(CombatTest, APunchArrivingAfterDeathDoesNothingAndDeathHappensOnce) {

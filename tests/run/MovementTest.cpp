@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cmath>
 
 #include "RunFixture.h"
 #include "platform/tween/CameraNoise.h"
+#include "run/BackGroundManager.h"
+#include "run/CameraShake.h"
 #include "run/MovementHandler.h"
 #include "run/PlayerMovement.h"
 
@@ -163,6 +166,72 @@ TEST_F(MovementTest, OverlappingShakesDoNotAddUpAndTheFirstToEndStopsTheNoise) {
     EXPECT_EQ(camera.cmFreeCam->frequencyGain, 0.0f);
 }
 
+TEST_F(MovementTest, AfterTheBladeSticksItsYawSpeedGrowsBackFromFiveToTwentyOverASecond) {
+    Open();
+    SwordParentController& swing = Swing();
+    swing.Cutting(false);
+    swing.abcdf = 170.0f;  // the next aim, far round
+    const auto yaw = [&swing] { return swing.swordReal->LocalEulerAngles().y; };
+    Frames(1);
+    EXPECT_EQ(swing.speedY, 5.0f);
+    Seconds(0.2);
+    EXPECT_NEAR(yaw(), 0.0f, 1e-3f) << "stuck: the blade does not turn";
+    Seconds(0.1);  // the stick is over: the speed starts again from 5
+    ASSERT_FALSE(swing.isCut);
+    EXPECT_GE(swing.speedY, 5.0f);
+    EXPECT_LT(swing.speedY, 8.0f);
+    float before = yaw();
+    Frames(1);
+    EXPECT_LE(yaw() - before, 8.0f) << "the blade turns at the speed of the return";
+    EXPECT_GT(yaw() - before, 4.9f);
+    Seconds(0.4);  // half way through the second, out-quad: 5 + 15 × 0.75
+    EXPECT_NEAR(swing.speedY, 16.25f, 1.2f);
+    Seconds(0.6);
+    EXPECT_EQ(swing.speedY, 20.0f);
+    EXPECT_NEAR(yaw(), 170.0f, 1e-3f);
+}
+
+TEST_F(MovementTest, EveryShakeOfEitherCameraStartsItsOwnNoiseAfterTheLastHasEnded) {
+    Open();
+    CameraController& run = *CameraController::instance;
+    auto* finishCam = SceneObject::Create("FinishCam");
+    auto* noise = finishCam->AddComponent<platform::CameraNoise>();
+    auto* finish = finishCam->AddComponent<CameraShake>();
+    Frames(1);
+    for (float intensity : {0.1f, 2.0f, 0.15f}) {
+        run.StartSequence(run._ProcessShake(intensity, 0.15f));
+        finish->StartSequence(finish->_ProcessShake(intensity, 0.15f));
+        EXPECT_EQ(run.cmFreeCam->amplitudeGain, 1.0f) << intensity;
+        EXPECT_EQ(run.cmFreeCam->frequencyGain, intensity);
+        EXPECT_EQ(noise->amplitudeGain, 1.0f) << intensity;
+        EXPECT_EQ(noise->frequencyGain, intensity);
+        Seconds(0.2);
+        EXPECT_EQ(run.cmFreeCam->amplitudeGain, 0.0f);
+        EXPECT_EQ(noise->amplitudeGain, 0.0f);
+    }
+}
+
+TEST_F(MovementTest, TheBackgroundPiecesStandSixHighOnSquareBasesOfTwoToFourBelowTheTrack) {
+    Open();
+    auto* manager = engine.ActiveScene().FindObjectOfType<BackGroundManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GE(manager->backGrounds.size(), 10u);
+    float smallest = 10.0f;
+    float largest = 0.0f;
+    for (const auto& piece : manager->backGrounds) {
+        const Vector3 scale = piece->LocalScale();
+        EXPECT_EQ(scale.y, 6.0f);
+        EXPECT_EQ(scale.x, scale.z);
+        EXPECT_GE(scale.x, 2.0f);
+        EXPECT_LE(scale.x, 4.0f);
+        EXPECT_GE(piece->LocalPosition().y, -15.0f);
+        EXPECT_LE(piece->LocalPosition().y, -3.0f);
+        smallest = std::min(smallest, scale.x);
+        largest = std::max(largest, scale.x);
+    }
+    EXPECT_GT(largest - smallest, 0.5f) << "each piece draws its own size";
+}
+
 TEST_F(MovementTest, TheCameraBobsWhileWalkingAndTurnsAtItsEnds) {
     Open();
     CameraController& camera = *CameraController::instance;
@@ -176,6 +245,29 @@ TEST_F(MovementTest, TheCameraBobsWhileWalkingAndTurnsAtItsEnds) {
     EXPECT_FALSE(camera.rightWalk);
     EXPECT_NEAR(camera.Owner().LocalEulerAngles().x, 16.99f, 1e-3f);
     EXPECT_FALSE(Player().swordObjectTrail->emitting) << "no trail while walking";
+}
+
+TEST_F(MovementTest, TheProgressBarShowsTheWayFromTheStartToTheFinishLine) {
+    Open();
+    platform::Slider& bar = *InGameUI::instance->progressSlider;
+    const platform::SplineFollower& track = *GameManager::instance->swordSpline;
+    EXPECT_TRUE(bar.Owner().ActiveInHierarchy());
+    EXPECT_LT(bar.Value(), 0.01f) << "at the start";
+    float last = 0.0f;
+    for (int second = 0; second < 6; ++second) {
+        Seconds(1.0);
+        EXPECT_GE(bar.Value(), last) << second;
+        last = bar.Value();
+    }
+    EXPECT_GT(last, 0.05f) << "the bar moved";
+    for (int i = 0; i < 4; ++i)  // every enemy cut down: nothing stops the run
+        Key(platform::KeyCode::Alpha1);
+    for (int frame = 0; frame < 30 * 40 && track.Enabled(); ++frame)
+        Frames(1);
+    ASSERT_FALSE(track.Enabled()) << "the finish line switched to the finish";
+    EXPECT_NEAR(bar.Value(), 1.0f, 0.01f) << "the bar is full at the finish line";
+    Seconds(1.0);
+    EXPECT_NEAR(bar.Value(), 1.0f, 0.01f) << "and stays full";
 }
 
 }  // namespace

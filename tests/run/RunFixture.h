@@ -19,7 +19,7 @@ class RunFixture : public ShellFixture {
     // The run of that build number, past the tap to start.
     void Open(int build = 1) {
         Launch(build);
-        Press("TapToStart");
+        FirstTap();
     }
     platform::SceneObject* EnemyObject(int number) {
         return Find("Enemy" + std::to_string(number));

@@ -1,4 +1,7 @@
 #include "RunFixture.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/RectTransform.h"
+#include "run/SwipeHint.h"
 
 using platform::Vector2;
 
@@ -6,6 +9,25 @@ namespace {
 
 class SwipeTest : public RunFixture {
   protected:
+    // Frames until the object shows (at most 3 s); false if it never does.
+    bool UntilShown(const std::string& name) {
+        for (int frame = 0; frame < 90; ++frame) {
+            if (IsShown(name)) return true;
+            Frames(1);
+        }
+        return false;
+    }
+    Vector2 OnScreen(platform::Vector3 world) {
+        const platform::Vector3 p = platform::Camera::Main()->WorldToScreenPoint(world);
+        return {p.x, p.y};
+    }
+    platform::Vector3 EnemyMiddle(int number) {
+        platform::SceneObject* enemy = EnemyObject(number);
+        return enemy->TransformPoint(enemy->GetComponent<platform::CapsuleCollider>()->Center());
+    }
+    Vector2 ScreenCentre(const std::string& name) {
+        return platform::RectTransform::Of(*Find(name))->ScreenCenter();
+    }
     int PartsHit(int number) {
         int hit = 0;
         for (const char* part : {"Head", "Torso", "LeftArm", "RightArm", "LeftLeg", "RightLeg"}) {
@@ -51,23 +73,97 @@ TEST_F(SwipeTest, AFingerRestingAtTheCentreCutsNothing) {
     EXPECT_FALSE(EnemyOf(1).IsDead());
 }
 
-TEST_F(SwipeTest, TheHintShowsOnTheFirstRunUntilTheFirstSwipe) {
+TEST_F(SwipeTest, TheFirstRunsDrawTheSwipeThatCutsOverEachFightUntilItsFirstCountedHit) {
     Launch(1);
-    EXPECT_FALSE(IsShown("SwipeHint")) << "not over the start panel";
-    Press("TapToStart");
+    FirstTap();
     Frames(1);
-    EXPECT_TRUE(IsShown("SwipeHint"));
-    EXPECT_EQ(Label("Text"), "Swipe to slice!");
-    const Vector2 centre = Centre();
-    Swipe(centre, centre + Vector2(200.0f, 0.0f), 5);
-    EXPECT_FALSE(IsShown("SwipeHint"));
-    Seconds(1.0);
-    EXPECT_FALSE(IsShown("SwipeHint"));
+    EXPECT_FALSE(IsShown("Guide")) << "nothing to cut yet";
+    EXPECT_FALSE(IsShown("SwipeCaption"));
+    ASSERT_TRUE(UntilFighting(1));
+    EXPECT_FALSE(IsShown("Guide")) << "the blade does not reach the enemy yet";
+    for (int number : {1, 2}) {
+        if (number > 1) {
+            ASSERT_TRUE(UntilFighting(number));
+        }
+        ASSERT_TRUE(UntilShown("Guide")) << "fight " << number;
+        EXPECT_TRUE(IsShown("SwipeCaption"));
+        EXPECT_EQ(Label("Text"), SwipeHint::kTeach);
 
-    platform::Store::SetInt("fakeLevel", 3);
-    Open(3);
+        // Over the middle of the figure, from the blade's side of it to the other, slanting down.
+        const Vector2 enemy = OnScreen(EnemyMiddle(number));
+        const Vector2 tip = OnScreen(Player().swordObjectTrail->Owner().Position());
+        const Vector2 path = ScreenCentre("Path");
+        const Vector2 end = ScreenCentre("Arrow");
+        EXPECT_NEAR(path.x, enemy.x, 2.0f) << number;
+        EXPECT_NEAR(path.y, enemy.y, 2.0f) << number;
+        EXPECT_LT((end.x - enemy.x) * (tip.x - enemy.x), 0.0f) << "towards the far side";
+        EXPECT_LT(end.y, enemy.y) << "down onto the figure";
+        const Vector2 hand = ScreenCentre("Hand");
+        Frames(4);
+        EXPECT_NE(ScreenCentre("Hand"), hand) << "the hand draws the stroke";
+
+        // The swipe drawn cuts, and the drawing goes with the fight's first counted hit.
+        const Vector2 way = glm::normalize(end - path);
+        Swipe(Centre() - way * 350.0f, Centre() + way * 350.0f, 12);
+        EXPECT_GT(EnemyOf(number).countedHits, 0) << number;
+        EXPECT_FALSE(IsShown("Guide")) << number;
+        EXPECT_FALSE(IsShown("SwipeCaption")) << number;
+    }
+}
+
+TEST_F(SwipeTest, TheThirdRunStillTeachesAndTheFourthNoLonger) {
+    struct Case {
+        int level;
+        int build;
+        bool teaches;
+    };
+    for (const Case c : {Case{3, 5, true}, Case{4, 1, false}}) {
+        platform::Store::SetInt("fakeLevel", c.level);
+        Open(c.build);
+        ASSERT_TRUE(UntilFighting(1)) << c.level;
+        EXPECT_EQ(UntilShown("Guide"), c.teaches) << c.level;
+        EXPECT_EQ(IsShown("SwipeCaption"), c.teaches) << c.level;
+    }
+}
+
+TEST_F(SwipeTest, ASwipeEndingWithoutACountedHitSaysSwingAcrossForAMoment) {
+    platform::Store::SetInt("fakeLevel", 7);  // past the teaching runs: the words stand alone
+    Open();
+    const Vector2 centre = Centre();
+    Swipe(centre, centre + Vector2(300.0f, 0.0f), 8);
+    EXPECT_FALSE(IsShown("SwipeCaption")) << "no fight, no miss";
+
+    ASSERT_TRUE(UntilFighting(1));
+    Seconds(1.5);  // within reach
+    input->PointerDown(centre.x, centre.y);
+    Frames(2);
+    input->PointerUp(centre.x, centre.y);
     Frames(1);
-    EXPECT_FALSE(IsShown("SwipeHint")) << "a later run has no hint";
+    EXPECT_FALSE(IsShown("SwipeCaption")) << "a tap is no swing";
+
+    // Straight up: the blade rises over the head and never swings off the centre sideways.
+    Swipe(centre, centre + Vector2(0.0f, 400.0f), 8);
+    EXPECT_EQ(EnemyOf(1).countedHits, 0);
+    ASSERT_TRUE(IsShown("SwipeCaption"));
+    EXPECT_EQ(Label("Text"), SwipeHint::kMissed);
+    Seconds(SwipeHint::kMissedSeconds + 0.1);
+    EXPECT_FALSE(IsShown("SwipeCaption")) << "only for a moment";
+
+    // A swipe that cuts says nothing, nor does one begun while the hit parts recover.
+    Cut& torso = Part(1, "Torso");
+    torso.heal = 500.0f;
+    input->PointerDown(centre.x, centre.y);
+    for (int i = 1; i <= 8; ++i) {
+        input->PointerMove(centre.x + 40.0f * static_cast<float>(i), centre.y);
+        Frames(1);
+        if (i == 4) BladeEnters(torso, 0.3f, -0.2f);
+    }
+    input->PointerUp(centre.x + 320.0f, centre.y);
+    Frames(1);
+    EXPECT_EQ(EnemyOf(1).countedHits, 1);
+    EXPECT_FALSE(IsShown("SwipeCaption"));
+    Swipe(centre, centre + Vector2(0.0f, -400.0f), 8);
+    EXPECT_FALSE(IsShown("SwipeCaption")) << "the parts could not be cut yet";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Ui.h"
 
 using namespace platform;
 
@@ -98,15 +99,37 @@ TEST(FrameOrderTest, TheSetUpEngineRunsEveryPhaseOfAFrameInItsOrder) {
     probe->AddComponent<BoxCollider>()->SetIsTrigger(true);
     probe->AddComponent<Rigidbody>()->SetIsKinematic(true);
     SceneObject::Create("Wall")->AddComponent<BoxCollider>();
+    // An interface element under the pointer, which the interface gives the press it routes.
+    RectTransform* panel = RectTransform::Create("Panel", &Canvas::Create("Canvas")->Owner());
+    panel->Place(Vector2(0.0f), Vector2(100000.0f));
+    panel->Owner().AddComponent<Image>();
+    panel->Owner().AddComponent<EventTrigger>()->Add(EventTriggerType::PointerDown) +=
+        [&journal] { journal.push_back("interface press"); };
     InputModule::Get().PointerDown(10.0f, 10.0f);
 
     engine.HeadlessFrame();
-    EXPECT_EQ(journal, (Journal{"start, the press already read", "physics trigger", "update",
-                                "tween", "animation", "late update", "render", "store commit"}));
+    EXPECT_EQ(journal,
+              (Journal{"interface press", "start, the press already read", "physics trigger",
+                       "update", "tween", "animation", "late update", "render", "store commit"}));
     journal.clear();
     engine.HeadlessFrame();
     EXPECT_EQ(journal,
               (Journal{"update", "sequence", "tween", "late update", "render", "store commit"}));
+}
+
+// Within a phase the modules run in the order the setup adds them, and the engine tears them down
+// in the reverse order, so each one's place is pinned here: the input module reads the pointer
+// that the interface routes in the same phase, the store opens last (after `connect`, whose
+// observers hear a save moved aside) and closes first, and moving any other is a decision to make
+// here too, not by accident.
+TEST(FrameOrderTest, TheSetupAddsEveryModuleInFrameOrder) {
+    Engine engine{EngineSetup({.echoLog = false})};
+    EXPECT_EQ(engine.ModuleNames(),
+              (std::vector<std::string>{
+                  "platform::InputModule", "platform::UiModule", "platform::PhysicsModule",
+                  "platform::TweenModule", "platform::AnimationModule", "platform::RenderModule",
+                  "platform::DebugDrawModule", "platform::AudioModule", "platform::HapticsModule",
+                  "platform::AnalyticsModule", "platform::SocialModule", "platform::StoreModule"}));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ class LevelEndTest : public ShellFixture {
     void StartRun(int level) {
         Store::SetInt("fakeLevel", level);
         Launch(2);
-        Press("TapToStart");
+        FirstTap();
         events.clear();
     }
     // Frames until the predicate holds (at most `limit`), counted.
@@ -83,7 +83,8 @@ TEST_F(LevelEndTest, CompletionReportsAtPointEightShowsThePanelAtOneAndCreditsTh
         last = balance;
     }
     EXPECT_GE(CurrenciesHandler::GetInstance()->icons.Count(), 60) << "two icons per coin";
-    EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::InGame);
+    EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::NextGame)
+        << "the level is over: no enemy fights on";
 }
 
 // Whenever the player leaves the complete panel, the whole prize is theirs, saved in the frame

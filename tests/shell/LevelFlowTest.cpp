@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "content/SceneNumbers.h"
 #include "economy/SaveLoadManager.h"
 
 using platform::Store;
@@ -9,7 +10,7 @@ namespace {
 
 class LevelFlowTest : public ShellFixture {};
 
-TEST_F(LevelFlowTest, FirstLaunchStaysInSceneOneShowsLevelOneAndWaitsForTheTap) {
+TEST_F(LevelFlowTest, FirstLaunchStaysInSceneOneShowsLevelOneAndWaitsForPlay) {
     Launch(1);
     Frames(3);
     EXPECT_EQ(Build(), 1);
@@ -21,16 +22,19 @@ TEST_F(LevelFlowTest, FirstLaunchStaysInSceneOneShowsLevelOneAndWaitsForTheTap) 
     EXPECT_EQ(Time::TargetFrameRate(), 30);
     EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::Start);
     EXPECT_FALSE(InGameUI::instance->levelStarted);
+    EXPECT_TRUE(IsShown("HomePanel")) << "a launch opens on the start panel";
+    EXPECT_FALSE(IsShown("TapToStart")) << "PLAY is the first tap";
 
-    Press("TapToStart");
+    FirstTap();
     EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::InGame);
     EXPECT_TRUE(InGameUI::instance->levelStarted);
+    EXPECT_FALSE(IsShown("HomePanel"));
     EXPECT_FALSE(IsShown("TapToStart"));
     EXPECT_FLOAT_EQ(GameManager::instance->swordSpline->followSpeed, 10.0f);
     EXPECT_TRUE(IsShown("ProgressBar")) << "the first level is a run";
 }
 
-TEST_F(LevelFlowTest, ASavedLevelOtherThanTheOpenSceneOpensAfterTheShellHasReported) {
+TEST_F(LevelFlowTest, ASavedLevelOtherThanTheOpenSceneOpensAndOnlyItReportsTheStart) {
     SaveLoadManager::SetLastPlayedLevel(4);
     Store::SetInt("fakeLevel", 7);
     engine.LoadSceneNow(1);
@@ -38,9 +42,9 @@ TEST_F(LevelFlowTest, ASavedLevelOtherThanTheOpenSceneOpensAfterTheShellHasRepor
     engine.HeadlessFrame();
     EXPECT_FALSE(sceneOne) << "scene 1 is discarded at the end of its first frame";
     EXPECT_EQ(Build(), 4);
-    EXPECT_EQ(events, (Strings{"app_activated", "level_started 7"}));
+    EXPECT_EQ(events, (Strings{"app_activated"})) << "scene 1 was never played";
     Frames(1);
-    EXPECT_EQ(events.back(), "level_started 7");
+    EXPECT_EQ(events, (Strings{"app_activated", "level_started 7"}));
     EXPECT_EQ(Label("LevelText"), "7");
     EXPECT_EQ(InGameUI::instance->levelEndPrizeMoney, 70);
 }
@@ -107,7 +111,7 @@ TEST_F(LevelFlowTest, NextLevelSavesTheLevelNumberAndTheNextSceneInTheFrameOfThe
 
 TEST_F(LevelFlowTest, RestartEndsFastForwardAtOnce) {
     Launch(2);
-    Press("TapToStart");
+    FirstTap();
     Press("PauseButton");
     for (int i = 0; i < 5; ++i)
         Press("FastForwardButton");
@@ -141,6 +145,7 @@ TEST_F(LevelFlowTest, RestartReloadsTheSceneAfterOneSecondAndKeepsEverySavedNumb
 
 TEST_F(LevelFlowTest, TwoQuickPressesOfNextLevelLoadOneSceneAndRaiseTheLevelOnce) {
     Launch(2);
+    FirstTap();
     Key(platform::KeyCode::C);
     Seconds(5.0);
     ASSERT_TRUE(IsShown("NextLevelButton"));
@@ -154,7 +159,7 @@ TEST_F(LevelFlowTest, TwoQuickPressesOfNextLevelLoadOneSceneAndRaiseTheLevelOnce
 
 TEST_F(LevelFlowTest, EveryFifthFastForwardPressSetsTimeScaleThreeAndHidesThePausePanel) {
     Launch(2);
-    Press("TapToStart");
+    FirstTap();
     Press("PauseButton");
     for (int i = 0; i < 4; ++i)
         Press("FastForwardButton");
@@ -177,7 +182,7 @@ TEST_F(LevelFlowTest, ARunSceneShowsItsProgressBarAndMovesTheSwordOnceStarted) {
     platform::SceneObject& player = *GameManager::instance->Player;
     Seconds(1.0);
     EXPECT_EQ(player.Position().z, 0.0f) << "the sword waits for the tap";
-    Press("TapToStart");
+    FirstTap();
     EXPECT_TRUE(IsShown("ProgressBar"));
     const float start = player.Position().z;
     Seconds(1.0);
@@ -214,7 +219,7 @@ TEST_F(LevelFlowTest, AFirstVisitToTheForgeShowsTheFirstHintAndALaterOneDoesNot)
 TEST_F(LevelFlowTest, LeavingTheForgeAdvancesTheSceneButNotTheLevelNumber) {
     Store::SetInt("fakeLevel", 4);
     Launch(4);
-    Press("TapToStart");
+    FirstTap();
     events.clear();
     sounds.clear();
     Press("LeaveForgeButton");
@@ -225,6 +230,39 @@ TEST_F(LevelFlowTest, LeavingTheForgeAdvancesTheSceneButNotTheLevelNumber) {
     EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 5);
     EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 4);
     EXPECT_EQ(events, Strings{"level_started 4"}) << "forge and run report the same level";
+}
+
+TEST_F(LevelFlowTest, TripsToTheArmoryAndTheArenaBelongToTheSameVisitOfTheForge) {
+    Store::SetInt("fakeLevel", 2);
+    Launch(2);
+    FirstTap();
+    ASSERT_EQ(events, (Strings{"app_activated", "level_started 2"}));
+    for (int trip = 0; trip < 3; ++trip) {
+        Press("CardsButton");
+        Frames(2);
+        ASSERT_EQ(Build(), content::kArmoryBuildNumber);
+        if (trip == 2) {
+            Press("StatsTab");
+            Press("ArenaButton");
+            Frames(2);
+            ASSERT_EQ(Build(), content::kArenaBuild);
+            Press("BackButton");
+            Frames(2);
+        }
+        Press("BackButton");
+        Frames(2);
+        ASSERT_EQ(Build(), 2);
+        FirstTap();
+    }
+    EXPECT_EQ(events, (Strings{"app_activated", "level_started 2"}));
+    Press("LeaveForgeButton");
+    Seconds(0.6);
+    EXPECT_EQ(events, (Strings{"app_activated", "level_started 2", "level_started 2"}))
+        << "the run after the forge is a visit of its own";
+    InGameUI::instance->RestartLevel();
+    Seconds(1.2);
+    EXPECT_EQ(events.back(), "level_started 2") << "and so is a restart";
+    EXPECT_EQ(events.size(), 4u);
 }
 
 TEST_F(LevelFlowTest, CustomEventsCarryTheirNameAndNumber) {

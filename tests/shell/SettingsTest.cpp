@@ -12,7 +12,7 @@ namespace {
 class SettingsTest : public ShellFixture {
   protected:
     void OpenPause() {
-        Press("TapToStart");
+        FirstTap();
         Press("PauseButton");
     }
     platform::Image& Image(const std::string& name) {

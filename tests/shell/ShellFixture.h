@@ -63,11 +63,20 @@ class ShellFixture : public ::testing::Test {
         platform::SceneObject* object = Find(name);
         ASSERT_NE(object, nullptr) << name << " is not shown";
         const platform::Vector2 centre =
-            object->GetComponent<platform::RectTransform>()->ScreenCenter();
+            input->DevicePoint(object->GetComponent<platform::RectTransform>()->ScreenCenter());
         input->PointerDown(centre.x, centre.y);
         engine.HeadlessFrame();
         input->PointerUp(centre.x, centre.y);
         engine.HeadlessFrame();
+    }
+    // The level's first tap: PLAY on the start panel a launch opens with, else the tap to start,
+    // which in a forge may land anywhere (here on the level number, under which nothing takes it).
+    void FirstTap() {
+        if (IsShown("HomePanel")) {
+            Press("PlayButton");
+        } else {
+            Press(InGameUI::instance->Stage1 ? "LevelIndicator" : "TapToStart");
+        }
     }
     // The key goes down for one frame.
     void Key(platform::KeyCode key) {

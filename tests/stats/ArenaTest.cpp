@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/setup/EngineSetup.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
@@ -120,6 +121,19 @@ TEST_F(ArenaTest, AnEnemyAtExactlyNothingDropsTenDiamondsAndIsWholeAgain) {
     engine.RunSeconds(4.0);
     EXPECT_EQ(Diamonds(), 10);
     EXPECT_EQ(Store::GetString("Currency_Diamond"), "10");
+}
+
+TEST_F(ArenaTest, TheDiamondsOfAWinSpringFromOneUnitAboveTheEnemy) {
+    Open(1.0f);
+    Tap(near->Position());
+    const Vector2 at = ScreenOf(near->Position());
+    input->PointerDown(at.x, at.y);
+    engine.HeadlessFrame();  // the second tap wins; the diamonds have not moved yet
+    const Vector3 above = near->Position() + Vector3(0.0f, 1.0f, 0.0f);
+    const std::vector<Rigidbody*> diamonds = FindObjectsOfType<Rigidbody>();
+    ASSERT_EQ(diamonds.size(), 10u);
+    for (const Rigidbody* diamond : diamonds)
+        EXPECT_LT(glm::distance(diamond->Owner().Position(), above), 1e-4f);
 }
 
 TEST_F(ArenaTest, TapsTooFarAwayOffTheEnemyLayerOrOnABareColliderDoNothing) {

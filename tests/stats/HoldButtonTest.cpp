@@ -1,5 +1,7 @@
 #include "StatsFixture.h"
+#include "ui/DrawnUi.h"
 
+using Wexa::Stats::HoldButton;
 using Wexa::Stats::StatTypes;
 
 namespace {
@@ -55,6 +57,29 @@ TEST_F(HoldButtonTest, HoldingWhileTheMoneyRunsOutStopsAfterTheLastAffordablePur
     input->PointerUp(at.x, at.y);
     engine.HeadlessFrame();
     EXPECT_EQ(Shown(), Hold().buttonValues.disabledImage);
+}
+
+TEST_F(HoldButtonTest, AHeldButtonIsDrawnPressedThroughEveryPurchaseAndReleasedAfter) {
+    OpenWith(45);
+    const auto drawnAs = [this](const platform::SpritePtr& look) {
+        return ShowsColour(DrawnIn(Hold().Owner()), look->color);
+    };
+    const HoldButton::ButtonValues& looks = Hold().buttonValues;
+    ASSERT_NE(looks.pressedImage->color, looks.normalImage->color);
+    EXPECT_TRUE(drawnAs(looks.normalImage));
+    const platform::Vector2 at =
+        Hold().Owner().GetComponent<platform::RectTransform>()->ScreenCenter();
+    input->PointerDown(at.x, at.y);
+    for (int frame = 0; frame < 12; ++frame) {  // three purchases, the row refreshed after each
+        engine.HeadlessFrame();
+        ASSERT_TRUE(drawnAs(looks.pressedImage)) << "frame " << frame << ", " << Bought();
+    }
+    EXPECT_EQ(Bought(), 3);
+    input->PointerUp(at.x, at.y);
+    engine.HeadlessFrame();
+    EXPECT_TRUE(drawnAs(looks.normalImage));
+    HoldButtonFor(0.2);  // the last purchase it can pay
+    EXPECT_TRUE(drawnAs(looks.disabledImage));
 }
 
 TEST_F(HoldButtonTest, PressingAnUnusableButtonDoesNothingAndKeepsItsLook) {

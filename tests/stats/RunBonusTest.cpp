@@ -29,7 +29,7 @@ class RunBonusTest : public ShellFixture {
     void Run(int level) {
         platform::Store::SetInt("fakeLevel", level);
         Launch(1);
-        Press("TapToStart");
+        FirstTap();
     }
     float PunchTaken() {
         SwordController& player = *SwordController::instance;

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "StatsFixture.h"
 #include "economy/SaveLoadManager.h"
+#include "platform/render/RenderModule.h"
 
 using Wexa::Stats::StatTypes;
 
@@ -150,6 +153,38 @@ TEST_F(StatsHandlerTest, APurchaseLeavesNoOtherRowUsableThatTheNewBalanceCannotP
     EXPECT_EQ(Diamonds(), 5);
     EXPECT_FALSE(Hold(1).Interactable());
     EXPECT_EQ(Hold(1).buttonValues.image->sprite, Hold(1).buttonValues.disabledImage);
+}
+
+TEST_F(StatsHandlerTest, ARowSwellsALittleOnEveryPurchaseAndSettlesBack) {
+    AddStat(StatTypes::Attack);
+    rows.push_back({.statType = StatTypes::Attack, .price = 10.0f});
+    Open(100);
+    platform::Image* backdrop = RowUI().Owner().GetComponent<platform::Image>();
+    // The row's backdrop as drawn: its width on screen.
+    const auto drawnWidth = [&] {
+        const platform::Vector2 centre =
+            RowUI().Owner().GetComponent<platform::RectTransform>()->ScreenCenter();
+        float width = 0.0f;
+        for (const platform::UiDraw& d : platform::RenderModule::Get().BuildFrame().ui.items) {
+            if (glm::distance((d.min + d.max) * 0.5f, centre) < 1.0f &&
+                glm::distance(d.color, backdrop->color * backdrop->sprite->color) < 1e-3f)
+                width = std::max(width, d.max.x - d.min.x);
+        }
+        return width;
+    };
+    const float at_rest = drawnWidth();
+    ASSERT_GT(at_rest, 0.0f);
+    for (int purchase = 1; purchase <= 2; ++purchase) {
+        TapButton();
+        float widest = 0.0f;
+        for (int frame = 0; frame < 9; ++frame) {
+            widest = std::max(widest, drawnWidth());
+            engine.HeadlessFrame();
+        }
+        EXPECT_NEAR(widest / at_rest, 1.06f, 0.01f) << "purchase " << purchase;
+        engine.RunSeconds(0.5);
+        EXPECT_NEAR(drawnWidth(), at_rest, 0.5f) << "purchase " << purchase;
+    }
 }
 
 TEST_F(StatsHandlerTest, ABuyRaisesOnStatChangedOnce) {

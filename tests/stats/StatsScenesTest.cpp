@@ -43,6 +43,10 @@ class StatsScenesTest : public ShellFixture {
         input->PointerUp(p.x, p.y);
         engine.HeadlessFrame();
     }
+    // The arena's readout of a tap's damage.
+    std::string TapDamage() {
+        return Find("TapDamage")->Find("Text")->GetComponent<platform::Text>()->text;
+    }
     float Hp(const std::string& name) {
         return Find(name)->GetComponent<Wexa::Stats::EnemyBehaviour>()->hp;
     }
@@ -120,7 +124,7 @@ TEST_F(StatsScenesTest, DiamondsWonInTheArenaBuyAttackThatMakesTheNextFightsShor
 
     Press("ArenaButton");
     Frames(1);
-    EXPECT_EQ(Label("TapDamage"), "Tap damage 5.5");
+    EXPECT_EQ(TapDamage(), "Tap damage 5.5");
     TapEnemy("Goblin");
     EXPECT_FLOAT_EQ(Hp("Goblin"), 44.5f);
 }
@@ -178,7 +182,7 @@ TEST_F(StatsScenesTest, AnEquippedCardsDamageAddsToEveryTapOfTheArena) {
     platform::Store::SetString("ArmoryEquippedCards", R"({"list":[0,1,-1,-1]})");
     SaveLoadManager::SetStat("Attack", 10);
     Open(content::kArenaBuild);
-    EXPECT_EQ(Label("TapDamage"), "Tap damage 12.0") << "5 x 2 + 2";
+    EXPECT_EQ(TapDamage(), "Tap damage 12.0") << "5 x 2 + 2";
     TapEnemy("Goblin");
     EXPECT_FLOAT_EQ(Hp("Goblin"), 38.0f);
 }
@@ -196,6 +200,22 @@ TEST_F(StatsScenesTest, AStatBoughtToItsLimitStaysThereInEveryScene) {
     Open(content::kArenaBuild);
     TapEnemy("Goblin");
     EXPECT_FLOAT_EQ(Hp("Goblin"), 35.0f) << "the ceiling: 5 × 3";
+}
+
+TEST_F(StatsScenesTest, DiamondsStillFlyingWhenThePlayerLeavesTheArenaAreTheirs) {
+    Open(content::kArenaBuild);
+    for (int i = 0; i < 10; ++i)
+        TapEnemy("Goblin");
+    ASSERT_FLOAT_EQ(Hp("Goblin"), 50.0f) << "beaten";
+    Seconds(0.5);
+    ASSERT_EQ(Diamonds(), 0) << "still on their way";
+    Press("BackButton");
+    EXPECT_EQ(Diamonds(), 10);
+    EXPECT_EQ(platform::Store::GetString("Currency_Diamond"), "10") << "saved as they land";
+    Frames(1);
+    ASSERT_EQ(Build(), content::kArmoryBuildNumber);
+    Press("StatsTab");
+    EXPECT_EQ(Label("DiamondCounter"), "10");
 }
 
 TEST_F(StatsScenesTest, TheInfoPanelExplainsARowsNextLevelAndClosesWithItsButton) {

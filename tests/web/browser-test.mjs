@@ -1,7 +1,8 @@
 // The browser build played in headless Chromium as on a phone (540x960 at two device pixels per
-// point, touch): the page draws, a tap starts the first run, swipes cut its first enemy, the
-// coins are credited and saved, a reload finds them, and a lost WebGL context comes back drawn
-// as before. Reads the game's console lines, the
+// point, touch): the page draws, a tap on PLAY in the middle of the start panel starts the first
+// run, swipes cut its first enemy, the coins are credited and saved, a reload finds them, a lost
+// WebGL context comes back drawn as before, and a 16:9 desktop window shows the portrait game in
+// its middle with the fill beside it. Reads the game's console lines, the
 // JSON lines of `forgeslice sim`. Usage: node browser-test.mjs BUILD_DIR; on a failure it prints
 // the browser's console and exits 1.
 import http from 'node:http';
@@ -95,6 +96,19 @@ async function distinctColours(page) {
 function alike(a, b) {
   const near = a.filter((colour, i) => colour.every((c, k) => Math.abs(c - b[i][k]) <= 12));
   return near.length / a.length;
+}
+
+// The colour of the page's pixel at (x, y), in points from the top left, as [r, g, b].
+async function pixelAt(page, x, y) {
+  const png = await page.screenshot({encoding: 'base64', clip: {x, y, width: 1, height: 1}});
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + data;
+    await image.decode();
+    const context = new OffscreenCanvas(1, 1).getContext('2d');
+    context.drawImage(image, 0, 0);
+    return Array.from(context.getImageData(0, 0, 1, 1).data.slice(0, 3));
+  }, png);
 }
 
 // The coins the game holds, as its `dump` prints them.
@@ -287,6 +301,20 @@ try {
     const after = await dumpedCoins(page);
     if (after !== before + 80) fail(`reload ${i + 1} right after a change: ${before + 80} coins, then ${after}`);
   }
+
+  // A 16:9 desktop window: the game at 3:4 in the middle (x 370 to 910), the fill beside it, and
+  // PLAY in the middle of the start panel the reload opened on still takes the click.
+  await page.setViewport({width: 1280, height: 720, deviceScaleFactor: 1});
+  const fill = [0x12, 0x14, 0x24];
+  const isFill = (c) => c.every((v, i) => Math.abs(v - fill[i]) <= 2);
+  // The scene opens out of a circle of nearly that colour: the middle shows the game once it has.
+  await waitFor('the game in the middle and the fill beside it', async () =>
+    isFill(await pixelAt(page, 20, 360)) && isFill(await pixelAt(page, 1260, 360)) &&
+    !isFill(await pixelAt(page, 640, 600)), 10);
+  const beforeClick = lines.length;
+  await page.mouse.click(640, 360);
+  await waitFor('the click of PLAY in a 16:9 window',
+    lineAfter(beforeClick, (l) => l.kind === 'sound' && l.name === 'buttonClick'), 10);
 
   // A second tab of the game says it is open elsewhere and does not play; the first plays on.
   const second = await browser.newPage();

@@ -8,9 +8,13 @@
 #include "content/kit/MetaWallet.h"
 #include "content/kit/StatsData.h"
 #include "content/kit/UiKit.h"
+#include "content/shell/ShellSounds.h"
+#include "economy/CurrenciesHandler.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Mesh.h"
+#include "shell/AudioManager.h"
+#include "shell/Feedback.h"
 #include "stats/ArenaEnemyView.h"
 #include "stats/EnemyBehaviour.h"
 #include "stats/PlayerBehaviour.h"
@@ -112,19 +116,25 @@ Text* BuildInterface(Canvas& canvas) {
         Label("Title", root, {300.0f, -260.0f}, {500.0f, 120.0f}, "ARENA", 110.0f, pal::kGold);
     title->alignment = TextAlignment::Left;
     title->Owner().GetComponent<RectTransform>()->SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    // White on a dark pill, readable over the sand and over anything brighter: muted text was
+    // lost on the sand.
+    const Color pill(pal::kShade.r, pal::kShade.g, pal::kShade.b, 0.75f);
     RectTransform* hint = Node("Hint", root, {0.0f, 260.0f}, {1000.0f, 100.0f}, {0.5f, 0.0f});
-    Text* hintText = hint->Owner().AddComponent<Text>();
-    hintText->text = "Tap the enemies. A win drops 10 diamonds";
-    hintText->fontSize = 40.0f;
-    hintText->color = pal::kMuted;
-    Text* tapDamage = Label("TapDamage", root, {0.0f, 380.0f}, {800.0f, 90.0f}, "", 56.0f);
-    tapDamage->Owner().GetComponent<RectTransform>()->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+    AddImage(*hint, Sprite::RoundedRect({1000.0f, 100.0f}, 50.0f), pill);
+    Label("Text", &hint->Owner(), {0.0f, 0.0f}, {940.0f, 90.0f},
+          "Tap the enemies. A win drops 10 diamonds", 36.0f);
+    RectTransform* damage = Node("TapDamage", root, {0.0f, 380.0f}, {560.0f, 90.0f}, {0.5f, 0.0f});
+    AddImage(*damage, Sprite::RoundedRect({560.0f, 90.0f}, 45.0f), pill);
+    Text* tapDamage = Label("Text", &damage->Owner(), {0.0f, 0.0f}, {540.0f, 80.0f}, "", 52.0f);
     RectTransform* back =
         Node("BackButton", root, {170.0f, -110.0f}, {280.0f, 120.0f}, {0.0f, 1.0f});
     AddImage(*back, Sprite::RoundedRect({280.0f, 120.0f}, 60.0f), pal::kPanel, true);
     Label("Caption", &back->Owner(), {0.0f, 0.0f}, {260.0f, 110.0f}, "BACK", 60.0f);
-    back->Owner().AddComponent<Button>()->onClick +=
-        [] { SceneManager::LoadScene(kArmoryBuildNumber); };
+    // The diamonds of the last win may still be on their way: they are the player's.
+    back->Owner().AddComponent<Button>()->onClick += [] {
+        if (CurrenciesHandler* wallet = CurrenciesHandler::GetInstance()) wallet->LandAllNow();
+        SceneManager::LoadScene(kArmoryBuildNumber);
+    };
     return tapDamage;
 }
 
@@ -135,6 +145,9 @@ void BuildArena() {
     Time::SetTimeScaleAndFixedStep(1.0f);
     Camera* camera = BuildCamera();
     BuildFloor();
+    AudioManager* audio = SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
+    audio->sounds = ShellSounds();
+    audio->Owner().AddComponent<Feedback>()->music = std::string(Feedback::arenaMusic);
 
     Canvas* canvas = Canvas::Create("Canvas");
     auto* scaler = canvas->GetComponent<CanvasScaler>();

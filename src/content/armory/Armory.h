@@ -23,5 +23,8 @@ Armory BuildArmory();
 // The cards page: equip slots, the bought-card level, the collection's tiles, the pack options,
 // the detail panel, the pack panel. Nothing but a message when the card data cannot be read.
 void BuildCardsPage(const Armory& armory, platform::SceneObject* page);
+// The info panel over every page, closed by InfoClose: the stats' next levels and the bought
+// cards' level-up. Built after the pages, so that it shows above their panels.
+void BuildInfoPanel(const Armory& armory);
 
 }  // namespace content

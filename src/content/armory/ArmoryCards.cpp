@@ -120,7 +120,6 @@ void BuildCardsPage(const Armory& armory, SceneObject* page) {
 
     BuildCardPanel(armory.overlay.Get());
     BuildPackPanel(armory.overlay.Get(), *handler);
-    BuildLevelUpInfo(armory.overlay.Get(), *handler);
 }
 
 }  // namespace content

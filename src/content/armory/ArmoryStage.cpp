@@ -11,6 +11,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/services/Haptics.h"
 #include "shell/AudioManager.h"
+#include "shell/Feedback.h"
 
 using namespace platform;
 using namespace content::ui;
@@ -85,6 +86,7 @@ Armory BuildArmory() {
 
     AudioManager* audio = SceneObject::Create("AudioManager")->AddComponent<AudioManager>();
     audio->sounds = ShellSounds();
+    audio->Owner().AddComponent<Feedback>()->music = std::string(Feedback::armoryMusic);
 
     Canvas* canvas = Canvas::Create("Canvas");
     CanvasScaler* scaler = canvas->GetComponent<CanvasScaler>();

@@ -116,7 +116,10 @@ void BuildCardPanel(SceneObject* overlay) {
     panel->unequipButton = &Wire(TextButton("UnequipButton", w, {620.0f, -1560.0f},
                                             {1100.0f, 330.0f}, "UNEQUIP", pal::kRed),
                                  [self] {
-                                     if (self) self->Unequip();
+                                     if (!self) return;
+                                     self->Unequip();
+                                     if (CardsHandler* cards = CardsHandler::GetInstance())
+                                         RemindOfAnOpenSlot(*cards);
                                  })
                                 ->Owner();
     Wire(TextButton("CardPanelClose", w, {1150.0f, 1750.0f}, {260.0f, 260.0f}, "X", pal::kRed),
@@ -128,10 +131,12 @@ void BuildCardPanel(SceneObject* overlay) {
     fx->SetPosition({0.0f, 2.6f, 0.0f});
     auto* burst = fx->AddComponent<ParticleEffect>();
     burst->startColor = pal::kGold;
-    burst->burstCount = 40;
-    burst->startSpeed = 4.0f;
+    burst->burstCount = 60;
+    burst->startSpeed = 7.0f;
     burst->spread = 1.0f;
-    burst->startSize = 0.3f;
+    burst->startSize = 0.2f;
+    // The armory's pages are opaque: the burst is drawn over them.
+    burst->overInterface = true;
     panel->upgradeFX = burst;
     frame->SetActive(false);
 }
@@ -153,7 +158,8 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
 
     RectTransform* holder = Node("Cards", w, {0.0f, 1080.0f}, {3620.0f, 3000.0f}, {0.5f, 0.5f});
     holder->SetPivot({0.5f, 1.0f});
-    holder->Owner().SetLocalScale(Vector3(0.7f));
+    // Four rows of five, the most a pack deals, end above the collect button.
+    holder->Owner().SetLocalScale(Vector3(0.68f));
     auto* grid = holder->Owner().AddComponent<GridLayout>();
     grid->cellSize = kTileSize;
     grid->spacing = {80.0f, 60.0f};
@@ -162,10 +168,12 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
     handler.boughtCardHolder = &holder->Owner();
 
     Ref<CardsHandler> collection = &handler;
-    Button* close = TextButton("PackCloseButton", w, {0.0f, -1700.0f}, {1300.0f, 330.0f}, "COLLECT",
+    Button* close = TextButton("PackCloseButton", w, {0.0f, -1760.0f}, {1300.0f, 330.0f}, "COLLECT",
                                pal::kGreen);
     close->onClick += [collection] {
-        if (collection) collection->CloseBoughtCardPanel();
+        if (!collection) return;
+        collection->CloseBoughtCardPanel();
+        RemindOfAnOpenSlot(*collection);
     };
     handler.boughtCardButton = &close->Owner();
     handler.boughtCardPanel = panel;
@@ -175,37 +183,13 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
     fx->SetPosition({0.0f, 3.2f, 0.0f});
     auto* burst = fx->AddComponent<ParticleEffect>();
     burst->startColor = pal::kOrange;
-    burst->burstCount = 60;
-    burst->startSpeed = 5.0f;
+    burst->burstCount = 80;
+    burst->startSpeed = 8.0f;
     burst->spread = 1.0f;
-    burst->startSize = 0.35f;
+    burst->startSize = 0.22f;
+    burst->overInterface = true;
     handler.boughtCardPanelLevelUpFx = burst;
     panel->SetActive(false);
-}
-
-// Shown when the bought-card level rises: from the old shown level to the new one.
-void BuildLevelUpInfo(SceneObject* overlay, CardsHandler& handler) {
-    SceneObject* info = &FullScreen("PackLevelUpInfo", overlay)->Owner();
-    AddImage(*FullScreen("Shade", info), nullptr, pal::kShade, true);
-    RectTransform* window = Node("Window", info, {0.0f, 0.0f}, {2400.0f, 1300.0f});
-    AddImage(*window, Sprite::RoundedRect({2400.0f, 1300.0f}, 120.0f), pal::kPanel, true);
-    Label("Title", &window->Owner(), {0.0f, 400.0f}, {2200.0f, 240.0f}, "PACK LEVEL UP!", 170.0f,
-          pal::kGold);
-    Text* change = Label("Change", &window->Owner(), {0.0f, 80.0f}, {2200.0f, 200.0f}, "", 130.0f);
-    Label("Hint", &window->Owner(), {0.0f, -150.0f}, {2200.0f, 160.0f},
-          "Packs now hold rarer cards", 90.0f, pal::kMuted);
-    Ref<SceneObject> self = info;
-    Wire(TextButton("PackLevelUpClose", &window->Owner(), {0.0f, -450.0f}, {900.0f, 260.0f}, "OK",
-                    pal::kGreen),
-         [self] {
-             if (self) self->SetActive(false);
-         });
-    Ref<Text> text = change;
-    handler.OnBoughtCardLevelUp += [self, text](int from, int to) {
-        if (text) text->text = "Level " + std::to_string(from) + "  >  Level " + std::to_string(to);
-        if (self) self->SetActive(true);
-    };
-    info->SetActive(false);
 }
 
 }  // namespace content::cards

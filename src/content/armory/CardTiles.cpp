@@ -115,4 +115,8 @@ void DressSlot(SceneObject* parent, int index, CardsHandler& handler) {
     };
 }
 
+void RemindOfAnOpenSlot(CardsHandler& handler) {
+    if (handler.IsRemindable()) handler.TriggerSlotRemind();
+}
+
 }  // namespace content::cards

@@ -43,13 +43,14 @@ platform::Button* Wire(platform::Button* button, std::function<void()> action);
 platform::Template TileTemplate(platform::Ref<platform::SceneObject> collectionHolder);
 // The look and the button of the collection's slot `index`, under parent.
 void DressSlot(platform::SceneObject* parent, int index, Wexa::Cards::CardsHandler& handler);
+// An open slot swells once while a card the player has could go into it: after a pack is
+// collected and after a card is taken out of its slot.
+void RemindOfAnOpenSlot(Wexa::Cards::CardsHandler& handler);
 
 // Panels over the page (CardPanels.cpp).
 // The detail panel, over everything but the pack panel.
 void BuildCardPanel(platform::SceneObject* overlay);
 // The pack panel: the dealt tiles, the bought-card bar, counter and level, the close button.
 void BuildPackPanel(platform::SceneObject* overlay, Wexa::Cards::CardsHandler& handler);
-// Shown when the bought-card level rises: from the old shown level to the new one.
-void BuildLevelUpInfo(platform::SceneObject* overlay, Wexa::Cards::CardsHandler& handler);
 
 }  // namespace content::cards

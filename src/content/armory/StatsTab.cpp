@@ -49,22 +49,6 @@ const std::array<RowLook, 3> kRows{{
     {StatTypes::Income, "", " % coins", 100.0f, 100.0f, 100.0f, true},
 }};
 
-// The info card hides the rows under it.
-const Color kOpaquePanel{0.11f, 0.13f, 0.22f, 1.0f};
-
-// Entry 1 is the bought card's level-up; 2 to 4 explain the stats in type order.
-std::vector<InfoPanel::Info> Infos() {
-    return {
-        {"Level up", "The next level is one purchase away."},
-        {"Card level up", "Your card reached a new level."},
-        {"Attack", "Each level adds 0.5 damage\nto every tap in the arena."},
-        {"Defence", "Each level takes 2.5 % off every punch\nin a run (20 health at level 0)."},
-        {"Income",
-         "Each level adds 10 % to every coin a run\npays: kills, blocks and the prize,\neach "
-         "payment rounded down."},
-    };
-}
-
 AnimationClip PurchaseClip() {
     AnimationClip clip;
     clip.name = "Purchase";
@@ -124,34 +108,6 @@ HoldButton* BuildHoldButton(SceneObject* row, const std::string& name, StatUI& u
     return hold;
 }
 
-SceneObject* BuildInfoPanel(SceneObject* parent, float scale) {
-    SceneObject* holder = &FullScreen("InfoPanel", parent)->Owner();
-    InfoPanel* info = holder->AddComponent<InfoPanel>();
-    info->infos = Infos();
-    RectTransform* shade = FullScreen("InfoShade", holder);
-    AddImage(*shade, nullptr, pal::kShade, true);
-    SceneObject* card =
-        &Panel("Card", &shade->Owner(), {0.0f, 0.0f}, {960.0f, 660.0f}, kOpaquePanel, 60.0f)
-             ->Owner();
-    card->SetLocalScale({scale, scale, 1.0f});
-    info->labelText = Label("Label", card, {0.0f, 220.0f}, {760.0f, 100.0f}, "", 72.0f, pal::kGold);
-    info->descriptionText =
-        Label("Description", card, {0.0f, 90.0f}, {900.0f, 130.0f}, "", 36.0f, pal::kMuted);
-    info->levelFromText = Label("LevelFrom", card, {-220.0f, -40.0f}, {300.0f, 90.0f}, "", 56.0f);
-    Label("Arrow", card, {0.0f, -40.0f}, {100.0f, 90.0f}, "\u2192", 64.0f, pal::kMuted);
-    info->levelToText =
-        Label("LevelTo", card, {220.0f, -40.0f}, {300.0f, 90.0f}, "", 56.0f, pal::kGreen);
-    Button* close =
-        TextButton("InfoClose", card, {0.0f, -210.0f}, {420.0f, 130.0f}, "CLOSE", pal::kBlue);
-    const Ref<SceneObject> panel(&shade->Owner());
-    close->onClick += [panel] {
-        if (panel) panel->SetActive(false);
-    };
-    info->panel = &shade->Owner();
-    shade->Owner().SetActive(false);
-    return holder;
-}
-
 // The "?" of a row: the info panel explains its stat's next level.
 void BuildInfoButton(SceneObject* row, StatTypes type) {
     const std::string name = "Info" + std::string(Wexa::Stats::StatTypeName(type));
@@ -198,7 +154,7 @@ StatUI* BuildStatRow(SceneObject* parent, const std::string& rowName, const std:
     return ui;
 }
 
-RectTransform* BuildStatsTab(SceneObject* parent, SceneObject* overlay, float scale) {
+RectTransform* BuildStatsTab(SceneObject* parent, float scale) {
     RectTransform* tab = Node("StatsRows", parent, {0.0f, 0.0f}, {1000.0f, 1500.0f});
     tab->Owner().SetLocalScale({scale, scale, 1.0f});
     const StatsData data = LoadStatsDB();
@@ -230,7 +186,6 @@ RectTransform* BuildStatsTab(SceneObject* parent, SceneObject* overlay, float sc
         handler->stats.push_back(std::move(unit));
         y -= 340.0f;
     }
-    BuildInfoPanel(overlay, scale);
     return tab;
 }
 
@@ -240,7 +195,7 @@ void BuildStatsPage(const Armory& armory, SceneObject* page) {
     // The armory's canvas is 3000 units wide on a 9:16 or taller screen, the rows are laid out
     // for 1080.
     constexpr float kScale = 2.6f;
-    RectTransform* tab = BuildStatsTab(page, armory.overlay.Get(), kScale);
+    RectTransform* tab = BuildStatsTab(page, kScale);
     tab->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     tab->SetAnchoredPosition({0.0f, -1100.0f - 750.0f * kScale});
     // The counter's pop animates its own scale: the holder carries the canvas's.

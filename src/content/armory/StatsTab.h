@@ -19,10 +19,9 @@ Wexa::Stats::StatUI* BuildStatRow(platform::SceneObject* parent, const std::stri
 
 // The stats tab under parent (1000 × 1500 canvas units × scale, centred): the stats handler with
 // the rows StatRowAttack, StatRowDefence and StatRowIncome over the stats table, paid in
-// diamonds, and under overlay (a full-screen object above the rest) the info panel, closed by
-// InfoClose. A bad table is shown on the tab instead of the rows.
-platform::RectTransform* BuildStatsTab(platform::SceneObject* parent,
-                                       platform::SceneObject* overlay, float scale);
+// diamonds, each with its "?" for the armory's info panel. A bad table is shown on the tab
+// instead of the rows.
+platform::RectTransform* BuildStatsTab(platform::SceneObject* parent, float scale);
 
 // The armory's stats page: the stats tab, the diamond counter the rows are paid from and
 // ArenaButton to the arena.

@@ -133,14 +133,18 @@ SceneObject* SideTrigger(SceneObject* block, const char* tag, float x) {
     return side;
 }
 
-// A solid box tagged "Obstacle" across the finish, whatever the block's x: the hilt that
-// reaches it ends the finish.
+// A box tagged "Obstacle" across the finish, whatever the block's x: the hilt that reaches it
+// ends the finish. A trigger, met by the hilt's: a sword dropped among the rows lies where it
+// falls instead of being thrown out of the boxes it lies in.
 SceneObject* Stopper(SceneObject* block, const char* name, float x, float bottom, float height) {
     SceneObject* stop = SceneObject::Create(name, block);
     stop->SetTag("Obstacle");
     run::OnLayer(*stop, "Obstacle");
     stop->SetLocalPosition({-x, bottom + height * 0.5f, 0.0f});
-    stop->AddComponent<BoxCollider>()->SetSize({kFinishStopWidth, height, kFinishBlockSize.z});
+    auto* box = stop->AddComponent<BoxCollider>();
+    box->SetSize({kFinishStopWidth, height, kFinishBlockSize.z});
+    box->SetIsTrigger(true);
+    box->SetTriggerMask(0);
     return stop;
 }
 

@@ -5,6 +5,7 @@
 #include "content/finish/FinishBlocks.h"
 #include "content/kit/SwordModels.h"
 #include "content/run/RunParts.h"
+#include "finish/FinishBanner.h"
 #include "finish/FinishController.h"
 #include "finish/FinishMovement.h"
 #include "platform/physics/Collider.h"
@@ -25,9 +26,16 @@ namespace content {
 namespace {
 
 constexpr float kFinishWidth = 5.2f;
+// How far the finish run swerves the player off the middle, and how far past that the swing
+// and the enlarged blade carry the sword: the floor reaches both, so a sword dropped anywhere
+// lands on it.
+constexpr float kSwerveRange = 3.0f;
+constexpr float kSwordReach = 2.0f;
+constexpr float kFloorWidth = 2.0f * (kSwerveRange + kSwordReach);
 
-// The line across the track: a chequered strip, two posts with a banner, and the trigger.
-void FinishLine(Vector3 at) {
+// The line across the track: a chequered strip, two posts with a banner, and the trigger. Gives
+// the banner.
+SceneObject* FinishLine(Vector3 at) {
     SceneObject* line = SceneObject::Create("FinishLine");
     line->SetPosition(at);
     line->SetTag("Finish");
@@ -59,12 +67,13 @@ void FinishLine(Vector3 at) {
     banner->SetLocalPosition({0.0f, 4.0f, 0.0f});
     banner->AddComponent<MeshRenderer>(
         platform::MakeMesh(Mesh::Box({kFinishWidth + 0.8f, 0.6f, 0.1f})), post);
+    return banner;
 }
 
 void Floor(Vector3 lineAt, float length) {
     SceneObject* floor = SceneObject::Create("FinishFloor");
     floor->SetPosition(lineAt + Vector3(0.0f, -0.25f, length * 0.5f));
-    const Vector3 size{kFinishWidth, 0.5f, length + 2.0f};
+    const Vector3 size{kFloorWidth, 0.5f, length + 2.0f};
     floor->AddComponent<MeshRenderer>(
         platform::MakeMesh(Mesh::Box(size)),
         Material{.name = "FinishFloor", .color = {0.72f, 0.66f, 0.55f, 1.0f}, .smoothness = 0.2f});
@@ -110,7 +119,7 @@ SceneObject* FinishSword(Vector3 at) {
 
 FinishController* BuildFinishStage(const Shell& shell, const FinishRig& rig,
                                    const FinishLayout& layout, Vector3 lineAt) {
-    FinishLine(lineAt);
+    SceneObject* banner = FinishLine(lineAt);
     Floor(lineAt, layout.wallDistance + 4.0f);
 
     SceneObject* rows = SceneObject::Create("FinishRows");
@@ -130,11 +139,12 @@ FinishController* BuildFinishStage(const Shell& shell, const FinishRig& rig,
     movement->player = player;
     movement->speed = layout.speed;
     // Wide enough that the blade, wherever the run's swing left it, can pass both side triggers.
-    movement->swerveRange = 3.0f;
+    movement->swerveRange = kSwerveRange;
     movement->swerveSpeed = 1.5f;
     // A gentle turn: the long blade swings wide at its tip, and a steady blade cuts steadily.
     movement->rotationSpeed = 0.01f;
     movement->SetEnabled(false);
+    banner->AddComponent<FinishBanner>()->finishMovement = movement;
 
     // The finish camera rides high behind the player and looks down the rows.
     SceneObject* finishCam = SceneObject::Create("FinishCam");

@@ -94,8 +94,9 @@ ForgeInterface BuildForgeInterface(const Shell& shell) {
 
     face.evolveSlider = EvolveBar(root);
 
-    Text* levelUp = Label("LevelUpText", root, {0.0f, 0.0f}, {1900.0f, 260.0f}, "LEVEL UP!", 210.0f,
-                          pal::kGold);
+    // Says what levelled up: the level number above does not change.
+    Text* levelUp = Label("LevelUpText", root, {0.0f, 0.0f}, {2100.0f, 260.0f}, "SWORD LEVEL UP!",
+                          180.0f, pal::kGold);
     levelUp->Owner().AddComponent<LevelUpText>();
     levelUp->Owner().SetActive(false);
     levelUp->Owner().SetLocalScale(Vector3(0.0f));

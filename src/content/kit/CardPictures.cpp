@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace platform;
@@ -137,7 +139,9 @@ std::string_view CardPictureShapes() {
     return "blade, shield, flame, bolt, drop, star, heart, coin, fang, crown";
 }
 
-SpritePtr CardPicture(std::string_view shape, Color color) {
+namespace {
+
+SpritePtr PaintCardPicture(std::string_view shape, Color color) {
     const Shape emblem = Emblem(shape);
     const Color field(color.r * 0.22f, color.g * 0.22f, color.b * 0.26f, 1.0f);
     const Color glow(color.r * 0.45f, color.g * 0.45f, color.b * 0.5f, 1.0f);
@@ -176,6 +180,18 @@ SpritePtr CardPicture(std::string_view shape, Color color) {
         }
     }
     return Sprite::FromPixels("Card " + std::string(shape), n, n, std::move(rgba));
+}
+
+}  // namespace
+
+SpritePtr CardPicture(std::string_view shape, Color color) {
+    // Painted once per shape and colour: every load of the cards (each armory visit) shows the
+    // same pictures, and a sprite is never changed once made.
+    static std::map<std::tuple<std::string, float, float, float, float>, SpritePtr> painted;
+    const auto key = std::make_tuple(std::string(shape), color.r, color.g, color.b, color.a);
+    auto it = painted.find(key);
+    if (it == painted.end()) it = painted.emplace(key, PaintCardPicture(shape, color)).first;
+    return it->second;
 }
 
 SpritePtr RarityMark(int rarity) {

@@ -23,6 +23,8 @@ struct PlayerRig {
     platform::Ref<SwordController> controller;
     platform::Ref<PlayerDetection> detection;
     std::vector<platform::Ref<platform::SceneObject>> swords;
+    // How far ahead of the player the detector meets what lies on the track.
+    float reach = 0.0f;
 };
 // The player's moving root dressed for the run: the camera with its bob and shake, the swing rig
 // (marker, pivot, swing and the nine sword models), the detector, the health and the vignette.

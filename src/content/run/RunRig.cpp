@@ -109,17 +109,31 @@ void BuildHealth(const Shell& shell, SwordController& controller) {
     bar->Owner().SetSiblingIndex(progress->GetSiblingIndex() + 1);
 }
 
-void BuildSwipeHint(const Shell& shell) {
+// The swing's teaching under the panels: the swipe drawn over the enemy and the words below.
+void BuildSwipeHint(const Shell& shell, PlayerDetection& detection) {
     SceneObject* root = shell.hud.Get();
-    RectTransform* node =
-        ui::Node("SwipeHint", root, {0.0f, 900.0f}, {2000.0f, 300.0f}, {0.5f, 0.0f});
+    RectTransform* area = ui::FullScreen("SwipeHint", root);
+    area->Owner().SetSiblingIndex(root->Find("ProgressBar")->GetSiblingIndex() + 1);
+    auto* hint = SceneObject::Create("SwipeHintController")->AddComponent<SwipeHint>();
+    hint->detection = &detection;
+
+    RectTransform* guide = ui::FullScreen("Guide", &area->Owner());
+    hint->guide = &guide->Owner();
+    // A dark stroke reads on the light road and over the figure alike.
+    hint->path = ui::Node("Path", &guide->Owner(), {0.0f, 0.0f}, {1600.0f, 110.0f});
+    ui::AddImage(*hint->path, Sprite::RoundedRect({1600.0f, 110.0f}, 55.0f), pal::kShade);
+    hint->arrow = ui::Node("Arrow", &guide->Owner(), {0.0f, 0.0f}, {360.0f, 360.0f});
+    ui::AddImage(*hint->arrow, Sprite::Arrow(360.0f), pal::kGold);
+    hint->hand = ui::Node("Hand", &guide->Owner(), {0.0f, 0.0f}, {600.0f, 600.0f});
+    ui::AddImage(*hint->hand, Sprite::Hand(600.0f), Color(1.0f));
+
     // On a shaded pill like the forge's hints: bare gold text is lost on the light road.
-    ui::AddImage(*node, Sprite::RoundedRect({1800.0f, 280.0f}, 140.0f), pal::kShade);
-    ui::Label("Text", &node->Owner(), {0.0f, 0.0f}, {1700.0f, 260.0f}, "Swipe to slice!", 150.0f,
-              pal::kGold);
-    node->Owner().SetSiblingIndex(root->Find("ProgressBar")->GetSiblingIndex() + 1);
-    SceneObject* holder = SceneObject::Create("SwipeHintController");
-    holder->AddComponent<SwipeHint>()->hint = &node->Owner();
+    RectTransform* caption =
+        ui::Node("SwipeCaption", &area->Owner(), {0.0f, 600.0f}, {2000.0f, 300.0f}, {0.5f, 0.0f});
+    ui::AddImage(*caption, Sprite::RoundedRect({1800.0f, 280.0f}, 140.0f), pal::kShade);
+    hint->caption = &caption->Owner();
+    hint->captionText = ui::Label("Text", &caption->Owner(), {0.0f, 0.0f}, {1700.0f, 260.0f},
+                                  std::string(SwipeHint::kTeach), 150.0f, pal::kGold);
 }
 
 }  // namespace
@@ -165,7 +179,7 @@ PlayerRig BuildPlayerRig(const Shell& shell) {
     movement->speedRightLeft = 0.15f;
     movement->speedRightLeftSword = 4.0f;
     movement->swerveRange = 0.9f;
-    movement->swerveRangey = 0.4f;
+    movement->swerveRangey = 0.25f;
     rig.movement = movement;
 
     SceneObject* detector = SceneObject::Create("Detector", player);
@@ -176,6 +190,7 @@ PlayerRig BuildPlayerRig(const Shell& shell) {
     zone->SetTriggerMask(LayerMask::GetMask("Enemy", "Default"));
     zone->SetCenter({0.0f, 1.5f, 4.4f});
     zone->SetSize({4.5f, 3.0f, 7.2f});
+    rig.reach = zone->Center().z + zone->Size().z * 0.5f;
     rig.detection = detector->AddComponent<PlayerDetection>();
 
     SceneObject* health = SceneObject::Create("SwordController");
@@ -183,13 +198,12 @@ PlayerRig BuildPlayerRig(const Shell& shell) {
     BuildHealth(shell, *controller);
     controller->vingente = health->AddComponent<VingetteController>();
     controller->punchParticle = PunchBurst(&camera);
-    controller->Sword = rig.swords[0];
     controller->Cam1 = &camera;
     controller->Cam2 = defeat;
     controller->swords = rig.swords;
     rig.controller = controller;
     shell.gameManager->sword = holder;
-    BuildSwipeHint(shell);
+    BuildSwipeHint(shell, *rig.detection);
     return rig;
 }
 

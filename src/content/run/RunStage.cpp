@@ -5,6 +5,7 @@
 #include "content/run/RunParts.h"
 #include "economy/SaveLoadManager.h"
 #include "finish/FinishController.h"
+#include "run/RunProgress.h"
 #include "shell/PlayReport.h"
 
 using namespace platform;
@@ -38,6 +39,11 @@ void BuildRunStage(const Shell& shell, const RunLayout& layout) {
     const Spline& track = shell.swordSpline->Path();
     run::BuildTrack(layout, track);
     const run::PlayerRig rig = run::BuildPlayerRig(shell);
+    auto* progress = shell.inGameUI->progressSlider->Owner().AddComponent<RunProgress>();
+    progress->bar = shell.inGameUI->progressSlider;
+    progress->track = shell.swordSpline;
+    // The detector meets the finish line at the track's end this far before the player does.
+    progress->finishAt = track.Length() - rig.reach;
     run::BuildEnemies(layout.enemies, track, *rig.detection);
     rig.detection->finish = BuildFinishStage(shell,
                                              {.swordParent = rig.swing,

@@ -114,14 +114,19 @@ SceneObject* Faces(const std::string& name, SceneObject* parent, Vector2 positio
     return holder;
 }
 
+// The title along the top of a card of that size.
+void CardTitle(SceneObject* parent, Vector2 size, const std::string& title, Color color) {
+    Label("Title", parent, {0.0f, size.y * 0.5f - 260.0f}, {size.x - 200.0f, 260.0f}, title, 190.0f,
+          color);
+}
+
 // A full-screen shade with a rounded card: the body of the level-end and pause panels.
 SceneObject* Card(const std::string& name, SceneObject* parent, Vector2 size,
                   const std::string& title, Color titleColor) {
     RectTransform* panel = FullScreen(name, parent);
     AddImage(*panel, nullptr, pal::kShade, true);
     Image* card = Panel("Card", &panel->Owner(), {0.0f, 0.0f}, size, pal::kPanel, 120.0f);
-    Label("Title", &card->Owner(), {0.0f, size.y * 0.5f - 260.0f}, {size.x - 200.0f, 260.0f}, title,
-          190.0f, titleColor);
+    if (!title.empty()) CardTitle(&card->Owner(), size, title, titleColor);
     panel->Owner().SetActive(false);
     return &card->Owner();
 }
@@ -196,14 +201,40 @@ void BuildHud(SceneObject* root, InGameUI& ui) {
     ui.progressSlider = progressSlider;
 }
 
-SceneObject* BuildTapToStart(SceneObject* root, InGameUI& ui) {
+// A run's panel takes the first tap over the whole screen; a forge's only shows the prompt, and
+// the shell starts the forge on the first tap, which also reaches what it lands on.
+SceneObject* BuildTapToStart(SceneObject* root, InGameUI& ui, bool stage1) {
     RectTransform* tap = FullScreen("TapToStart", root);
-    AddImage(*tap, nullptr, Color(0.0f), true);
     Label("Prompt", &tap->Owner(), {0.0f, -1300.0f}, {2000.0f, 300.0f}, "TAP TO START", 200.0f);
     AddImage(*Node("Hand", &tap->Owner(), {0.0f, -1800.0f}, {420.0f, 420.0f}), ShellPictures().hand,
              Color(1.0f));
-    Bind(*tap->Owner().AddComponent<Button>(), ui, &InGameUI::StartLevel);
+    if (!stage1) {
+        AddImage(*tap, nullptr, Color(0.0f), true);
+        Button* button = tap->Owner().AddComponent<Button>();
+        button->onClick += [] { Feedback::LevelStarted(); };
+        Bind(*button, ui, &InGameUI::StartLevel);
+    }
     return &tap->Owner();
+}
+
+// The start panel: the game's name, PLAY in the middle of the screen, the armory and the
+// settings under it.
+SceneObject* BuildHomePanel(SceneObject* root, InGameUI& ui) {
+    RectTransform* home = FullScreen("HomePanel", root);
+    AddImage(*home, nullptr, Color{0.02f, 0.03f, 0.08f, 0.85f}, true);
+    SceneObject* safe = &SafeLayer("Safe", &home->Owner())->Owner();
+    Label("Title", safe, {0.0f, 1500.0f}, {2400.0f, 420.0f}, "FORGE", 400.0f, pal::kGold);
+    Label("Subtitle", safe, {0.0f, 1110.0f}, {2400.0f, 320.0f}, "& SLICE", 290.0f);
+    Bind(*TextButton("PlayButton", safe, {0.0f, 0.0f}, {1500.0f, 440.0f}, "PLAY", pal::kGreen), ui,
+         &InGameUI::PlayFromHome);
+    Bind(*TextButton("ArmoryButton", safe, {-420.0f, -620.0f}, {760.0f, 300.0f}, "ARMORY",
+                     pal::kOrange),
+         ui, &InGameUI::OpenArmory);
+    Bind(*TextButton("SettingsButton", safe, {420.0f, -620.0f}, {760.0f, 300.0f}, "SETTINGS",
+                     pal::kBlue),
+         ui, &InGameUI::OpenSettings);
+    home->Owner().SetActive(false);
+    return &home->Owner();
 }
 
 void BuildCompletePanel(SceneObject* root, InGameUI& ui, const SpritePtr& coinSprite) {
@@ -231,33 +262,52 @@ void BuildFailPanel(SceneObject* root, InGameUI& ui) {
     Bind(*restart, ui, &InGameUI::RestartLevel);
 }
 
+// The settings rows and, under them, the pause's buttons; opened from the start panel the card is
+// the settings, with DONE instead.
 void BuildPausePanel(SceneObject* root, InGameUI& ui) {
-    SceneObject* card = Card("PausePanel", root, {2300.0f, 3100.0f}, "PAUSED", pal::kText);
+    const Vector2 size{2300.0f, 3500.0f};
+    SceneObject* card = Card("PausePanel", root, size, "", pal::kText);
     ui.pausePanel = card->Parent();
 
-    RectTransform* icon = Node("SoundIcon", card, {-850.0f, 700.0f}, {220.0f, 220.0f});
+    RectTransform* icon = Node("SoundIcon", card, {-850.0f, 950.0f}, {220.0f, 220.0f});
     ui.soundIcon = AddImage(*icon, ui.soundOnSprite, pal::kText);
-    ui.volumeSlider = VolumeSlider(card, {180.0f, 700.0f});
+    ui.volumeSlider = VolumeSlider(card, {180.0f, 950.0f});
 
-    Label("VibrationLabel", card, {-450.0f, 250.0f}, {1000.0f, 200.0f}, "Vibration", 140.0f,
+    Label("VibrationLabel", card, {-450.0f, 500.0f}, {1000.0f, 200.0f}, "Vibration", 140.0f,
           pal::kMuted);
     Image* hapticHandle = nullptr;
     ui.hapticFillImage =
-        Switch("HapticToggle", card, {650.0f, 250.0f}, ui, &InGameUI::ToggleHaptic, hapticHandle);
+        Switch("HapticToggle", card, {650.0f, 500.0f}, ui, &InGameUI::ToggleHaptic, hapticHandle);
     ui.hapticHandleImage = hapticHandle;
 
-    Label("NotificationLabel", card, {-450.0f, -150.0f}, {1000.0f, 200.0f}, "Notifications", 140.0f,
+    Label("NotificationLabel", card, {-450.0f, 100.0f}, {1000.0f, 200.0f}, "Notifications", 140.0f,
           pal::kMuted);
     Image* notificationHandle = nullptr;
-    ui.notificationFillImage = Switch("NotificationToggle", card, {650.0f, -150.0f}, ui,
+    ui.notificationFillImage = Switch("NotificationToggle", card, {650.0f, 100.0f}, ui,
                                       &InGameUI::ToggleNotification, notificationHandle);
     ui.notificationHandleImage = notificationHandle;
 
-    Bind(*TextButton("ResumeButton", card, {0.0f, -700.0f}, {1400.0f, 330.0f}, "RESUME",
+    SceneObject* settings = &FullScreen("SettingsButtons", card)->Owner();
+    CardTitle(settings, size, "SETTINGS", pal::kText);
+    Bind(*TextButton("SettingsDoneButton", settings, {0.0f, -900.0f}, {1400.0f, 330.0f}, "DONE",
+                     pal::kGreen),
+         ui, &InGameUI::CloseSettings);
+    settings->SetActive(false);
+    ui.settingsButtons = settings;
+
+    SceneObject* pause = &FullScreen("PauseButtons", card)->Owner();
+    ui.pauseButtons = pause;
+    CardTitle(pause, size, "PAUSED", pal::kText);
+    Bind(*TextButton("ResumeButton", pause, {0.0f, -450.0f}, {1400.0f, 330.0f}, "RESUME",
                      pal::kGreen),
          ui, &InGameUI::ResumeGame);
-    Button* fastForward = TextButton("FastForwardButton", card, {0.0f, -1150.0f}, {1000.0f, 240.0f},
-                                     ">>", pal::kBlue);
+    Bind(*TextButton("PauseRestartButton", pause, {-540.0f, -900.0f}, {960.0f, 280.0f}, "RESTART",
+                     pal::kOrange),
+         ui, &InGameUI::RestartLevel);
+    Bind(*TextButton("HomeButton", pause, {540.0f, -900.0f}, {960.0f, 280.0f}, "HOME", pal::kBlue),
+         ui, &InGameUI::GoHome);
+    Button* fastForward = TextButton("FastForwardButton", pause, {0.0f, -1350.0f},
+                                     {1000.0f, 240.0f}, ">>", pal::kPanelLight);
     Bind(*fastForward, ui, &InGameUI::IncreaseTimeScale);
     // Every press is heard and seen, though only the fifth speeds the game up.
     Ref<SceneObject> fastForwardObject(&fastForward->Owner());
@@ -313,9 +363,11 @@ ShellInterface BuildShellInterface(bool stage1) {
     face.coinSprite = ShellPictures().coin;
 
     BuildHud(face.hud.Get(), *ui);
-    ui->tapToStartPanel = BuildTapToStart(root, *ui);
+    ui->tapToStartPanel = BuildTapToStart(root, *ui, stage1);
     BuildCompletePanel(root, *ui, face.coinSprite);
     BuildFailPanel(root, *ui);
+    ui->homePanel = BuildHomePanel(root, *ui);
+    ui->armoryBuildNumber = kArmoryBuildNumber;
     BuildPausePanel(root, *ui);
 
     // Over the panels, so the prize is seen flying into it.

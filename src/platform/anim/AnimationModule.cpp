@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 namespace platform {

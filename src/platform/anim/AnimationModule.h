@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/Object.h"
 
 namespace platform {

@@ -1,4 +1,5 @@
 #include "platform/audio/AudioModule.h"
+#include "platform/core/Engine.h"
 
 namespace platform {
 

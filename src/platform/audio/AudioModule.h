@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/Event.h"
 
 namespace platform {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioModule.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 
 namespace platform {

@@ -148,6 +148,103 @@ SoundRecipe RunLoopRecipe() {
     return r;
 }
 
+SoundRecipe PurchaseRecipe() {
+    return {{Tone{0.0f, 0.06f, Note(29), 0.0f, Waveform::Square, 0.2f, 0.002f, 0.04f},
+             Tone{0.05f, 0.07f, Note(33), 0.0f, Waveform::Square, 0.2f, 0.002f, 0.05f},
+             Tone{0.1f, 0.2f, Note(36), 0.0f, Waveform::Triangle, 0.25f, 0.002f, 0.16f},
+             Tone{0.0f, 0.14f, 180.0f, 90.0f, Waveform::Sine, 0.6f, 0.002f, 0.1f}}};
+}
+
+SoundRecipe PowerUpRecipe() {
+    SoundRecipe r;
+    const int climb[] = {0, 4, 7};
+    for (int i = 0; i < 3; ++i)
+        r.tones.push_back(Tone{0.07f * static_cast<float>(i), 0.09f, Note(climb[i] + 3), 0.0f,
+                               Waveform::Square, 0.18f, 0.003f, 0.05f});
+    r.tones.push_back(Tone{0.21f, 0.35f, Note(15), 0.0f, Waveform::Triangle, 0.3f, 0.004f, 0.28f});
+    r.tones.push_back(Tone{0.21f, 0.35f, Note(22), 0.0f, Waveform::Sine, 0.2f, 0.004f, 0.28f});
+    return r;
+}
+
+SoundRecipe SparkleRecipe() {
+    SoundRecipe r;
+    const int notes[] = {15, 19, 22, 27, 31};
+    for (int i = 0; i < 5; ++i)
+        r.tones.push_back(Tone{0.05f * static_cast<float>(i), 0.25f, Note(notes[i]), 0.0f,
+                               Waveform::Triangle, 0.22f, 0.002f, 0.2f});
+    r.tones.push_back(Tone{0.0f, 0.5f, 0.0f, 0.0f, Waveform::Noise, 0.05f, 0.1f, 0.35f});
+    r.tones.push_back(Tone{0.25f, 0.5f, Note(27), 0.0f, Waveform::Sine, 0.2f, 0.01f, 0.4f});
+    return r;
+}
+
+SoundRecipe LockRecipe() {
+    return {{Tone{0.0f, 0.03f, 2400.0f, 1600.0f, Waveform::Triangle, 0.4f, 0.001f, 0.02f},
+             Tone{0.04f, 0.16f, 260.0f, 150.0f, Waveform::Sine, 0.7f, 0.002f, 0.12f},
+             Tone{0.04f, 0.2f, Note(10), 0.0f, Waveform::Triangle, 0.2f, 0.002f, 0.16f}}};
+}
+
+SoundRecipe UnlockRecipe() {
+    return {{Tone{0.0f, 0.12f, 150.0f, 260.0f, Waveform::Sine, 0.5f, 0.002f, 0.08f},
+             Tone{0.1f, 0.04f, 1600.0f, 2400.0f, Waveform::Triangle, 0.35f, 0.001f, 0.03f}}};
+}
+
+SoundRecipe ThumpRecipe() {
+    return {{Tone{0.0f, 0.1f, 220.0f, 90.0f, Waveform::Sine, 0.8f, 0.001f, 0.08f},
+             Tone{0.0f, 0.04f, 0.0f, 0.0f, Waveform::Noise, 0.3f, 0.001f, 0.03f}}};
+}
+
+SoundRecipe KnockoutRecipe() {
+    return {{Tone{0.0f, 0.2f, 140.0f, 45.0f, Waveform::Sine, 0.9f, 0.001f, 0.16f},
+             Tone{0.0f, 0.08f, 0.0f, 0.0f, Waveform::Noise, 0.45f, 0.001f, 0.06f},
+             Tone{0.1f, 0.45f, Note(-14), Note(-26), Waveform::Saw, 0.15f, 0.02f, 0.3f},
+             Tone{0.35f, 0.5f, Note(22), 0.0f, Waveform::Triangle, 0.25f, 0.003f, 0.4f},
+             Tone{0.35f, 0.5f, Note(29), 0.0f, Waveform::Sine, 0.18f, 0.003f, 0.4f}}};
+}
+
+SoundRecipe CalmLoopRecipe() {
+    SoundRecipe r;
+    r.length = 8.0f;
+    // vi – IV – I – V in C at 60 beats a minute: soft pads, a walking bass and a bell each bar.
+    const int chords[4][3] = {{0, 3, 7}, {-4, 0, 3}, {-9, -5, -2}, {-2, 2, 5}};
+    for (int bar = 0; bar < 4; ++bar) {
+        const float start = 2.0f * static_cast<float>(bar);
+        for (int note : chords[bar])
+            r.tones.push_back(
+                Tone{start, 2.0f, Note(note - 12), 0.0f, Waveform::Sine, 0.09f, 0.4f, 0.5f});
+        for (int beat = 0; beat < 2; ++beat)
+            r.tones.push_back(Tone{start + static_cast<float>(beat), 0.9f,
+                                   Note(chords[bar][beat * 2] - 24), 0.0f, Waveform::Triangle,
+                                   0.22f, 0.01f, 0.5f});
+        r.tones.push_back(Tone{start + 0.5f, 1.2f, Note(chords[bar][2] + 12), 0.0f,
+                               Waveform::Triangle, 0.05f, 0.005f, 1.0f});
+    }
+    return r;
+}
+
+SoundRecipe MarchLoopRecipe() {
+    SoundRecipe r;
+    r.length = 8.0f;
+    // i – i – VI – VII in D minor at 120 beats a minute: kick, snare, a stomping bass, horns.
+    const int roots[4] = {-7, -7, -14, -12};
+    for (int bar = 0; bar < 4; ++bar) {
+        const float start = 2.0f * static_cast<float>(bar);
+        r.tones.push_back(
+            Tone{start, 2.0f, Note(roots[bar]), 0.0f, Waveform::Saw, 0.05f, 0.08f, 0.3f});
+        r.tones.push_back(
+            Tone{start, 2.0f, Note(roots[bar] + 7), 0.0f, Waveform::Saw, 0.04f, 0.08f, 0.3f});
+        for (int beat = 0; beat < 4; ++beat) {
+            const float at = start + 0.5f * static_cast<float>(beat);
+            r.tones.push_back(Tone{at, 0.15f, 120.0f, 45.0f, Waveform::Sine, 0.5f, 0.001f, 0.12f});
+            r.tones.push_back(
+                Tone{at, 0.3f, Note(roots[bar] - 12), 0.0f, Waveform::Square, 0.1f, 0.003f, 0.2f});
+            if (beat % 2 == 1)
+                r.tones.push_back(
+                    Tone{at, 0.1f, 0.0f, 0.0f, Waveform::Noise, 0.18f, 0.001f, 0.08f});
+        }
+    }
+    return r;
+}
+
 }  // namespace
 
 AudioClipRef SoundLibrary::Click(const std::string& name) {
@@ -200,6 +297,33 @@ AudioClipRef SoundLibrary::RunLoop(const std::string& name) {
 }
 AudioClipRef SoundLibrary::MusicLoop(const std::string& name) {
     return Cached(name, &MusicLoopRecipe);
+}
+AudioClipRef SoundLibrary::Purchase(const std::string& name) {
+    return Cached(name, &PurchaseRecipe);
+}
+AudioClipRef SoundLibrary::PowerUp(const std::string& name) {
+    return Cached(name, &PowerUpRecipe);
+}
+AudioClipRef SoundLibrary::Sparkle(const std::string& name) {
+    return Cached(name, &SparkleRecipe);
+}
+AudioClipRef SoundLibrary::Lock(const std::string& name) {
+    return Cached(name, &LockRecipe);
+}
+AudioClipRef SoundLibrary::Unlock(const std::string& name) {
+    return Cached(name, &UnlockRecipe);
+}
+AudioClipRef SoundLibrary::Thump(const std::string& name) {
+    return Cached(name, &ThumpRecipe);
+}
+AudioClipRef SoundLibrary::Knockout(const std::string& name) {
+    return Cached(name, &KnockoutRecipe);
+}
+AudioClipRef SoundLibrary::CalmLoop(const std::string& name) {
+    return Cached(name, &CalmLoopRecipe);
+}
+AudioClipRef SoundLibrary::MarchLoop(const std::string& name) {
+    return Cached(name, &MarchLoopRecipe);
 }
 
 }  // namespace platform

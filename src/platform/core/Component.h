@@ -12,8 +12,10 @@ class Collider;
 class Engine;
 
 // Behaviour attached to one scene object. The engine calls the hooks; a hook runs only for an
-// enabled component on an active object, except Awake, which runs when the object is first
-// active (after the scene or template that created it is fully built).
+// enabled component on an active object, except Awake and OnDestroy, which pair up: Awake runs
+// once, when the object is first active (after the scene or template that created it is fully
+// built), enabled or not, and OnDestroy for every component whose Awake ran, enabled or not,
+// active or not, so that it releases what Awake took.
 class Component : public Object {
   public:
     ~Component() override;
@@ -68,3 +70,7 @@ class Component : public Object {
 };
 
 }  // namespace platform
+
+// The templates above reach the owner's components: SceneObject.h, which needs this class whole,
+// defines them, so whoever includes this header can call them.
+#include "platform/core/SceneObject.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-// Everything of the engine core that game code uses.
+// Everything of the engine core that game code uses; the Engine itself (Engine.h) is for
+// whoever builds and runs one: app/, the engine setup, tests and benchmarks.
 #include "platform/core/AnimationCurve.h"
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"

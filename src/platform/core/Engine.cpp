@@ -58,6 +58,15 @@ void Engine::Frame(double unscaledSeconds) {
     EndOfFrame();
 }
 
+std::vector<std::string> Engine::ModuleNames() const {
+    std::vector<std::string> names;
+    for (const auto& module : modules_) {
+        const EngineModule& m = *module;
+        names.push_back(DemangledName(typeid(m).name()));
+    }
+    return names;
+}
+
 void Engine::MissingModule(const std::string& name) {
     std::fprintf(stderr, "engine: there is no %s; an engine is made with platform::EngineSetup\n",
                  name.c_str());
@@ -164,6 +173,7 @@ void Engine::LoadSceneNow(int buildIndex) {
                                       " is registered; the current scene keeps running");
         return;
     }
+    previousBuildIndex_ = scene_->BuildIndex();
     DiscardScene();
     graveyardObjects_.clear();
     Compact();

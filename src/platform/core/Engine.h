@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/core/EngineModule.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -18,27 +19,6 @@
 namespace platform {
 
 class Engine;
-
-// A piece of the engine that plugs into the frame (input, physics, tweens, animation, rendering,
-// the store).
-class EngineModule {
-  public:
-    virtual ~EngineModule() = default;
-    virtual void OnInput() {}
-    virtual void OnPhysics() {}
-    virtual void OnTweens() {}
-    virtual void OnAnimation() {}
-    virtual void OnRender() {}
-    virtual void OnEndOfFrame() {}            // after deferred destroys, before a scene load
-    virtual void OnSceneDiscarded() {}        // the old scene is gone, the new one not yet built
-    virtual void OnSceneBuilt() {}            // the new scene's Awake hooks have run
-    virtual void OnApplicationPause(bool) {}  // after the components' hooks
-    // The graphics context is gone with everything made on it; a new one is current (false:
-    // this module cannot use it).
-    virtual void OnGraphicsContextLost() {}
-    virtual bool OnGraphicsContextRestored() { return true; }
-    virtual void OnQuit() {}
-};
 
 struct EngineOptions {
     uint64_t seed = 1;
@@ -60,8 +40,9 @@ class Engine {
     static Engine& Current();
     static bool HasCurrent();
 
-    // One frame of design order: clocks, input, starts, physics, updates, sequences, tweens,
-    // animation, late updates, render, end of frame.
+    // One frame, its phases in this order: clocks, input, starts, physics, updates, sequences,
+    // tweens, animation, late updates, render, end of frame; within a phase, the modules in the
+    // order they were added.
     void Frame(double unscaledSeconds);
     // A headless frame: exactly 1/30 s of unscaled time.
     void HeadlessFrame() { Frame(1.0 / 30.0); }
@@ -109,8 +90,13 @@ class Engine {
         }
         return nullptr;
     }
+    // The modules' type names in the order they were added, which is their order within each
+    // phase of the frame; they are torn down in the reverse order.
+    std::vector<std::string> ModuleNames() const;
 
     Scene& ActiveScene() { return *scene_; }
+    // The build number of the scene the active one replaced; -1 for the first scene.
+    int PreviousSceneBuildIndex() const { return previousBuildIndex_; }
     TimeState& TimeData() { return time_; }
     RandomState& Rng() { return random_; }
     SequenceScheduler& Sequences() { return sequences_; }
@@ -129,6 +115,8 @@ class Engine {
     // The player's decimal separator (Locale), one per engine so no run leaks it into the next.
     const std::string& DecimalSeparator() const { return decimalSeparator_; }
     void SetDecimalSeparator(std::string separator) { decimalSeparator_ = std::move(separator); }
+    // The values the game keeps from scene to scene while this engine runs (Session).
+    std::map<std::string, int, std::less<>>& SessionValues() { return sessionValues_; }
 
     // Object lifecycle, used by SceneObject and Component.
     void OnComponentAttached(Component* component);
@@ -172,6 +160,7 @@ class Engine {
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::map<int, RegisteredScene> scenes_;
     std::unique_ptr<Scene> scene_;
+    int previousBuildIndex_ = -1;
     int pendingSceneLoad_ = -1;
     bool sceneLoadRequested_ = false;
 
@@ -198,6 +187,7 @@ class Engine {
     int nextLogObserver_ = 1;
     bool echoLog_ = true;
     std::string decimalSeparator_ = ".";
+    std::map<std::string, int, std::less<>> sessionValues_;
 };
 
 }  // namespace platform

@@ -38,6 +38,10 @@ Scene& SceneManager::GetActiveScene() {
     return Engine::Current().ActiveScene();
 }
 
+int SceneManager::PreviousSceneBuildIndex() {
+    return Engine::Current().PreviousSceneBuildIndex();
+}
+
 bool SceneManager::IsRegistered(int buildIndex) {
     return Engine::Current().IsSceneRegistered(buildIndex);
 }

@@ -58,6 +58,8 @@ class SceneManager {
     static void LoadScene(int buildIndex);
     static Scene& GetActiveScene();
     static int ActiveSceneBuildIndex() { return GetActiveScene().BuildIndex(); }
+    // The build number of the scene the active one replaced; -1 while the first one runs.
+    static int PreviousSceneBuildIndex();
     static bool IsRegistered(int buildIndex);
     static int SceneCountInBuildSettings();
 };

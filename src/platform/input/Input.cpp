@@ -1,7 +1,9 @@
 #include "platform/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -51,46 +53,80 @@ int Screen::Height() {
 ScreenInsets Screen::SafeAreaInsets() {
     return InputModule::Get().SafeAreaInsets();
 }
+PixelRect Screen::Viewport() {
+    return InputModule::Get().Viewport();
+}
+int Screen::DeviceWidth() {
+    return InputModule::Get().DeviceWidth();
+}
+int Screen::DeviceHeight() {
+    return InputModule::Get().DeviceHeight();
+}
 
-void InputModule::Feed(InputEvent::Kind kind, Vector2 position, KeyCode key) {
-    const InputEvent event{kind, position, key};
-    queue_.push_back(event);
+Vector2 InputModule::DevicePoint(Vector2 screenPoint) const {
+    return screenPoint + Vector2(static_cast<float>(viewport_.x), static_cast<float>(viewport_.y));
+}
+
+void InputModule::Feed(InputEvent::Kind kind, Vector2 devicePosition, KeyCode key) {
+    const Vector2 device(static_cast<float>(deviceWidth_), static_cast<float>(deviceHeight_));
+    const InputEvent event{kind, glm::clamp(devicePosition, Vector2(0.0f), device), key};
     OnFed(event);
+    const Vector2 screen(static_cast<float>(viewport_.width), static_cast<float>(viewport_.height));
+    const Vector2 onScreen = event.position - DevicePoint(Vector2(0.0f));
+    const Vector2 atEdge = glm::clamp(onScreen, Vector2(0.0f), screen);
+    // A finger on the fill beside the game touches nothing of it.
+    if (kind == InputEvent::Kind::PointerDown && atEdge != onScreen) return;
+    queue_.push_back({kind, atEdge, key});
 }
-
-namespace {
-
-Vector2 OnScreen(float x, float y, int width, int height) {
-    return {std::clamp(x, 0.0f, static_cast<float>(width)),
-            std::clamp(y, 0.0f, static_cast<float>(height))};
-}
-
-}  // namespace
 
 void InputModule::PointerDown(float x, float y) {
-    Feed(InputEvent::Kind::PointerDown, OnScreen(x, y, screenWidth_, screenHeight_), KeyCode::None);
+    Feed(InputEvent::Kind::PointerDown, {x, y}, KeyCode::None);
 }
 void InputModule::PointerMove(float x, float y) {
-    Feed(InputEvent::Kind::PointerMove, OnScreen(x, y, screenWidth_, screenHeight_), KeyCode::None);
+    Feed(InputEvent::Kind::PointerMove, {x, y}, KeyCode::None);
 }
 void InputModule::PointerUp(float x, float y) {
-    Feed(InputEvent::Kind::PointerUp, OnScreen(x, y, screenWidth_, screenHeight_), KeyCode::None);
+    Feed(InputEvent::Kind::PointerUp, {x, y}, KeyCode::None);
 }
 void InputModule::KeyDown(KeyCode key) {
-    Feed(InputEvent::Kind::KeyDown, position_, key);
+    Feed(InputEvent::Kind::KeyDown, DevicePoint(position_), key);
 }
 void InputModule::KeyUp(KeyCode key) {
-    Feed(InputEvent::Kind::KeyUp, position_, key);
+    Feed(InputEvent::Kind::KeyUp, DevicePoint(position_), key);
 }
 
 void InputModule::SetScreenSize(int width, int height) {
-    screenWidth_ = std::max(1, width);
-    screenHeight_ = std::max(1, height);
+    deviceWidth_ = std::max(1, width);
+    deviceHeight_ = std::max(1, height);
+    FitViewport();
+}
+
+void InputModule::SetWidestAspect(float aspect) {
+    widestAspect_ = std::max(0.0f, aspect);
+    FitViewport();
+}
+
+void InputModule::FitViewport() {
+    viewport_ = {0, 0, deviceWidth_, deviceHeight_};
+    if (widestAspect_ <= 0.0f) return;
+    const int widest = std::max(
+        1, static_cast<int>(std::lround(static_cast<float>(deviceHeight_) * widestAspect_)));
+    if (deviceWidth_ <= widest) return;
+    viewport_.width = widest;
+    viewport_.x = (deviceWidth_ - widest) / 2;
 }
 
 void InputModule::SetSafeAreaInsets(ScreenInsets insets) {
     safeAreaInsets_ = {std::max(0, insets.top), std::max(0, insets.bottom),
                        std::max(0, insets.left), std::max(0, insets.right)};
+}
+
+// A notch or a rounded corner beside the game's screen covers nothing of it.
+ScreenInsets InputModule::SafeAreaInsets() const {
+    const int besideRight = deviceWidth_ - viewport_.x - viewport_.width;
+    return {safeAreaInsets_.top, safeAreaInsets_.bottom,
+            std::max(0, safeAreaInsets_.left - viewport_.x),
+            std::max(0, safeAreaInsets_.right - besideRight)};
 }
 
 float InputModule::GetAxis(std::string_view name) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/Engine.h"
 #include "platform/core/FreeSlots.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"

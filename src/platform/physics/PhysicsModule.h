@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/Object.h"
 #include "platform/physics/PhysicsWorld.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/Math.h"
 
 namespace platform {

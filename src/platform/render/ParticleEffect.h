@@ -29,6 +29,9 @@ class ParticleEffect : public Component {
     float rise = 1.5f;        // upward acceleration
     float drag = 1.5f;        // per second
     bool playOnAwake = false;
+    // Drawn over the interface, as the main camera sees it, instead of among the scene: a
+    // burst that celebrates something on a panel.
+    bool overInterface = false;
 
     // Emits a new burst at the object's position (added to any particles still alive).
     void Play();

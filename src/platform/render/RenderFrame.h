@@ -42,8 +42,15 @@ struct RibbonVertex {
 
 // Everything one frame draws, collected from the scene; a device turns it into pixels.
 struct RenderFrame {
-    int width = 0;
+    int width = 0;  // the game's screen: projection, interface and vignette are drawn on it
     int height = 0;
+    // The device's surface and where the game's screen lies on it, origin bottom left; the rest
+    // of the surface gets the colour beside the screen.
+    int deviceWidth = 0;
+    int deviceHeight = 0;
+    int viewportX = 0;
+    int viewportY = 0;
+    Color besideScreen{0.0f, 0.0f, 0.0f, 1.0f};
     Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};  // the horizon: the sky's lowest colour, and fog's
     Color skyColor{0.0f, 0.0f, 0.0f, 1.0f};    // straight up
     Matrix4 view{1.0f};

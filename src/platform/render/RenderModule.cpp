@@ -1,7 +1,9 @@
 #include "platform/render/RenderModule.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -159,6 +161,11 @@ const Environment& RenderModule::CurrentEnvironment() const {
 const RenderFrame& RenderModule::BuildFrame() {
     frame_.width = std::max(1, Screen::Width());
     frame_.height = std::max(1, Screen::Height());
+    frame_.deviceWidth = std::max(1, Screen::DeviceWidth());
+    frame_.deviceHeight = std::max(1, Screen::DeviceHeight());
+    frame_.viewportX = Screen::Viewport().x;
+    frame_.viewportY = Screen::Viewport().y;
+    frame_.besideScreen = besideScreen;
     const Environment& seen = CurrentEnvironment();
     frame_.clearColor = seen.backgroundColor;
     frame_.skyColor = seen.skyColor;
@@ -173,6 +180,7 @@ const RenderFrame& RenderModule::BuildFrame() {
     CollectDebugLines();
     frame_.ui.Clear();
     if (UiModule* ui = Engine::Current().GetModule<UiModule>()) PaintUi(*ui, uiScratch_, frame_.ui);
+    CollectParticlesOverInterface();
     CollectNotice();
     texts_.Fill(frame_.ui);
     frame_.vignette = CurrentVignette();
@@ -203,16 +211,38 @@ void RenderModule::CollectMeshes() {
     }
 }
 
+// A particle grows by half as it ages.
+float RenderModule::GrownSize(const ParticleEffect::Particle& particle) {
+    const float life = std::clamp(particle.age / particle.lifetime, 0.0f, 1.0f);
+    return particle.size * (1.0f + 0.5f * life);
+}
+
 void RenderModule::CollectParticles() {
     DropDead(particles_);
     frame_.billboards.clear();
     for (const Ref<ParticleEffect>& r : particles_) {
         const ParticleEffect* effect = r.Get();
-        if (!effect->IsActiveAndEnabled()) continue;
+        if (!effect->IsActiveAndEnabled() || effect->overInterface) continue;
+        for (const ParticleEffect::Particle& p : effect->Particles())
+            frame_.billboards.push_back(Billboard{p.position, GrownSize(p), effect->ColorOf(p)});
+    }
+}
+
+void RenderModule::CollectParticlesOverInterface() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    // Pixels per world unit at a depth of one unit.
+    const float scale = static_cast<float>(frame_.height) * 0.5f /
+                        std::tan(glm::radians(camera->ScreenFieldOfView()) * 0.5f);
+    for (const Ref<ParticleEffect>& r : particles_) {
+        const ParticleEffect* effect = r.Get();
+        if (!effect->IsActiveAndEnabled() || !effect->overInterface) continue;
         for (const ParticleEffect::Particle& p : effect->Particles()) {
-            const float life = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-            frame_.billboards.push_back(
-                Billboard{p.position, p.size * (1.0f + 0.5f * life), effect->ColorOf(p)});
+            const Vector3 at = camera->WorldToScreenPoint(p.position);
+            if (at.z <= 0.0f) continue;
+            const float radius = GrownSize(p) * 0.5f * scale / at.z;
+            const Vector2 centre(at.x, at.y);
+            frame_.ui.Add(UiShape::Circle, centre - radius, centre + radius, effect->ColorOf(p));
         }
     }
 }

@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/Object.h"
 #include "platform/render/Lighting.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderFrame.h"
 #include "platform/render/TextImages.h"
 #include "platform/ui/UiModule.h"
@@ -15,15 +16,14 @@
 namespace platform {
 
 class Renderer;
-class ParticleEffect;
 class TrailRenderer;
 class Volume;
 class Camera;
 
-// The scene's lights and the registry of everything drawn, cameras included, on the one screen
-// of the input module (Screen). Collects a RenderFrame each frame, texts rasterised, and hands it
-// to the device; without a device (sim, tests) it draws nothing, nor while the graphics context
-// is lost.
+// The scene's lights and the registry of everything drawn, cameras included, on the game's screen
+// (Screen), placed on the device's as the input module says. Collects a RenderFrame each frame,
+// texts rasterised, and hands it to the device; without a device (sim, tests) it draws nothing,
+// nor while the graphics context is lost.
 class RenderModule : public EngineModule {
   public:
     static RenderModule& Get();
@@ -32,6 +32,8 @@ class RenderModule : public EngineModule {
     Environment environment;
     // One line of the system over everything at the top of the screen; empty: none.
     std::string notice;
+    // The device's screen beside the game's (a landscape window showing a portrait game).
+    Color besideScreen{0.05f, 0.05f, 0.07f, 1.0f};
 
     void SetDevice(std::unique_ptr<RenderDevice> device) { device_ = std::move(device); }
     RenderDevice* Device() const { return device_.get(); }
@@ -69,7 +71,10 @@ class RenderModule : public EngineModule {
   private:
     void CollectCamera();
     void CollectMeshes();
+    static float GrownSize(const ParticleEffect::Particle& particle);
     void CollectParticles();
+    // The particles of effects drawn over the interface, as round dots after it.
+    void CollectParticlesOverInterface();
     void CollectTrails();
     // Debug lines as thin camera-facing strips among the ribbons.
     void CollectDebugLines();

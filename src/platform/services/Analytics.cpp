@@ -1,5 +1,6 @@
 #include "platform/services/Analytics.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/Event.h"
 
 namespace platform {

@@ -1,4 +1,5 @@
 #include "platform/services/Haptics.h"
+#include "platform/core/Engine.h"
 
 namespace platform {
 

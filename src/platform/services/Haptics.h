@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/Event.h"
 
 namespace platform {

@@ -1,4 +1,5 @@
 #include "platform/services/SocialSdk.h"
+#include "platform/core/Engine.h"
 
 namespace platform {
 

@@ -38,7 +38,8 @@ struct EngineConfig {
 };
 
 // The options of an engine that creates every module up front, in frame order: input, interface,
-// physics, tweens, rendering, debug lines, audio, haptics, analytics, social start-up, store.
+// physics, tweens, animation, rendering, debug lines, audio, haptics, analytics, social start-up,
+// store (tests/setup/FrameOrderTest.cpp pins it).
 // `Engine engine{EngineSetup({.seed = 7})};` is the one way play, sim, tests and benchmarks get
 // their engine.
 EngineOptions EngineSetup(EngineConfig config = {});

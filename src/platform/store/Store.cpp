@@ -3,6 +3,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 

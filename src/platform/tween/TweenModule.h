@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {

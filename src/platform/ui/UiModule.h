@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "platform/core/Engine.h"
+#include "platform/core/EngineModule.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Pointer.h"
@@ -12,6 +12,7 @@
 namespace platform {
 
 class Canvas;
+class Component;
 class Graphic;
 class GridLayout;
 class RectTransform;

@@ -286,9 +286,12 @@ int GlRenderer::Draw(const RenderFrame& frame) {
     ++frameNumber_;
     drawCalls_ = 0;
     viewProjection_ = frame.projection * frame.view;
-    glViewport(0, 0, frame.width, frame.height);
-    glClearColor(frame.clearColor.r, frame.clearColor.g, frame.clearColor.b, 1.0f);
+    // The whole surface is cleared to the colour beside the screen; the sky then covers the
+    // game's screen, where everything else is drawn.
+    glViewport(0, 0, frame.deviceWidth, frame.deviceHeight);
+    glClearColor(frame.besideScreen.r, frame.besideScreen.g, frame.besideScreen.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(frame.viewportX, frame.viewportY, frame.width, frame.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     DrawSky(frame);

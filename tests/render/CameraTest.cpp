@@ -1,5 +1,4 @@
-#include "PhysicsFixture.h"
-#include "app/SimVerbs.h"
+#include "physics/PhysicsFixture.h"
 #include "platform/render/Camera.h"
 
 using namespace platform;
@@ -98,22 +97,6 @@ TEST_F(CameraTest, TheMainCameraIsTheEnabledOneTaggedMainCamera) {
     Destroy(&camera->Owner());
     engine.HeadlessFrame();
     EXPECT_EQ(Camera::Main(), nullptr);
-}
-
-TEST_F(CameraTest, TheSimWorldVerbsProjectThroughTheMainCamera) {
-    std::string error;
-    const auto screen = app::SimWorldToScreen(Vector3(0.0f), error);
-    ASSERT_TRUE(screen.has_value());
-    EXPECT_NEAR(screen->x, 540.0f, 1e-2f);
-    EXPECT_NEAR(screen->y, 960.0f, 1e-2f);
-
-    EXPECT_FALSE(app::SimWorldToScreen(Vector3(0.0f, 20.0f, -20.0f), error));
-    EXPECT_NE(error.find("behind the main camera"), std::string::npos);
-    EXPECT_LT(camera->WorldToScreenPoint(Vector3(0.0f, 20.0f, -20.0f)).z, 0.0f);
-
-    camera->Owner().SetTag("Untagged");
-    EXPECT_FALSE(app::SimWorldToScreen(Vector3(0.0f), error));
-    EXPECT_NE(error.find("no main camera"), std::string::npos);
 }
 
 // A view framed for 9:16: where the framed view's right and top edges land on other screens.

@@ -1,13 +1,14 @@
 #pragma once
 
 // Every key of the saved state the game reads, and a launch of every scene on what is planted
-// under them: shared by the saved-values test and its fuzz target.
+// under them: shared by the saved-values test and its fuzz target (tests/fuzz).
 #include <string>
 #include <vector>
 
 #include "content/SceneNumbers.h"
 #include "content/Scenes.h"
 #include "platform/core/Core.h"
+#include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/store/Store.h"
 

@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "UiFixture.h"
 #include "app/SimVerbs.h"
+#include "ui/UiFixture.h"
 
 using namespace platform;
 
