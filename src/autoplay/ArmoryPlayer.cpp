@@ -43,12 +43,12 @@ void ArmoryPlayer::Act(int64_t now, const Seen& seen, Script& script) {
             return;
         case Phase::Collect:
             // The pack's cards are dealt; its panel closes on COLLECT, and a pack level reached
-            // shows its own panel after it.
+            // shows the armory's info panel after it, over the page.
             if (const SeenObject* close = Find(seen, "PackCloseButton");
                 close && close->interactable.value_or(false)) {
-                Press(now, script, "PackCloseButton", 20, "PackLevelUpClose");
-            } else if (Find(seen, "PackLevelUpClose")) {
-                Press(now, script, "PackLevelUpClose", 10, kCardsLook);
+                Press(now, script, "PackCloseButton", 20, "InfoClose");
+            } else if (Find(seen, "InfoClose")) {
+                Press(now, script, "InfoClose", 10, kCardsLook);
                 phase_ = Phase::Cards;
             } else if (Find(seen, "PackPanel") || Find(seen, "PackCloseButton")) {
                 script.Look(now + 10, "PackPanel");
