@@ -9,7 +9,9 @@ namespace autoplay {
 namespace {
 
 constexpr const char* kPack = "PackButton1";
-constexpr int kMostActions = 40;
+// A visit's actions: the cards may take this many, the stats and the arena get the rest.
+constexpr int kMostCardActions = 40;
+constexpr int kMostActions = 80;
 // Seconds of tapping in the arena, and frames between two taps.
 constexpr int kArenaSeconds = 8;
 constexpr int kTapFrames = 4;
@@ -90,6 +92,11 @@ void ArmoryPlayer::Act(int64_t now, const Seen& seen, Script& script) {
 }
 
 void ArmoryPlayer::Cards(int64_t now, const Seen& seen, Script& script) {
+    if (actions_ > kMostCardActions) {
+        phase_ = Phase::Stats;
+        Press(now, script, "StatsTab", 10, "StatsPage");
+        return;
+    }
     const SeenObject* pack = Find(seen, kPack);
     const SeenObject* price = pack ? Child(seen, pack->path, "/Price") : nullptr;
     const long long coins =
