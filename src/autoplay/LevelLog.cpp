@@ -58,7 +58,7 @@ void LevelLog::Read(const platform::Json& line) {
             open_->kills = open_->punches = open_->blocksBroken = open_->blocksTotal = 0;
             open_->damage = 0.0f;
             open_->finishSeconds = 0.0;
-            firstCut_ = -1.0;
+            finishFrom_ = -1.0;
         }
         return;
     }
@@ -115,7 +115,7 @@ void LevelLog::Read(const platform::Json& line) {
         if (name == "level_started") open_->level = lastLevel_ = line.at("level").get<int>();
         if (name == "level_completed" || name == "level_failed") {
             open_->won = name == "level_completed";
-            if (!ended_ && firstCut_ >= 0.0) open_->finishSeconds = t - firstCut_;
+            if (!ended_ && finishFrom_ >= 0.0) open_->finishSeconds = t - finishFrom_;
             ended_ = true;
         }
     } else if (kind == "punch") {
@@ -125,7 +125,6 @@ void LevelLog::Read(const platform::Json& line) {
     } else if (kind == "kill") {
         ++open_->kills;
     } else if (kind == "block") {
-        if (line.at("cuts").get<int>() > 0 && firstCut_ < 0.0) firstCut_ = t;
         if (line.at("broken").get<bool>()) {
             ++open_->blocksBroken;
         } else if (line.at("cuts").get<int>() == 0) {

@@ -34,7 +34,7 @@ struct LevelRow {
     float damage = 0.0f;  // health the punches took
     int blocksBroken = 0;
     int blocksTotal = 0;
-    // From the first cut of a finish block to the level's end; 0 when no block was cut.
+    // From the finish switch to the level's end; 0 when the run ended before it.
     double finishSeconds = 0.0;
     bool won = false;
     double gameSeconds = 0.0;
@@ -59,6 +59,10 @@ class LevelLog {
     void Model(int model) {
         if (open_) open_->model = model;
     }
+    // The player reached the finish switch at game second t.
+    void FinishReached(double t) {
+        if (open_) finishFrom_ = t;
+    }
     // A card the armory shows as owned, by its place in the card table.
     void CardOwned(int index) { bestCard_ = std::max(bestCard_, index); }
 
@@ -82,7 +86,7 @@ class LevelLog {
     // A run's health is told as its scene is built, before the scene's own line.
     float nextHealth_ = 0.0f;
     std::string nextLayout_;
-    double firstCut_ = -1.0;
+    double finishFrom_ = -1.0;
     long long diamonds_ = 0;
     int statLevels_ = 0;
     int bestCard_ = -1;

@@ -58,7 +58,10 @@ const std::vector<std::string> kPlay = {
 TEST(LevelLogTest, ARowPerAttemptWithItsCoinsBySourceAndItsRun) {
     LevelLog log("skilled");
     log.OrePrice(15);
-    Feed(log, kPlay);
+    // The first run reaches its finish at 8 s, as its player sees it.
+    Feed(log, std::vector<std::string>(kPlay.begin(), kPlay.begin() + 9));
+    log.FinishReached(8.0);
+    Feed(log, std::vector<std::string>(kPlay.begin() + 9, kPlay.end()));
     const auto& rows = log.Rows();
     ASSERT_EQ(rows.size(), 3u);
     const LevelRow& first = rows[0];
@@ -76,7 +79,7 @@ TEST(LevelLogTest, ARowPerAttemptWithItsCoinsBySourceAndItsRun) {
     EXPECT_TRUE(first.won);
     EXPECT_DOUBLE_EQ(first.gameSeconds, 13.0);
     EXPECT_EQ(first.layout, "levels/run1.json");
-    EXPECT_DOUBLE_EQ(first.finishSeconds, 2.0) << "from the first cut to the level's end";
+    EXPECT_DOUBLE_EQ(first.finishSeconds, 3.0) << "from the finish to the level's end";
 
     const LevelRow& failed = rows[1];
     EXPECT_EQ(failed.level, 2);
@@ -89,7 +92,7 @@ TEST(LevelLogTest, ARowPerAttemptWithItsCoinsBySourceAndItsRun) {
     EXPECT_EQ(failed.punches, 1);
     EXPECT_EQ(failed.damage, 17.5f);
     EXPECT_EQ(failed.layout, "levels/run3-8.json");
-    EXPECT_EQ(failed.finishSeconds, 0.0) << "no block cut";
+    EXPECT_EQ(failed.finishSeconds, 0.0) << "no finish reached";
     EXPECT_EQ(failed.diamonds, 10);
     EXPECT_EQ(failed.statLevels, 1);
     EXPECT_FALSE(failed.won);
