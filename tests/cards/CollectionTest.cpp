@@ -36,7 +36,7 @@ TEST_F(CollectionTest, AFreshInstallShowsEveryCardLockedAndWritesNothing) {
     EXPECT_EQ(Cards().BoughtCardCounter(), 0);
     EXPECT_EQ(Cards().BoughtCardLevel(), 0);
     EXPECT_EQ(Label("PackLevel/Level"), "Level 1");
-    EXPECT_EQ(Label("PackLevel/Counter"), "0/50");
+    EXPECT_EQ(Label("PackLevel/Counter"), "0/10");
     EXPECT_FALSE(Store::HasKey("ArmoryCardLevels"));
     EXPECT_FALSE(Store::HasKey("ArmoryEquippedCards"));
     EXPECT_FALSE(Store::HasKey("ArmoryBoughtCardscount"));
@@ -216,7 +216,8 @@ TEST_F(CollectionTest, AnOpenSlotSwellsWhenAPackOrAnUnequipLeavesACardToPutInIt)
     GiveCopies(1, 1);
     Equip(0, 1);
     Equip(1, 2);
-    Cards().BuyCards(5);
+    // Three, so that the bought cards stay short of the next pack level and its panel.
+    Cards().BuyCards(3);
     Seconds(1.0);
     ShellFixture::Press("PackCloseButton");
     most = swells();
@@ -281,7 +282,7 @@ TEST_F(CollectionTest, ARelaunchRestoresCardsSlotsAndTheBoughtCardCounter) {
     EXPECT_EQ(Slot(3).CardID(), 3);
     EXPECT_TRUE(CardAt(3).IsEquipped);
     EXPECT_EQ(Cards().BoughtCardCounter(), 7);
-    EXPECT_EQ(Label("PackLevel/Counter"), "7/50");
+    EXPECT_EQ(Label("PackLevel/Counter"), "7/10");
 }
 
 TEST_F(CollectionTest, SavedListsOfAnotherLengthLoadWhatTheyHold) {
