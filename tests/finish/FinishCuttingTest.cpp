@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "FinishFixture.h"
+#include "content/finish/FinishBlocks.h"
+#include "platform/render/Camera.h"
 
 namespace {
 
@@ -39,6 +43,11 @@ class FinishCutting : public FinishFixture {
     }
     float Hilt() { return sword->Find("Hilt")->Position().z; }
     FinishMovement& Movement() { return *finish->finishMovementPlayer; }
+    platform::SceneObject* Hint() { return engine.ActiveScene().FindObject("SwerveHint", true); }
+    bool IsShown(const std::string& name) {
+        platform::SceneObject* object = engine.ActiveScene().FindObject(name, true);
+        return object && object->ActiveInHierarchy();
+    }
     float fingerX = 0.0f;
 };
 
@@ -114,6 +123,65 @@ TEST_F(FinishCutting, BlocksFallInOrderAndAStrongerSwordGetsFurther) {
     }
     EXPECT_EQ(broken[0], 3) << "an unforged sword breaks the easy rows";
     EXPECT_GE(broken[1], 3 * broken[0]) << "power 35 cuts deeper";
+}
+
+// The first finishes teach the swerve: words and a hand swerving side to side while the finish
+// runs, gone when it ends; later levels do without.
+TEST_F(FinishCutting, TheFirstFinishesShowTheSwerveUntilTheyEnd) {
+    for (int level : {1, 3, 4}) {
+        platform::Store::SetInt("fakeLevel", level);
+        layout.rows = {{.distance = 20.0f, .blocks = {{.variant = 4}}}};
+        layout.wallDistance = 30.0f;
+        Open();
+        EXPECT_FALSE(IsShown("SwerveHint")) << level << ": not before the finish";
+        SwitchAndHold();
+        const bool teaches = level <= 3;
+        EXPECT_EQ(IsShown("SwerveHint"), teaches) << level;
+        if (teaches) {
+            EXPECT_EQ(Hint()->Find("SwerveCaption/SwerveText")->GetComponent<platform::Text>()->text,
+                      "Swerve across the blocks!");
+            std::vector<float> xs;
+            for (int i = 0; i < 20; ++i) {
+                xs.push_back(Hint()->Find("Hand")->Position().x);
+                Frames(1);
+            }
+            const auto [least, most] = std::minmax_element(xs.begin(), xs.end());
+            EXPECT_GT(*most - *least, 100.0f) << "the hand swerves";
+        }
+        Seconds(6.0);
+        EXPECT_TRUE(InGameUI::instance->levelFinished);
+        EXPECT_FALSE(IsShown("SwerveHint")) << level << ": gone with the finish";
+        Release();
+    }
+}
+
+// The finish camera looks down over the hilt onto the rows: each block ahead shows whole above
+// the one in front of it (behind a low camera the front block hid the next), and all of them
+// above the hilt.
+TEST_F(FinishCutting, TheFinishCameraShowsTheBlocksAhead) {
+    layout.speed = 0.5f;
+    layout.rows = {{.distance = 6.0f, .blocks = {{.variant = 4}}},
+                   {.distance = 12.0f, .blocks = {{.variant = 4}}},
+                   {.distance = 20.0f, .blocks = {{.variant = 4}}}};
+    layout.wallDistance = 30.0f;
+    Open();
+    SwitchAndHold();
+    Seconds(1.0);  // the camera has blended over to the finish's
+    platform::Camera* camera = platform::Camera::Main();
+    const float hilt = camera->WorldToViewportPoint(sword->Find("Hilt")->Position()).y;
+    float topOfTheOneInFront = hilt;
+    for (int row = 0; row < 3; ++row) {
+        const platform::Vector3 foot = Block(row).Owner().Position();
+        const platform::Vector3 bottom = camera->WorldToViewportPoint(foot);
+        const platform::Vector3 top = camera->WorldToViewportPoint(
+            foot + platform::Vector3(0.0f, content::kFinishBlockSize.y, 0.0f));
+        EXPECT_GT(top.z, 0.0f) << row << ": in front of the camera";
+        EXPECT_GT(top.x, 0.2f) << row;
+        EXPECT_LT(top.x, 0.8f) << row;
+        EXPECT_LT(top.y, 0.95f) << row << ": below the screen's top";
+        EXPECT_GE(bottom.y, topOfTheOneInFront) << row << ": whole above what is in front of it";
+        topOfTheOneInFront = top.y;
+    }
 }
 
 }  // namespace
