@@ -38,7 +38,8 @@ int SwordController::SlotGrade(int slot) {
 
 void SwordController::Awake() {
     instance = this;
-    health = static_cast<float>(SlotGrade(5) * 10 + 100);
+    health = static_cast<float>(SwordPower::kBaseHealth +
+                                SwordPower::HealthOf(SlotGrade(SwordPower::kHealthSlot)));
     slideHealth->SetMaxValue(health);
     slideHealth->SetValue(health);
     ShowHealth();

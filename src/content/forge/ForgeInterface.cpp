@@ -4,6 +4,7 @@
 #include "content/SceneNumbers.h"
 #include "content/forge/ForgeParts.h"
 #include "content/forge/ScalerMirror.h"
+#include "content/forge/ScreenFollower.h"
 #include "content/kit/SwordModels.h"
 #include "content/kit/UiAnimations.h"
 #include "content/kit/UiKit.h"
@@ -11,6 +12,7 @@
 #include "forge/HandController.h"
 #include "forge/LevelUpText.h"
 #include "forge/MergeController.h"
+#include "forge/SlotCaption.h"
 #include "platform/anim/Animator.h"
 #include "platform/services/Haptics.h"
 
@@ -150,6 +152,23 @@ ForgeInterface BuildForgeInterface(const Shell& shell) {
         if (ui) ui->LoadNextLevelpreparation();
     };
     return face;
+}
+
+void BuildSlotCaptions(const Shell& shell, const std::vector<Ref<Upgrade>>& upgrades) {
+    SceneObject* root = shell.canvas->Owner().Find("ForgeUI");
+    for (const Ref<Upgrade>& upgrade : upgrades) {
+        const std::string name = "SlotCaption" + std::to_string(upgrade->upgradeIndex);
+        RectTransform* node = Node(name, root, {0.0f, 0.0f}, {330.0f, 150.0f});
+        AddImage(*node, Sprite::RoundedRect({330.0f, 150.0f}, 50.0f), pal::kShade);
+        auto* caption = node->Owner().AddComponent<SlotCaption>();
+        caption->slot = upgrade;
+        caption->text =
+            Label("Text", &node->Owner(), {0.0f, 0.0f}, {320.0f, 140.0f}, "", 50.0f, pal::kGold);
+        // Left of the socket, on the altar's edge: the sword lies on its other side.
+        auto* place = node->Owner().AddComponent<ScreenFollower>();
+        place->target = upgrade->Owner().Find("Anchor");
+        place->offset = {-1.5f, 0.0f, 0.0f};
+    }
 }
 
 void BuildPointerHand(const Shell& shell) {

@@ -10,6 +10,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/CameraNoise.h"
 #include "run/CameraController.h"
+#include "run/HealthSource.h"
 #include "run/PlayerMovement.h"
 #include "run/SwipeHint.h"
 #include "run/SwordController.h"
@@ -105,6 +106,13 @@ void BuildHealth(const Shell& shell, SwordController& controller) {
     controller.slideHealth = slider;
     controller.healthValue =
         ui::Label("HealthText", &bar->Owner(), {0.0f, 0.0f}, {800.0f, 110.0f}, "100", 90.0f);
+    // Under the bar, on a pill: where the health came from.
+    RectTransform* source =
+        ui::Node("HealthSource", &bar->Owner(), {0.0f, -115.0f}, {1500.0f, 90.0f});
+    ui::AddImage(*source, Sprite::RoundedRect({1500.0f, 90.0f}, 45.0f), pal::kShade);
+    auto* caption = source->Owner().AddComponent<HealthSource>();
+    caption->text =
+        ui::Label("SourceText", &source->Owner(), {0.0f, 0.0f}, {1460.0f, 80.0f}, "", 56.0f);
     SceneObject* progress = root->Find("ProgressBar");
     bar->Owner().SetSiblingIndex(progress->GetSiblingIndex() + 1);
 }
