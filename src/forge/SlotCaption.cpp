@@ -6,9 +6,10 @@
 std::string SlotCaption::CaptionOf(int slotNumber, int grade) {
     const bool health = slotNumber == SwordPower::kHealthSlot;
     if (grade <= 0) return health ? "health\n& power" : "power";
-    std::string caption = "+" + std::to_string(SwordPower::GradeValue(grade)) + " power";
-    if (health) caption += "\n+" + std::to_string(SwordPower::HealthOf(grade)) + " health";
-    return caption;
+    const std::string power = "+" + std::to_string(SwordPower::GradeValue(grade));
+    // Two short lines fit the narrow room between the screen's edge and a near socket.
+    if (!health) return power + "\npower";
+    return power + " power\n+" + std::to_string(SwordPower::HealthOf(grade)) + " health";
 }
 
 void SlotCaption::LateUpdate() {

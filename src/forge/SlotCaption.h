@@ -14,7 +14,7 @@ class SlotCaption : public platform::Component {
     platform::Ref<Upgrade> slot;
     platform::Ref<platform::Text> text;
 
-    // "+7 power"; the health slot's "+7 power\n+30 health"; an empty slot says what it is for.
+    // "+7\npower"; the health slot's "+7 power\n+30 health"; an empty slot says what it is for.
     static std::string CaptionOf(int slotNumber, int grade);
 
     void LateUpdate() override;

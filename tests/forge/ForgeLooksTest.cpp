@@ -67,7 +67,7 @@ TEST_F(ForgeLooksTest, TheCaptionFollowsTheSwordUpAndDownWithinTheScene) {
     Seconds(2.0);
     ASSERT_EQ(Board().swordIndex, 15);
     EXPECT_EQ(Label("EvolveLabel"), "POWER 15 \u00b7 BRONZE AT 35");
-    EXPECT_EQ(Caption(1), "+15 power");
+    EXPECT_EQ(Caption(1), "+15\npower");
     PressOn(Slot(1).Gem);
     DropAt({2.0f, 0.0f, 6.0f});
     Frames(2);
@@ -83,8 +83,11 @@ TEST_F(ForgeLooksTest, EachSlotSaysWhatItsPieceGivesBesideItsSocket) {
     const struct {
         int slot;
         const char* caption;
-    } kCases[] = {
-        {1, "+3 power"}, {2, "power"}, {3, "+1 power"}, {4, "power"}, {5, "+7 power\n+30 health"}};
+    } kCases[] = {{1, "+3\npower"},
+                  {2, "power"},
+                  {3, "+1\npower"},
+                  {4, "power"},
+                  {5, "+7 power\n+30 health"}};
     const platform::Camera* camera = platform::Camera::Main();
     for (const auto& c : kCases) {
         const std::string caption = "SlotCaption" + std::to_string(c.slot);
@@ -107,6 +110,39 @@ TEST_F(ForgeLooksTest, EachSlotSaysWhatItsPieceGivesBesideItsSocket) {
     }
     const std::string empty = SlotCaption::CaptionOf(5, 0);
     EXPECT_EQ(empty, "health\n& power");
+}
+
+// Between the screen's edge and its socket's rim, on every screen: a caption pushed in from the
+// edge would cover the socket it names, or its neighbour's caption.
+TEST_F(ForgeLooksTest, EachSlotCaptionLiesLeftOfItsSocketWhollyOnScreenOnEveryScreen) {
+    const struct {
+        int width;
+        int height;
+    } kScreens[] = {{1080, 1920}, {1080, 2400}, {1080, 1620}, {1440, 1920}};
+    // The socket's ring: its radius, and how far it lies under the slot's anchor.
+    constexpr float kRimRadius = 0.62f;
+    constexpr float kRingBelowAnchor = 0.47f;
+    for (const auto& screen : kScreens) {
+        input->SetScreenSize(screen.width, screen.height);
+        OpenWith({10, 10, 10, 10, 10});
+        const std::string size = std::to_string(screen.width) + "x" + std::to_string(screen.height);
+        const platform::Camera* camera = platform::Camera::Main();
+        for (int s = 1; s <= 5; ++s) {
+            const std::string name = "SlotCaption" + std::to_string(s);
+            const Rect caption = RectOf(name);
+            const platform::Vector3 anchor = Slot(s).Owner().Find("Anchor")->Position();
+            const platform::Vector3 rim = camera->WorldToScreenPoint(
+                anchor + platform::Vector3(-kRimRadius, -kRingBelowAnchor, 0.0f));
+            EXPECT_GE(caption.x, -0.5f) << name << " " << size;
+            EXPECT_LE(caption.x + caption.width, rim.x) << name << " " << size;
+            EXPECT_GE(rim.y, caption.y) << name << " " << size;
+            EXPECT_LE(rim.y, caption.y + caption.height) << name << " " << size;
+            if (s > 1) {
+                EXPECT_FALSE(Overlap(caption, RectOf("SlotCaption" + std::to_string(s - 1))))
+                    << name << " " << size;
+            }
+        }
+    }
 }
 
 TEST_F(ForgeLooksTest, LevelUpShowsNearTheSwordClearOfTheLevelNumberOnEveryScreen) {

@@ -13,6 +13,7 @@
 #include "forge/LevelUpText.h"
 #include "forge/MergeController.h"
 #include "forge/SlotCaption.h"
+#include "forge/SwordPower.h"
 #include "platform/anim/Animator.h"
 #include "platform/services/Haptics.h"
 
@@ -23,6 +24,10 @@ namespace pal = content::ui::palette;
 namespace content::forge {
 
 namespace {
+
+// The health slot's caption has two long lines; the far socket it sits by leaves the room.
+constexpr Vector2 kSlotCaptionSize{220.0f, 130.0f};
+constexpr Vector2 kHealthCaptionSize{360.0f, 130.0f};
 
 // The pointer hand: open while the finger is up, pressed in while it holds.
 // The hand is there only while a finger or button is down: a hand left on the board would read
@@ -158,16 +163,21 @@ void BuildSlotCaptions(const Shell& shell, const std::vector<Ref<Upgrade>>& upgr
     SceneObject* root = shell.canvas->Owner().Find("ForgeUI");
     for (const Ref<Upgrade>& upgrade : upgrades) {
         const std::string name = "SlotCaption" + std::to_string(upgrade->upgradeIndex);
-        RectTransform* node = Node(name, root, {0.0f, 0.0f}, {330.0f, 150.0f});
-        AddImage(*node, Sprite::RoundedRect({330.0f, 150.0f}, 50.0f), pal::kShade);
+        const Vector2 size = upgrade->upgradeIndex == SwordPower::kHealthSlot ? kHealthCaptionSize
+                                                                              : kSlotCaptionSize;
+        RectTransform* node = Node(name, root, {0.0f, 0.0f}, size);
+        // Held by its right edge, so a longer caption grows away from the socket.
+        node->SetPivot({1.0f, 0.5f});
+        AddImage(*node, Sprite::RoundedRect(size, 40.0f), pal::kShade);
         auto* caption = node->Owner().AddComponent<SlotCaption>();
         caption->slot = upgrade;
-        caption->text =
-            Label("Text", &node->Owner(), {0.0f, 0.0f}, {320.0f, 140.0f}, "", 50.0f, pal::kGold);
-        // Left of the socket, on the altar's edge: the sword lies on its other side.
+        caption->text = Label("Text", &node->Owner(), {-15.0f, 0.0f}, size - Vector2(30.0f, 10.0f),
+                              "", 46.0f, pal::kGold);
+        caption->text->alignment = TextAlignment::Right;
+        // Left of the socket's rim, on the altar's edge: the sword lies on its other side.
         auto* place = node->Owner().AddComponent<ScreenFollower>();
         place->target = upgrade->Owner().Find("Anchor");
-        place->offset = {-1.5f, 0.0f, 0.0f};
+        place->offset = {-0.8f, -0.47f, 0.0f};
     }
 }
 
