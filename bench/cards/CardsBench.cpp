@@ -1,6 +1,7 @@
-// The armory against the forge: the time to open the scene (24 tiles and their pictures) and the
-// median and worst headless frame once open; and drawing N pack cards against N plain random
-// numbers, for N = 10, 100, 1000. Ratios are of medians over repetitions in the same run.
+// The armory against the forge (build 2): the time and the heap allocations to open the scene (24
+// tiles and their pictures) and the median and worst headless frame once open; drawing N pack
+// cards against N plain random numbers, for N = 10, 100, 1000, with the growth over N. Ratios are
+// of medians over repetitions in the same run.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "GrowthReporter.h"
 #include "Median.h"
 #include "cards/CardsHandler.h"
 #include "content/SceneNumbers.h"
@@ -38,17 +40,24 @@ double Micros(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
-// Median time to build the scene and run its first frame.
-double OpenTime(int build) {
+struct Open {
+    double us = 0.0;  // median time to build the scene and run its first frame
+    uint64_t allocations = 0;
+};
+
+Open OpenTime(int build) {
     std::vector<double> times;
+    uint64_t allocations = 0;
     for (int i = 0; i < kRepetitions; ++i) {
         auto engine = NewEngine();
+        const uint64_t before = AllocationCount();
         const auto start = std::chrono::steady_clock::now();
         engine->LoadSceneNow(build);
         engine->HeadlessFrame();
         times.push_back(Micros(start));
+        allocations = AllocationCount() - before;
     }
-    return Median(times);
+    return {Median(times), allocations};
 }
 
 struct Frames {
@@ -76,14 +85,16 @@ Frames FrameTimes(int build) {
 }
 
 void BM_ArmoryOpenAndFrame(benchmark::State& state) {
-    const int forge = 1;
+    const int forge = 2;
     for (auto _ : state) {
-        const double forgeOpen = OpenTime(forge);
-        const double armoryOpen = OpenTime(content::kArmoryBuildNumber);
+        const Open forgeOpen = OpenTime(forge);
+        const Open armoryOpen = OpenTime(content::kArmoryBuildNumber);
         const Frames forgeFrames = FrameTimes(forge);
         const Frames armoryFrames = FrameTimes(content::kArmoryBuildNumber);
-        state.counters["armory_open_ms"] = armoryOpen / 1000.0;
-        state.counters["open_vs_forge"] = armoryOpen / forgeOpen;
+        state.counters["armory_open_ms"] = armoryOpen.us / 1000.0;
+        state.counters["open_allocs"] = static_cast<double>(armoryOpen.allocations);
+        state.counters["forge_open_ms"] = forgeOpen.us / 1000.0;
+        state.counters["open_vs_forge"] = armoryOpen.us / forgeOpen.us;
         state.counters["frame_median_us"] = armoryFrames.median;
         state.counters["frame_worst_us"] = armoryFrames.worst;
         state.counters["median_vs_forge"] = armoryFrames.median / forgeFrames.median;
@@ -123,4 +134,11 @@ void BM_PackDraws(benchmark::State& state) {
 
 BENCHMARK(BM_ArmoryOpenAndFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PackDraws)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Iterations(3);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    GrowthReporter reporter({{"BM_PackDraws", "draws_us"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,6 @@
-// Costs of the engine core: the update loop against a bare virtual-call loop, sequences, and
-// heap allocations in a steady frame (counted by the allocation counter of bench/common).
+// Costs of the engine core: the update loop against a bare virtual-call loop, sequences, heap
+// allocations in a steady frame (counted by the allocation counter of bench/common), and leaving
+// a scene of N components by their number.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -7,6 +8,7 @@
 #include <new>
 
 #include "AllocationCounter.h"
+#include "GrowthReporter.h"
 #include "Trivial.h"
 #include "platform/core/Core.h"
 #include "platform/core/Engine.h"
@@ -109,6 +111,41 @@ void BM_StartSequence(benchmark::State& state) {
 }
 BENCHMARK(BM_StartSequence);
 
+// Leaving a scene of N objects with a component each (N = 100, 1000, 10000), half of the
+// components disabled and so never started, as the armory's hidden tiles and pages are: the time
+// to discard it.
+void BM_LeaveScene(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Engine engine(EngineOptions{.seed = 1, .echoLog = false});
+    engine.RegisterScene(1, "Full", [count](Scene&) {
+        for (int i = 0; i < count; ++i) {
+            SceneObject::Create("O")->AddComponent<Trivial>()->SetEnabled(i % 2 == 0);
+        }
+    });
+    engine.RegisterScene(2, "Empty", [](Scene&) {});
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.LoadSceneNow(1);
+        engine.HeadlessFrame();
+        state.ResumeTiming();
+        engine.LoadSceneNow(2);
+    }
+}
+BENCHMARK(BM_LeaveScene)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    GrowthReporter reporter({{"BM_LeaveScene", "time"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

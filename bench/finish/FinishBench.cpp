@@ -1,8 +1,9 @@
-// Headless frames of the finish section after the switch with N blocks in its rows (N = 10, 100,
-// 1000): idle (the player moving ahead, no block cut) against the frame in which all N break at
-// once and the frames after it, while their tops fly and their coins fly to the counter. Median
-// and worst frame CPU time, ratios to the idle frames of the same run, heap allocations per
-// steady frame; medians over repetitions.
+// Headless frames of the finish section after the switch with N blocks, one a row and the rows 5
+// units apart as the levels lay them out (N = 10, 100, 1000): idle (the player moving ahead, no
+// block cut) against the frame in which all N break at once and the frames after it, while their
+// tops fly and their coins fly to the counter. Median and worst frame CPU time, ratios to the idle
+// frames of the same run, heap allocations per steady frame; medians over repetitions, and the
+// growth of each over N.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "GrowthReporter.h"
 #include "content/finish/FinishStage.h"
 #include "content/run/RunParts.h"
 #include "content/shell/Shell.h"
@@ -28,6 +30,7 @@
 namespace {
 
 constexpr int kMeasuredFrames = 150;
+constexpr float kRowSpacing = 5.0f;
 
 struct Finish {
     std::unique_ptr<platform::Engine> engine;
@@ -41,8 +44,8 @@ struct Finish {
         engine->Module<platform::StoreModule>();
         content::FinishLayout layout;
         for (int i = 0; i < blockCount; ++i)
-            layout.rows.push_back(
-                {.distance = 10.0f + 0.1f * static_cast<float>(i), .blocks = {{.variant = i % 2}}});
+            layout.rows.push_back({.distance = 10.0f + kRowSpacing * static_cast<float>(i),
+                                   .blocks = {{.variant = i % 2}}});
         layout.wallDistance = layout.rows.back().distance + 10.0f;
         engine->RegisterScene(1, "Finish", [this, layout](platform::Scene&) { Build(layout); });
         platform::Store::SetInt("lastPlayedLevel", 1);
@@ -169,4 +172,13 @@ BENCHMARK(BM_BreakingFinishFrame)
     ->Iterations(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    GrowthReporter reporter({{"BM_BreakingFinishFrame", "burst_us"},
+                             {"BM_BreakingFinishFrame", "median_us"},
+                             {"BM_IdleFinishFrame", "median_us"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,8 +1,8 @@
-// Headless frames of the forge scene restored from a save of 10, 40, 100 and 200 pieces (five more
-// in the sword's slots; the board takes at most its cap of them): while the pieces scale in, fall
-// and settle, and once they rest. Each
-// repetition builds the scene anew; the figures are medians over the repetitions, and each size is
-// printed as a ratio to the smallest.
+// Headless frames of the forge scene restored from a save of 10, 40 and 120 pieces (the board's
+// cap, MergeController::kMostPiecesOnTheBoard; five more in the sword's slots): while the pieces
+// scale in, fall and settle, and once they rest. Each repetition builds the scene anew; the
+// figures are medians over the repetitions, and each size is printed as a ratio to the smallest
+// with the growth fitted over the sizes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "Growth.h"
 #include "content/Scenes.h"
 #include "forge/MergeController.h"
 #include "platform/core/Core.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kSettleFrames = 1800;  // a minute: even a pile of 200 pieces comes to rest
+constexpr int kSettleFrames = 1800;  // a minute: even a full board comes to rest
 constexpr int kMeasuredFrames = 300;
 constexpr int kGrades = 5;  // the pieces are spread evenly over grades 1 to 5
 constexpr std::size_t kSlots = 5;
@@ -122,6 +123,14 @@ class SweepReporter : public benchmark::ConsoleReporter {
                             row.at(name) / smallest.at(name));
             std::printf("\n");
         }
+        std::printf("growth exponent over the sizes:");
+        for (const char* name : kFigures) {
+            std::vector<std::pair<double, double>> points;
+            for (const auto& [pieces, row] : rows_)
+                points.emplace_back(pieces, row.at(name));
+            std::printf("  %s %.2f", name, GrowthExponent(points));
+        }
+        std::printf("\n");
     }
 
   private:
@@ -137,8 +146,7 @@ BENCHMARK(BM_ForgeFrames)
     ->ArgName("pieces")
     ->Arg(10)
     ->Arg(40)
-    ->Arg(100)
-    ->Arg(200)
+    ->Arg(MergeController::kMostPiecesOnTheBoard)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)

@@ -1,7 +1,7 @@
 // A headless frame of a run scene with N enemies all fighting at once (animators, punches, blood,
 // trails, coins in flight) against the same scene walking with nobody noticed, for N = 1, 10,
-// 100: median and worst frame CPU time, their ratio, and heap allocations per frame while the
-// enemies fight and nothing is created.
+// 100: median and worst frame CPU time, their ratio, heap allocations per frame while the enemies
+// fight (their punches, blood and coins included) and the growth of the fight's frame with N.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "GrowthReporter.h"
 #include "Median.h"
 #include "content/run/RunStage.h"
 #include "content/shell/Shell.h"
@@ -89,11 +90,13 @@ struct Run {
 struct Timings {
     double median = 0.0;
     double worst = 0.0;
+    double allocationsPerFrame = 0.0;
 };
 
 Timings Measure(Run& run, bool fighting) {
     std::vector<double> frames;
     frames.reserve(kMeasuredFrames);
+    const uint64_t before = AllocationCount();
     for (int i = 0; i < kMeasuredFrames; ++i) {
         if (fighting && i % 30 == 0) run.Fight();
         const auto start = std::chrono::steady_clock::now();
@@ -101,22 +104,9 @@ Timings Measure(Run& run, bool fighting) {
         const auto end = std::chrono::steady_clock::now();
         frames.push_back(std::chrono::duration<double, std::micro>(end - start).count());
     }
+    const double allocations = static_cast<double>(AllocationCount() - before) / kMeasuredFrames;
     std::sort(frames.begin(), frames.end());
-    return {frames[frames.size() / 2], frames.back()};
-}
-
-// Frames of a fight in which nothing starts: no wind-up, punch, blood or coin.
-double AllocationsPerFightingFrame(Run& run) {
-    for (Enemy* enemy : platform::FindObjectsOfType<Enemy>()) {
-        enemy->fightTimerMax = 1e9f;
-        enemy->fightTimer = 0.0f;
-    }
-    for (int i = 0; i < 90; ++i)  // punches under way land, flashes and coins end
-        run.engine->HeadlessFrame();
-    const uint64_t before = AllocationCount();
-    for (int i = 0; i < kMeasuredFrames; ++i)
-        run.engine->HeadlessFrame();
-    return static_cast<double>(AllocationCount() - before) / kMeasuredFrames;
+    return {frames[frames.size() / 2], frames.back(), allocations};
 }
 
 void BM_RunFrame(benchmark::State& state) {
@@ -134,7 +124,7 @@ void BM_RunFrame(benchmark::State& state) {
         const Timings t = Measure(fight, true);
         medians.push_back(t.median);
         worsts.push_back(t.worst);
-        allocations = AllocationsPerFightingFrame(fight);
+        allocations = t.allocationsPerFrame;
     }
     state.counters["enemies"] = enemies;
     state.counters["empty_median_us"] = Median(emptyMedians);
@@ -149,4 +139,12 @@ void BM_RunFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_RunFrame)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    GrowthReporter reporter(
+        {{"BM_RunFrame", "fight_median_us"}, {"BM_RunFrame", "empty_median_us"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

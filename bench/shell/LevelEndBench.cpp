@@ -29,7 +29,8 @@ constexpr int kFramesPerWave = 100;
 // The first frames after a throw, before the earliest icon lands or coin turns into an icon.
 constexpr int kFullFlightFrames = 27;
 
-// A started run scene of level 3, whose prize is 30 coins: 60 icons.
+// The run scene of level 3 (build 3), whose prize is 30 coins: 60 icons. It is left at its start,
+// before the first tap, so that no fight or finish comes into the frames measured.
 class RunScene {
   public:
     RunScene() {
@@ -37,10 +38,8 @@ class RunScene {
         engine.Module<StoreModule>();
         content::RegisterScenes(engine);
         Store::SetInt("fakeLevel", 3);
-        Store::SetInt("lastPlayedLevel", 2);
-        engine.LoadSceneNow(2);
-        engine.HeadlessFrame();
-        InGameUI::instance->StartLevel();
+        Store::SetInt("lastPlayedLevel", 3);
+        engine.LoadSceneNow(3);
         engine.HeadlessFrame();
     }
 

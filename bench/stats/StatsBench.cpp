@@ -1,9 +1,9 @@
 // The arena's headless frame (three enemies, their health bars, the player's ray on each press)
 // against a scene with only a camera: median frame CPU time, the ratio and heap allocations per
 // steady frame. And one stat purchase with 10, 100 and 1000 rows on screen against one refresh
-// of the same rows (what every change of the wallet costs): medians of repetitions and ratio.
-// And the arena's launch (building the scene and its first frame) against a run scene's: median
-// time and heap allocations, and their ratios.
+// of the same rows (what every change of the wallet costs): medians of repetitions, ratio and
+// growth over the rows. And the arena's launch (building the scene and its first frame) against a
+// run scene's: median time and heap allocations, and their ratios.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "GrowthReporter.h"
 #include "Median.h"
 #include "content/SceneNumbers.h"
 #include "content/Scenes.h"
@@ -185,4 +186,11 @@ BENCHMARK(BM_PurchaseAgainstRefresh)
     ->Arg(1000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    GrowthReporter reporter({{"BM_PurchaseAgainstRefresh", "purchase_us"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -111,9 +111,10 @@ bool LoadScript(const PlayOptions& options, std::vector<ScriptCommand>& commands
     return script.errors.empty();
 }
 
-// Steps exactly 1/30 s per frame as `sim` does and writes the frame at `at`.
-int RunScreenshot(Engine& engine, const PlayOptions& options, std::vector<ScriptCommand> commands,
-                  InputRecorder* recorder) {
+// Steps exactly 1/30 s per frame as `sim` does and writes the frame at `at`. Each frame before it
+// is presented as the window's are, so that the driver lets go of what it drew.
+int RunScreenshot(Engine& engine, platform::sdl::Window& window, const PlayOptions& options,
+                  std::vector<ScriptCommand> commands, InputRecorder* recorder) {
     SimOutput output(std::cerr);
     ScriptFeed feed(std::move(commands));
     ScriptPlayer player(feed, output);
@@ -130,6 +131,7 @@ int RunScreenshot(Engine& engine, const PlayOptions& options, std::vector<Script
             engine.Quit();
             return 1;
         }
+        if (frame < frames) window.Present();
     }
     engine.Quit();
     if (recorder && WriteRecording(*recorder, frames) != 0) return 1;
@@ -235,7 +237,8 @@ int RunPlay(const std::vector<std::string>& args) {
                                                    config.screenHeight, config.safeAreaInsets);
     }
     engine.LoadSceneNow(options.scene.value_or(1));
-    if (screenshot) return RunScreenshot(engine, options, std::move(commands), recorder.get());
+    if (screenshot)
+        return RunScreenshot(engine, *window, options, std::move(commands), recorder.get());
     return RunWindow(engine, *window, platform::InputModule::Get(), options.safeArea,
                      recorder.get());
 }

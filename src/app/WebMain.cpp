@@ -14,6 +14,7 @@
 #include "content/run/RunLayout.h"
 #include "platform/backends/gles/GlesDevice.h"
 #include "platform/backends/web/CanvasText.h"
+#include "platform/backends/web/PageNotices.h"
 #include "platform/backends/web/WebAudio.h"
 #include "platform/backends/web/WebHaptics.h"
 #include "platform/backends/web/WebPage.h"
@@ -89,6 +90,7 @@ int main() {
         return 1;
     }
     platform::Locale::UseUserDecimalSeparator();
+    platform::web::TellPageOfTheGame(*game.engine);
     content::RegisterScenes(*game.engine);
     game.engine->LoadSceneNow(1);
     game.page->Connect(*game.engine, platform::InputModule::Get());

@@ -90,7 +90,12 @@ void CurrenciesHandler::Spawn3DCurrency(int64_t amount, CurrencyTypes type, Vect
 
 void CurrenciesHandler::Prepare3DCurrency(CurrencyTypes type, int count) {
     GetCurrency(type).spawnedObjs.Fill(count, nullptr);
+    Prepare2DCurrency(count);
+}
+
+void CurrenciesHandler::Prepare2DCurrency(int count) {
     icons.Fill(count, floatingIconLayer.Get());
+    flying.reserve(static_cast<std::size_t>(std::max(icons.Count(), 0)));
 }
 
 SequenceHandle CurrenciesHandler::Spawn2DCurrency(int64_t amount, CurrencyTypes type, Vector3 pos,

@@ -86,6 +86,8 @@ class CurrenciesHandler : public platform::Component {
     // Makes that many coins of the type and icons up front, so that the frames throwing them
     // build none.
     void Prepare3DCurrency(CurrencyTypes type, int count);
+    // Makes that many icons up front, for flights without a coin.
+    void Prepare2DCurrency(int count);
     // Returns the flight that carries the amount, so a caller can tell when it has landed.
     platform::SequenceHandle Spawn2DCurrency(int64_t amount, CurrencyTypes type,
                                              platform::Vector3 pos, bool isUI, bool isFake = false,

@@ -16,6 +16,8 @@ void Enemy::Start() {
     anim = GetComponent<platform::Animator>();
     fightTimer = 5.0f;
     fightTimerMax = 5.0f;
+    // A death's coins are made up front: the frame of the death builds none.
+    CurrenciesHandler::GetInstance()->Prepare3DCurrency(CurrencyTypes::Coins, kGold);
 }
 
 void Enemy::Update() {
@@ -55,17 +57,14 @@ void Enemy::Dead() {
     GetComponent<platform::CapsuleCollider>()->SetEnabled(false);
     StartSequence(SetGoldTimer());
     StartSequence(SetDeadTimer());
-    for (const platform::Ref<platform::SkinnedMesh>& renderer : skinnedMaterial) {
-        std::vector<platform::Material> materials = renderer->materials;
-        materials[0] = greyMaterial;
-        renderer->materials = materials;
-    }
+    for (const platform::Ref<platform::SkinnedMesh>& renderer : skinnedMaterial)
+        renderer->materials[0] = greyMaterial;
 }
 
 platform::Sequence Enemy::SetGoldTimer() {
     co_await platform::WaitSeconds(0.2f);
     CurrenciesHandler::GetInstance()->Spawn3DCurrency(
-        Wexa::Stats::RunBonus::Credit(10), CurrencyTypes::Coins,
+        Wexa::Stats::RunBonus::Credit(kGold), CurrencyTypes::Coins,
         Owner().Position() + platform::Vector3(0.0f, 2.0f, 0.0f), false, CreditSource::Enemy);
 }
 

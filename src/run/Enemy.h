@@ -42,6 +42,9 @@ class Enemy : public platform::Component {
     void Update() override;
 
   private:
+    // The coins of a death.
+    static constexpr int kGold = 10;
+
     platform::Sequence SetSpeed();
     platform::Sequence SetGoldTimer();
     platform::Sequence SetDeadTimer();

@@ -26,6 +26,11 @@ void Feedback::EndMusic() {
         instance->audio->FadeOut(instance->audio->currentBackground);
 }
 
+void Feedback::ButtonPressed() {
+    Play("buttonClick");
+    Haptics::Selection();
+}
+
 void Feedback::LevelStarted() {
     Play(levelStart);
     Haptics::Selection();

@@ -70,6 +70,8 @@ class Feedback : public platform::Component {
     // A tap that struck an arena enemy, and one that knocked it out.
     static void ArenaHit();
     static void ArenaKill();
+    // A button that moves between pages, scenes or panels: the shell's click and pulse.
+    static void ButtonPressed();
     // A control that cannot be used now was tapped: it shakes and answers "no".
     static void Refused(platform::SceneObject& control);
     // A press that counts toward something but changes nothing yet.

@@ -23,6 +23,8 @@ namespace {
 
 // More levels than anyone plays; it keeps the prize's coins within what the panel can fly.
 constexpr int kMostLevels = 100000;
+// The icons of the sixth level's prize of 60.
+constexpr int kMostIconsMadeAhead = 120;
 
 }  // namespace
 
@@ -53,6 +55,10 @@ void InGameUI::Start() {
     // With Income the prize is raised as a payment of the run.
     levelEndPrizeMoney =
         static_cast<int>(Wexa::Stats::RunBonus::Credit(PrizeFor(SaveLoadManager::GetFakeLevel())));
+    // The prize's icons, two a coin, are made up front, so that the level end builds none: as
+    // many as the first six levels pay; a larger prize makes the rest as it flies.
+    const int icons = std::min(2 * levelEndPrizeMoney, kMostIconsMadeAhead);
+    CurrenciesHandler::GetInstance()->Prepare2DCurrency(icons);
     ShowForgeTutorial();
     ShowHome();
 }
@@ -115,8 +121,9 @@ void InGameUI::LoadNextLevel() {
 
 Sequence InGameUI::Load() {
     isLoading = true;
-    // The prize still on its way is the player's: it lands now, saved with the level number.
-    LandPrize();
+    // The prize and the run's coins still on their way are the player's: they land now, saved
+    // with the level number.
+    LandRewards();
     Time::SetTimeScaleAndFixedStep(1.0f);
     platform::Haptics::Selection();
     audioManager->Play("buttonClick");

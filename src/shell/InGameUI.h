@@ -111,10 +111,8 @@ class InGameUI : public platform::Component {
   private:
     bool isLoading = false;
     int timescalePressCount = 0;
-    // The prize not credited yet: coins still to leave the panel, and the flights of those
-    // that left, so that leaving for the next level credits all of it at once.
+    // The prize coins still to leave the panel, credited at once on leaving for the next level.
     int prizeNotFlown = 0;
-    std::vector<platform::SequenceHandle> prizeFlights;
     std::vector<platform::SequenceHandle> prizeSequences;
 
     void SendLevelEvents(int id);
@@ -130,7 +128,7 @@ class InGameUI : public platform::Component {
     void ButtonFeedback();
     // The scene advance: the scene after this one, saved now, opened after the wait.
     int SaveNextScene();
-    void LandPrize();
+    void LandRewards();
     platform::Sequence Load();
     platform::Sequence Loadpreparation();
     platform::Sequence Restart();

@@ -72,19 +72,18 @@ Sequence InGameUI::CreateMoney() {
     for (int i = 0; i < levelEndPrizeMoney; ++i) {
         const platform::Vector3 p = prizeMoneyText->Owner().Parent()->Position();
         --prizeNotFlown;
-        prizeFlights.push_back(CurrenciesHandler::GetInstance()->Spawn2DCurrency(
-            1, CurrencyTypes::Coins, p, true, false, CreditSource::Prize));
+        CurrenciesHandler::GetInstance()->Spawn2DCurrency(1, CurrencyTypes::Coins, p, true, false,
+                                                          CreditSource::Prize);
         if (i % 5 == 0) co_await WaitSeconds(Random::Range(0.0f, 0.025f));
     }
 }
 
-void InGameUI::LandPrize() {
+void InGameUI::LandRewards() {
     for (const SequenceHandle& sequence : prizeSequences)
         sequence.Stop();
     prizeSequences.clear();
     CurrenciesHandler* wallet = CurrenciesHandler::GetInstance();
-    wallet->LandNow(prizeFlights);
-    prizeFlights.clear();
+    wallet->LandAllNow();
     if (prizeNotFlown > 0)
         wallet->UpdateCurrency(prizeNotFlown, CurrencyTypes::Coins, false, false,
                                CreditSource::Prize);

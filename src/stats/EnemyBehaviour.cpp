@@ -6,6 +6,12 @@
 
 namespace Wexa::Stats {
 
+void EnemyBehaviour::Start() {
+    hp = maxHp;
+    // A death's diamonds are made up front: the frame of the death builds none.
+    CurrenciesHandler::GetInstance()->Prepare3DCurrency(CurrencyTypes::Diamond, kReward);
+}
+
 void EnemyBehaviour::TakeDamage(float damage) {
     platform::Log::Info(Wexa::Helpers::NumberExtensions::ToUnitString(damage));
     hp -= damage;
@@ -21,8 +27,8 @@ void EnemyBehaviour::Die() {
     hp = maxHp;
     Feedback::ArenaKill();
     CurrenciesHandler::GetInstance()->Spawn3DCurrency(
-        10, CurrencyTypes::Diamond, Owner().Position() + platform::Vector3(0.0f, 1.0f, 0.0f), false,
-        CreditSource::Enemy);
+        kReward, CurrencyTypes::Diamond, Owner().Position() + platform::Vector3(0.0f, 1.0f, 0.0f),
+        false, CreditSource::Enemy);
 }
 
 }  // namespace Wexa::Stats

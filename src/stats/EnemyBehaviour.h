@@ -15,9 +15,12 @@ class EnemyBehaviour : public platform::Component {
 
     void TakeDamage(float damage);
 
-    void Start() override { hp = maxHp; }
+    void Start() override;
 
   private:
+    // The diamonds of a death.
+    static constexpr int kReward = 10;
+
     void Die();
 };
 

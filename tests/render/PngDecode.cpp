@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <zlib.h>
+
 namespace {
 
 uint32_t BigEndian(const uint8_t* p) {
@@ -20,7 +22,7 @@ uint32_t Crc(const uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-bool DecodeStoredPng(const std::vector<uint8_t>& file, DecodedPng& out, std::string& error) {
+bool DecodePng(const std::vector<uint8_t>& file, DecodedPng& out, std::string& error) {
     static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (file.size() < 8 || std::memcmp(file.data(), signature, 8) != 0) {
         error = "no PNG signature";
@@ -54,39 +56,18 @@ bool DecodeStoredPng(const std::vector<uint8_t>& file, DecodedPng& out, std::str
         }
         at += 12 + length;
     }
-    if (!ended || z.size() < 6) {
+    if (!ended || z.empty()) {
         error = "no image data";
         return false;
     }
-    std::vector<uint8_t> raw;
-    std::size_t at = 2;
-    for (bool last = false; !last;) {
-        if (at + 5 > z.size() || (z[at] & 0x06) != 0) {
-            error = "not a stored deflate block";
-            return false;
-        }
-        last = z[at] & 1;
-        const std::size_t size = z[at + 1] | (std::size_t{z[at + 2]} << 8);
-        const std::size_t check = z[at + 3] | (std::size_t{z[at + 4]} << 8);
-        if ((size ^ 0xFFFF) != check || at + 5 + size > z.size()) {
-            error = "bad block length";
-            return false;
-        }
-        raw.insert(raw.end(), z.begin() + static_cast<std::ptrdiff_t>(at + 5),
-                   z.begin() + static_cast<std::ptrdiff_t>(at + 5 + size));
-        at += 5 + size;
-    }
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : raw) {
-        a = (a + byte) % 65521u;
-        b = (b + a) % 65521u;
-    }
-    if (at + 4 > z.size() || BigEndian(&z[at]) != ((b << 16) | a)) {
-        error = "bad zlib checksum";
+    const std::size_t row = static_cast<std::size_t>(out.width) * 4;
+    std::vector<uint8_t> raw((row + 1) * static_cast<std::size_t>(out.height));
+    uLongf unpacked = static_cast<uLongf>(raw.size());
+    if (uncompress(raw.data(), &unpacked, z.data(), static_cast<uLong>(z.size())) != Z_OK) {
+        error = "the image data does not inflate (or not to the picture's size)";
         return false;
     }
-    const std::size_t row = static_cast<std::size_t>(out.width) * 4;
-    if (raw.size() != (row + 1) * static_cast<std::size_t>(out.height)) {
+    if (unpacked != raw.size()) {
         error = "the data does not fill the picture";
         return false;
     }

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-// Reads back the PNGs the game writes (8-bit RGBA, stored deflate blocks, no filters), checking
-// every chunk's CRC and the zlib checksum. False with `error` for anything else.
+// Reads back the PNGs the game writes (8-bit RGBA, zlib-compressed rows without filters),
+// checking every chunk's CRC and the zlib checksum. False with `error` for anything else.
 struct DecodedPng {
     int width = 0;
     int height = 0;
@@ -16,4 +16,4 @@ struct DecodedPng {
     }
 };
 
-bool DecodeStoredPng(const std::vector<uint8_t>& file, DecodedPng& out, std::string& error);
+bool DecodePng(const std::vector<uint8_t>& file, DecodedPng& out, std::string& error);

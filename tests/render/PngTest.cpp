@@ -23,17 +23,32 @@ std::vector<uint8_t> Gradient(int width, int height) {
     return rgba;
 }
 
-TEST(PngTest, EncodedPicturesReadBackExactlyAcrossBlockBoundaries) {
-    // 300 × 120 RGBA rows are 144 120 bytes: three deflate blocks.
+TEST(PngTest, EncodedPicturesReadBackExactly) {
     for (auto [w, h] : {std::pair{1, 1}, std::pair{300, 120}, std::pair{17, 3}}) {
         const auto pixels = Gradient(w, h);
         DecodedPng png;
         std::string error;
-        ASSERT_TRUE(DecodeStoredPng(EncodePng(w, h, pixels), png, error)) << error;
+        ASSERT_TRUE(DecodePng(EncodePng(w, h, pixels), png, error)) << error;
         EXPECT_EQ(png.width, w);
         EXPECT_EQ(png.height, h);
         EXPECT_EQ(png.rgba, pixels);
     }
+}
+
+// A screen of the game is mostly flat colour: its file is a small part of its pixels.
+TEST(PngTest, AFlatPictureIsCompressed) {
+    constexpr int kWidth = 540;
+    constexpr int kHeight = 960;
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < kWidth * kHeight; ++i)
+        pixels.insert(pixels.end(),
+                      {40, 90, i % kWidth < kWidth / 2 ? uint8_t{200} : uint8_t{30}, 255});
+    const std::vector<uint8_t> png = EncodePng(kWidth, kHeight, pixels);
+    EXPECT_LT(png.size(), pixels.size() / 50);
+    DecodedPng decoded;
+    std::string error;
+    ASSERT_TRUE(DecodePng(png, decoded, error)) << error;
+    EXPECT_EQ(decoded.rgba, pixels);
 }
 
 TEST(PngTest, WritingChecksThePixelsAndThePath) {
@@ -49,7 +64,7 @@ TEST(PngTest, WritingChecksThePixelsAndThePath) {
     std::ifstream file(path, std::ios::binary);
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
     DecodedPng png;
-    ASSERT_TRUE(DecodeStoredPng(bytes, png, error)) << error;
+    ASSERT_TRUE(DecodePng(bytes, png, error)) << error;
     EXPECT_EQ(png.At(1, 0)[2], 255);
     std::filesystem::remove(path);
 }

@@ -67,7 +67,7 @@ class ScreenshotTest : public ::testing::Test {
         EXPECT_TRUE(render->Device()->ReadPixels(kWidth, kHeight, pixels));
         DecodedPng png;
         std::string error;
-        EXPECT_TRUE(DecodeStoredPng(EncodePng(kWidth, kHeight, pixels), png, error)) << error;
+        EXPECT_TRUE(DecodePng(EncodePng(kWidth, kHeight, pixels), png, error)) << error;
         return png;
     }
 

@@ -80,9 +80,11 @@ TEST_F(HomeTest, TheArmoryComesBackWhereItWasOpenedFromTheStartPanelOrTheForge) 
     EXPECT_TRUE(IsShown("HomePanel")) << "opened from the start panel, BACK comes back to it";
 
     Press("PlayButton");
-    PressAndSettle("CardsButton");
+    ExpectFeedback("CardsButton");
+    Frames(2);
     ASSERT_EQ(Build(), content::kArmoryBuildNumber);
-    PressAndSettle("BackButton");
+    ExpectFeedback("BackButton");
+    Frames(2);
     ASSERT_EQ(Build(), 2);
     EXPECT_FALSE(IsShown("HomePanel")) << "opened from the forge, BACK comes back to the forge";
     EXPECT_TRUE(IsShown("TapToStart"));
@@ -91,10 +93,12 @@ TEST_F(HomeTest, TheArmoryComesBackWhereItWasOpenedFromTheStartPanelOrTheForge) 
 TEST_F(HomeTest, TheArenaThroughTheArmoryComesBackToTheStartPanelTooBackByBack) {
     Launch(1);
     PressAndSettle("ArmoryButton");
-    Press("StatsTab");
-    PressAndSettle("ArenaButton");
+    ExpectFeedback("StatsTab");
+    ExpectFeedback("ArenaButton");
+    Frames(2);
     ASSERT_EQ(Build(), content::kArenaBuild);
-    PressAndSettle("BackButton");
+    ExpectFeedback("BackButton");
+    Frames(2);
     ASSERT_EQ(Build(), content::kArmoryBuildNumber);
     PressAndSettle("BackButton");
     ASSERT_EQ(Build(), 1);

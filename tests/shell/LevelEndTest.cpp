@@ -208,6 +208,18 @@ TEST_F(LevelEndTest, PauseHoldsTheLevelEndWhileCoinsInFlightLandAndCredit) {
         << "0.8 s after the start, less the two frames before the pause";
 }
 
+TEST_F(LevelEndTest, NextLevelAlsoLandsTheRunsCoinsStillFlying) {
+    StartRun(1);
+    Key(KeyCode::C);
+    FramesUntil([&] { return IsShown("LevelCompletePanel"); });
+    Key(KeyCode::A);
+    Press("NextLevelButton");
+    EXPECT_EQ(Coins(), 110) << "the prize and the 100 thrown just before the press";
+    EXPECT_EQ(Store::GetString("Currency_Coins"), "110");
+    Seconds(3.0);
+    EXPECT_EQ(Coins(), 110) << "no coin is paid twice";
+}
+
 TEST_F(LevelEndTest, CoinsInFlightWhenTheSceneChangesAreNeverCredited) {
     StartRun(1);
     Key(KeyCode::A);

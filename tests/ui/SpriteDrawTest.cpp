@@ -29,6 +29,21 @@ TEST(SpriteTest, IconsArePicturesWithCoverAndClearCorners) {
     EXPECT_NE(icons[0]->id, icons[1]->id);
 }
 
+TEST(SpriteTest, APaintedPictureIsPaintedOnceAndOnlyWhenItsPixelsAreAskedFor) {
+    int paints = 0;
+    SpritePtr picture = Sprite::Painted("Card", 2, 1, [&paints] {
+        ++paints;
+        return std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8};
+    });
+    EXPECT_EQ(picture->shape, SpriteShape::Pixels);
+    EXPECT_EQ(picture->pixelWidth, 2);
+    EXPECT_EQ(picture->pixelHeight, 1);
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(picture->Pixels(), (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(picture->Pixels()[7], 8);
+    EXPECT_EQ(paints, 1);
+}
+
 TEST(SpriteTest, PixelsThatDoNotMatchTheSizeGiveAPlainRectAndAnErrorLine) {
     std::vector<std::string> errors;
     Engine engine{platform::EngineSetup({.seed = 1, .echoLog = false})};

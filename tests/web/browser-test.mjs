@@ -2,14 +2,19 @@
 // point, touch): the page draws, a tap on PLAY in the middle of the start panel starts the first
 // run, swipes cut its first enemy, the coins are credited and saved, a reload finds them, a lost
 // WebGL context comes back drawn as before, and a 16:9 desktop window shows the portrait game in
-// its middle with the fill beside it. Reads the game's console lines, the
+// its middle with the fill beside it. As a phone's app (phone-app.mjs), served by
+// scripts/web-serve.mjs: installable, a whole run played offline, a second build taking over at
+// the next visit with the save kept, a half-deployed one refused, and phones' gestures neither
+// scrolling nor zooming. Reads the game's console lines, the
 // JSON lines of `forgeslice sim`. Usage: node browser-test.mjs BUILD_DIR; on a failure it prints
 // the browser's console and exits 1.
-import http from 'node:http';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
+import {createSiteServer} from '../../scripts/web-serve.mjs';
+import {checkInstallable, checkPhone, checkServedSite, makeBuild, offeredInPlay, runningBuild, watchThePage}
+  from './phone-app.mjs';
 
 const buildDir = path.resolve(process.argv[2] || 'build/web');
 const chromium = process.env.FS_CHROMIUM || '/usr/bin/chromium';
@@ -48,20 +53,7 @@ function listen(message) {
 }
 
 function serve(folder) {
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-    '.ttf': 'font/ttf'};
-  const server = http.createServer((request, response) => {
-    const name = path.join(folder, path.normalize(decodeURIComponent(request.url.split('?')[0])));
-    const file = name.endsWith(path.sep) ? path.join(name, 'index.html') : name;
-    fs.readFile(file, (error, data) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream'});
-      response.end(data);
-    });
-  });
+  const server = createSiteServer(folder);
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
@@ -165,6 +157,7 @@ try {
   await page.setViewport({width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
   page.on('console', listen);
   page.on('pageerror', (error) => console_.push(`page error: ${error.message}`));
+  await page.evaluateOnNewDocument(watchThePage);
 
   const started = Date.now();
   await page.goto(url);
@@ -347,6 +340,15 @@ try {
     };
     open.onerror = () => resolve(0);
   })).then((saved) => saved === afterClearing));
+  // And read back: the next launch opens the new database at the version it was made with.
+  const beforeClearedReload = lines.length;
+  await page.reload();
+  await waitFor('the game after the site data was cleared', lineAfter(beforeClearedReload,
+    (l) => l.kind === 'event' && l.name === 'level_started'));
+  const afterClearedReload = await dumpedCoins(page);
+  if (afterClearedReload !== afterClearing) {
+    fail(`${afterClearing} coins saved after the site data was cleared, ${afterClearedReload} after a reload`);
+  }
 
   // A browser that refuses its storage: the game says so, plays on and keeps the coins.
   const refusing = await browser.createBrowserContext();
@@ -398,15 +400,217 @@ try {
     await context.close();
   }
 
+  // The site as a host serves it, and the page as Chromium would install it.
+  const firstBuild = fs.readFileSync(path.join(buildDir, 'version'), 'utf8').trim();
+  const served = await checkServedSite(url, firstBuild);
+  if (served.length > 0) fail(`the server: ${served.join('; ')}`);
+  const installable = await checkInstallable(page);
+  if (installable.length > 0) fail(`the page as an app: ${installable.join('; ')}`);
+
+  // Offline: the worker kept the build at the first visit. With the network gone (the page
+  // offline and the server down), a reload draws the game and a whole run is won and saved; the
+  // screen is kept lit during the level, and installing is offered once it is won, never before.
+  // The page is a phone's again.
+  const sceneAfter = (from) => lineAfter(from, (l) => l.kind === 'scene');
+  const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  await page.bringToFront();
+  await page.setViewport({width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+  await waitFor('the offline copy', () => page.evaluate(() => navigator.serviceWorker.getRegistration()
+    .then((r) => Boolean(r && r.active && r.active.state === 'activated'))));
+  const port = server.address().port;
+  await page.setOfflineMode(true);
+  const closed = new Promise((resolve) => server.close(resolve));
+  server.closeAllConnections();
+  await closed;
+  const offlineFrom = lines.length;
+  await page.reload();
+  await waitFor('level_started offline',
+    lineAfter(offlineFrom, (l) => l.kind === 'event' && l.name === 'level_started'));
+  await pause(1000);
+  const offlineColours = await distinctColours(page);
+  if (offlineColours < 20) fail(`offline, the canvas looks blank (${offlineColours} colours on the screen)`);
+  const offlineStart = await dumpedCoins(page);
+  const offer = () => page.evaluate(() => !document.getElementById('install').hidden);
+  const locksHeld = () => page.evaluate(() => window.fsTestLocks.filter((l) => !l.released).length);
+  await page.touchscreen.tap(270, 480);
+  await waitFor('a screen wake lock during the level', async () => (await locksHeld()) === 1, 5);
+  let offeredDuringRun = false;
+  await waitFor('the offline run won', async () => {
+    for (const fromBottom of [1, -1]) await swipe(page, fromBottom);
+    offeredDuringRun ||= await offeredInPlay(page);
+    return lines.slice(offlineFrom).some((l) => l.kind === 'event' && l.name === 'level_completed');
+  }, 90);
+  if (offeredDuringRun) fail('installing was offered during the run');
+  await waitFor('the offer to install after the won level', offer, 5);
+  if ((await locksHeld()) !== 0) fail('the screen is still kept lit after the level');
+  // The player going on (the won level's Next, which also pays the level's prize) takes the
+  // offer away with the won level's screen.
+  const nextFrom = lines.length;
+  await waitFor('the scene after the won level\'s Next', async () => {
+    await page.touchscreen.tap(270, 651);
+    await pause(500);
+    return sceneAfter(nextFrom)();
+  });
+  if (await offer()) fail('the offer to install outstayed the won level');
+  let offlineCoins = await dumpedCoins(page);
+  await waitFor('the offline coin counter to settle', async () => {
+    await pause(1500);
+    const now = await dumpedCoins(page);
+    const settled = now === offlineCoins;
+    offlineCoins = now;
+    return settled;
+  });
+  if (offlineCoins <= offlineStart) fail(`the offline run credited nothing (${offlineStart} coins before, ${offlineCoins} after)`);
+  await waitFor('the offline coins in IndexedDB', async () => (await savedCoins(page)) === offlineCoins);
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
+  await page.setOfflineMode(false);
+
+  // An update: a second build at the same address (the same game with its loader and wasm
+  // marked) is found when the page is shown again and installs beside the first while the first
+  // plays on; the next visit, a reload, runs it whole, with the save.
+  let appSummary = '';
+  const sites = fs.mkdtempSync(path.join(os.tmpdir(), 'forgeslice-sites-'));
+  try {
+    const secondDir = path.join(sites, 'second');
+    const secondBuild = makeBuild(buildDir, secondDir, 'second');
+    server.site.folder = secondDir;
+    await setHidden(true);
+    await setHidden(false);
+    await waitFor('the second build installed beside the first', () => page.evaluate(() =>
+      navigator.serviceWorker.getRegistration().then((r) => Boolean(r && r.waiting))));
+    const meanwhile = await runningBuild(page);
+    if (meanwhile.loader !== 'first' || meanwhile.wasm !== 'first') {
+      fail(`the open page changed builds: ${JSON.stringify(meanwhile)}`);
+    }
+    const updateFrom = lines.length;
+    await page.reload();
+    await waitFor('the game of the next visit', sceneAfter(updateFrom));
+    const updated = await runningBuild(page);
+    if (updated.loader !== 'second' || updated.wasm !== 'second') {
+      fail(`the next visit runs ${JSON.stringify(updated)}, not the second build whole`);
+    }
+    const keptCoins = async (visit, when) => {
+      const now = [await dumpedCoins(visit), await savedCoins(visit)];
+      if (now[0] !== offlineCoins || now[1] !== offlineCoins) {
+        fail(`${offlineCoins} coins before the update, ${now[0]} (${now[1]} saved) ${when}`);
+      }
+    };
+    await keptCoins(page, 'after it');
+
+    // A deploy caught halfway: the third build's page, loader and worker, the second build's wasm
+    // still. The third build does not install, and the next visit runs the second whole.
+    const thirdDir = path.join(sites, 'third');
+    const thirdBuild = makeBuild(buildDir, thirdDir, 'third');
+    fs.copyFileSync(path.join(secondDir, 'forgeslice.wasm'), path.join(thirdDir, 'forgeslice.wasm'));
+    server.site.folder = thirdDir;
+    await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      window.fsTestWaiting = registration.waiting;
+      await registration.update().catch(() => {});
+    });
+    await waitFor('the half-deployed build\'s install to end', () => page.evaluate(() =>
+      navigator.serviceWorker.getRegistration().then((r) => !r.installing)));
+    const torn = await page.evaluate(async (third) => ({
+      waiting: (await navigator.serviceWorker.getRegistration()).waiting === window.fsTestWaiting,
+      cached: (await caches.keys()).includes(`forgeslice-${third}`)}), thirdBuild);
+    if (!torn.waiting || torn.cached) fail(`a half-deployed build installed (${JSON.stringify(torn)})`);
+    const tornFrom = lines.length;
+    await page.reload();
+    await waitFor('the game after the half deploy', sceneAfter(tornFrom));
+    const whole = await runningBuild(page);
+    if (whole.loader !== 'second' || whole.wasm !== 'second') fail(`after a half deploy the page runs ${JSON.stringify(whole)}`);
+    server.site.folder = secondDir;
+
+    // The page closed and the game opened again: the second build has taken over and the first
+    // build's cache is gone.
+    await page.close();
+    const visit = await browser.newPage();
+    await visit.setViewport({width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true});
+    await visit.evaluateOnNewDocument(watchThePage);
+    visit.on('console', listen);
+    const reopenedFrom = lines.length;
+    await visit.goto(url);
+    await waitFor('the game opened again', sceneAfter(reopenedFrom));
+    const reopened = await runningBuild(visit);
+    if (reopened.loader !== 'second' || reopened.wasm !== 'second') fail(`the game opened again runs ${JSON.stringify(reopened)}`);
+    await waitFor('the first build\'s cache to go', async () =>
+      (await visit.evaluate(() => caches.keys())).join() === `forgeslice-${secondBuild}`, 10);
+    await keptCoins(visit, 'with the game opened again');
+
+    // Phones of two sizes, each a fresh game.
+    for (const [width, height] of [[390, 844], [360, 800]]) {
+      const problems = await checkPhone(browser, width, height, async (phone) => {
+        phone.on('console', listen);
+        phone.on('pageerror', (error) => console_.push(`page error: ${error.message}`));
+        const from = lines.length;
+        await phone.goto(url);
+        await waitFor(`the game on a ${width}x${height} phone`, sceneAfter(from));
+        await pause(500);
+      });
+      if (problems.length > 0) fail(`on a ${width}x${height} phone: ${problems.join('; ')}`);
+    }
+    appSummary = (`browser test: as an app: installable; a run won offline (${offlineCoins - offlineStart} coins, ` +
+      `saved); build ${secondBuild} took over from ${firstBuild} at the next visit with the save, ` +
+      'a half-deployed one was refused; no scroll or zoom on 390x844 and 360x800 phones');
+  } finally {
+    // The blocks after this one play the first build: its folder is the one not removed.
+    server.site.folder = buildDir;
+    fs.rmSync(sites, {recursive: true, force: true});
+  }
+
+  // The forge restored from a save of 120 pieces (its board's cap), settling: the frames'
+  // durations after its first second, printed; the machine's speed decides them, nothing checks.
+  {
+    const context = await browser.createBrowserContext();
+    const viewport = {width: 540, height: 960, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+    const first = await context.newPage();
+    await first.setViewport(viewport);
+    first.on('console', listen);
+    const opened = lines.length;
+    await first.goto(url);
+    await waitFor('level_started before the forge\'s save',
+      lineAfter(opened, (l) => l.kind === 'event' && l.name === 'level_started'));
+    await first.evaluate(() => new Promise((resolve) => {
+      indexedDB.open('forgeslice').onsuccess = (event) => {
+        const transaction = event.target.result.transaction('values', 'readwrite');
+        const values = transaction.objectStore('values');
+        for (const [k, v] of [['lastPlayedLevel', 2], ['fakeLevel', 2], ['Tutorial', 1],
+          ['Gem1', 24], ['Gem2', 24], ['Gem3', 24], ['Gem4', 24], ['Gem5', 24]]) {
+          values.put({k, t: 'i', v});
+        }
+        transaction.oncomplete = resolve;
+      };
+    }));
+    await first.close();
+    const forge = await context.newPage();
+    await forge.setViewport(viewport);
+    forge.on('console', listen);
+    const restored = lines.length;
+    await forge.goto(url);
+    await waitFor('the forge of 120 pieces', lineAfter(restored, (l) => l.kind === 'scene' && l.build === 2));
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    await forge.evaluate(() => { Module.fsFrameMs = []; });
+    await new Promise((resolve) => setTimeout(resolve, 5000));
+    const settling = (await forge.evaluate(() => Module.fsFrameMs.slice())).sort((a, b) => a - b);
+    if (settling.length === 0) fail('the settling forge drew no frame');
+    const at = (share) => settling[Math.min(settling.length - 1, Math.ceil(share * settling.length) - 1)];
+    console.log(`browser test: settling forge of 120 pieces, ${settling.length} frames after its ` +
+      `first second: p50 ${at(0.5).toFixed(1)} ms, p99 ${at(0.99).toFixed(1)} ms, worst ` +
+      `${settling[settling.length - 1].toFixed(1)} ms`);
+    await context.close();
+  }
+
   const errors = console_.filter((l) => l.startsWith('page error:') || l.includes('"kind":"error"'));
   if (errors.length > 0) fail(`the page reported errors:\n${errors.join('\n')}`);
 
-  const size = ['forgeslice.wasm', 'forgeslice.js', 'DejaVuSans-Bold.ttf', 'index.html']
-    .reduce((sum, f) => sum + fs.statSync(path.join(buildDir, f)).size, 0);
+  // The page: every file the site serves and the worker keeps.
+  const size = fs.readdirSync(buildDir).reduce((sum, f) => sum + fs.statSync(path.join(buildDir, f)).size, 0);
+  if (size > 4e6) fail(`the page is ${(size / 1e6).toFixed(2)} MB, more than 4 MB`);
   console.log(`browser test: passed: ${coins} coins credited and still there after a reload; ` +
     `the frame after a lost context ${(again * 100).toFixed(1)}% as before`);
   console.log(`browser test: page ${(size / 1e6).toFixed(2)} MB, first frame after ${firstFrame} ms, ` +
     `median frame ${frameMs[frameMs.length >> 1].toFixed(1)} ms over ${frameMs.length} run frames`);
+  console.log(appSummary);
 } catch (error) {
   console.error(`browser test: FAILED: ${error instanceof Failure ? error.message : error.stack}`);
   console.error('--- the browser console ---');

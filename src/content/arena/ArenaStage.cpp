@@ -132,6 +132,7 @@ Text* BuildInterface(Canvas& canvas) {
     Label("Caption", &back->Owner(), {0.0f, 0.0f}, {260.0f, 110.0f}, "BACK", 60.0f);
     // The diamonds of the last win may still be on their way: they are the player's.
     back->Owner().AddComponent<Button>()->onClick += [] {
+        Feedback::ButtonPressed();
         if (CurrenciesHandler* wallet = CurrenciesHandler::GetInstance()) wallet->LandAllNow();
         SceneManager::LoadScene(kArmoryBuildNumber);
     };

@@ -2,6 +2,7 @@
 
 #include "content/armory/Armory.h"
 #include "content/kit/UiKit.h"
+#include "shell/Feedback.h"
 #include "stats/InfoPanel.h"
 
 using namespace platform;
@@ -55,6 +56,7 @@ void BuildInfoPanel(const Armory& armory) {
         TextButton("InfoClose", card, {0.0f, -210.0f}, {420.0f, 130.0f}, "CLOSE", pal::kBlue);
     const Ref<SceneObject> panel(&shade->Owner());
     close->onClick += [panel] {
+        Feedback::ButtonPressed();
         if (panel) panel->SetActive(false);
     };
     info->panel = &shade->Owner();

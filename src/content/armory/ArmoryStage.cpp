@@ -9,7 +9,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Renderer.h"
-#include "platform/services/Haptics.h"
 #include "shell/AudioManager.h"
 #include "shell/Feedback.h"
 
@@ -104,10 +103,8 @@ Armory BuildArmory() {
     Label("Title", &top->Owner(), {-60.0f, 0.0f}, {1000.0f, 260.0f}, "ARMORY", 190.0f, pal::kGold);
     Button* back = TextButton("BackButton", &top->Owner(), {-1120.0f, 0.0f}, {620.0f, 240.0f},
                               "< BACK", pal::kBlue);
-    Ref<AudioManager> sounds = audio;
-    back->onClick += [sounds] {
-        Haptics::Selection();
-        if (sounds) sounds->Play("buttonClick");
+    back->onClick += [] {
+        Feedback::ButtonPressed();
         BackToLevel();
     };
 

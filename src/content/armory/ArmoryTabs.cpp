@@ -1,6 +1,7 @@
 #include "content/armory/ArmoryTabs.h"
 
 #include "content/kit/UiKit.h"
+#include "shell/Feedback.h"
 
 using namespace platform;
 using namespace content::ui;
@@ -20,6 +21,7 @@ SceneObject* ArmoryTabs::AddTab(const std::string& name, const std::string& capt
         TextButton(name + "Tab", bar.Get(), {0.0f, 0.0f}, kTabSize, caption, pal::kPanelLight);
     const int index = static_cast<int>(pages.size());
     tab->onClick += [self = Ref<ArmoryTabs>(this), index] {
+        Feedback::ButtonPressed();
         if (self) self->Show(index);
     };
     tabImages.emplace_back(tab->GetComponent<Image>());

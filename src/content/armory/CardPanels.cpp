@@ -6,6 +6,7 @@
 #include "content/kit/UiKit.h"
 #include "platform/anim/Animator.h"
 #include "platform/render/ParticleEffect.h"
+#include "shell/Feedback.h"
 
 using namespace platform;
 using namespace content::ui;
@@ -171,6 +172,7 @@ void BuildPackPanel(SceneObject* overlay, CardsHandler& handler) {
     Button* close = TextButton("PackCloseButton", w, {0.0f, -1760.0f}, {1300.0f, 330.0f}, "COLLECT",
                                pal::kGreen);
     close->onClick += [collection] {
+        Feedback::ButtonPressed();
         if (!collection) return;
         collection->CloseBoughtCardPanel();
         RemindOfAnOpenSlot(*collection);

@@ -12,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/ui/EventTrigger.h"
+#include "shell/Feedback.h"
 #include "stats/InfoPanel.h"
 #include "stats/StatsHandler.h"
 
@@ -208,7 +209,10 @@ void BuildStatsPage(const Armory& armory, SceneObject* page) {
     Button* arena =
         TextButton("ArenaButton", page, {0.0f, 380.0f}, {1400.0f, 340.0f}, "ARENA", pal::kOrange);
     arena->Owner().GetComponent<RectTransform>()->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
-    arena->onClick += [] { SceneManager::LoadScene(kArenaBuild); };
+    arena->onClick += [] {
+        Feedback::ButtonPressed();
+        SceneManager::LoadScene(kArenaBuild);
+    };
 }
 
 }  // namespace content

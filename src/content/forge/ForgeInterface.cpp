@@ -15,7 +15,7 @@
 #include "forge/SlotCaption.h"
 #include "forge/SwordPower.h"
 #include "platform/anim/Animator.h"
-#include "platform/services/Haptics.h"
+#include "shell/Feedback.h"
 
 using namespace platform;
 using namespace content::ui;
@@ -144,7 +144,7 @@ ForgeInterface BuildForgeInterface(const Shell& shell) {
     AnchorAt(cards->Owner(), {0.0f, 0.0f}, {360.0f, 480.0f});
     // The board and the slots are saved first: the armory is another scene.
     cards->onClick += [] {
-        Haptics::Selection();
+        Feedback::ButtonPressed();
         if (MergeController::instance) MergeController::instance->SaveGems();
         SceneManager::LoadScene(kArmoryBuildNumber);
     };

@@ -23,9 +23,12 @@ SpritePtr IconOf(CurrencyTypes type) {
     return type == CurrencyTypes::Diamond ? DiamondIcon() : coin;
 }
 
-// A small gem or coin thrown up by a reward and soon replaced by its flying icon.
+// A small gem or coin thrown up by a reward and soon replaced by its flying icon; the pieces of a
+// kind share one mesh.
 Template RewardTemplate(CurrencyTypes type) {
     return Template([type](SceneObject* parent) {
+        static const MeshRef gem = MakeMesh(Mesh::Box(Vector3(0.7f)));
+        static const MeshRef coin = MakeMesh(Mesh::Cylinder(0.5f, 0.14f, 20));
         SceneObject* piece = SceneObject::Create(std::string(CurrencyTypeName(type)), parent);
         piece->SetLocalScale(Vector3(0.35f));
         const bool diamond = type == CurrencyTypes::Diamond;
@@ -35,8 +38,7 @@ Template RewardTemplate(CurrencyTypes type) {
             .emission = diamond ? Color{0.05f, 0.2f, 0.3f, 1.0f} : Color{0.18f, 0.12f, 0.0f, 1.0f},
             .metallic = 0.6f,
             .smoothness = 0.9f};
-        piece->AddComponent<MeshRenderer>(
-            MakeMesh(diamond ? Mesh::Box(Vector3(0.7f)) : Mesh::Cylinder(0.5f, 0.14f, 20)), look);
+        piece->AddComponent<MeshRenderer>(diamond ? gem : coin, look);
         piece->SetEulerAngles({45.0f, 0.0f, 45.0f});
         piece->AddComponent<BoxCollider>()->SetSize(Vector3(0.7f));
         piece->AddComponent<Rigidbody>();

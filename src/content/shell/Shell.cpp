@@ -34,9 +34,10 @@ Camera* BuildCanvasCamera() {
     return camera;
 }
 
-// A gold coin that is thrown up and soon replaced by its flying icon.
+// A gold coin that is thrown up and soon replaced by its flying icon; every coin shares one mesh.
 Template CoinTemplate() {
     return Template([](SceneObject* parent) {
+        static const MeshRef mesh = MakeMesh(Mesh::Cylinder(0.5f, 0.14f, 20));
         SceneObject* coin = SceneObject::Create("Coin", parent);
         coin->SetLocalScale(Vector3(0.45f));
         Material gold{.name = "Gold",
@@ -44,7 +45,7 @@ Template CoinTemplate() {
                       .emission = {0.18f, 0.12f, 0.0f, 1.0f},
                       .metallic = 0.9f,
                       .smoothness = 0.8f};
-        coin->AddComponent<MeshRenderer>(MakeMesh(Mesh::Cylinder(0.5f, 0.14f, 20)), gold);
+        coin->AddComponent<MeshRenderer>(mesh, gold);
         coin->AddComponent<BoxCollider>()->SetSize({1.0f, 0.14f, 1.0f});
         coin->AddComponent<Rigidbody>();
         return coin;

@@ -12,10 +12,11 @@ namespace platform {
 namespace {
 Engine* gCurrent = nullptr;
 std::vector<Engine*> gStack;
+uint64_t gEnginesMade = 0;
 }  // namespace
 
 Engine::Engine(EngineOptions options)
-    : options_(options), random_(options.seed), echoLog_(options.echoLog) {
+    : options_(options), serial_(++gEnginesMade), random_(options.seed), echoLog_(options.echoLog) {
     scene_ = std::make_unique<Scene>(-1, "Untitled");
     gStack.push_back(gCurrent);
     gCurrent = this;
@@ -25,6 +26,7 @@ Engine::Engine(EngineOptions options)
 Engine::~Engine() {
     DiscardScene();
     graveyardObjects_.clear();
+    serial_ = 0;
     while (!modules_.empty())
         modules_.pop_back();
     gCurrent = gStack.back();
@@ -85,14 +87,14 @@ void Engine::RunSeconds(double unscaledSeconds) {
 void Engine::RunStarts() {
     const std::size_t count = pendingStart_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = pendingStart_[i];
+        Component* c = pendingStart_[i].Get();
         if (!c || !c->enabled_ || !c->owner_->activeInHierarchy_) continue;
-        pendingStart_[i] = nullptr;
+        pendingStart_[i].Reset();
         c->started_ = true;
         RefreshUpdating(c);
         c->Start();
     }
-    std::erase(pendingStart_, nullptr);
+    std::erase_if(pendingStart_, [](const Ref<Component>& c) { return !c; });
 }
 
 void Engine::RunUpdates() {
@@ -280,8 +282,9 @@ void Engine::EndBuild() {
     if (--building_ > 0) return;
     auto pending = std::move(pendingAwake_);
     pendingAwake_.clear();
-    for (Component* c : pending) {
-        if (c && !c->destroyed_ && !c->awakened_ && c->owner_->activeInHierarchy_) Awaken(c);
+    for (const Ref<Component>& ref : pending) {
+        Component* c = ref.Get();
+        if (c && !c->awakened_ && c->owner_->activeInHierarchy_) Awaken(c);
     }
 }
 
@@ -321,13 +324,13 @@ void Engine::OnComponentEnabledChanged(Component* component) {
     }
 }
 
-std::vector<Ref<SceneObject>> Engine::ChildRefs(const SceneObject* object) {
-    // Hooks may reparent or destroy siblings: walk a snapshot, checked child by child.
-    std::vector<Ref<SceneObject>> children;
-    children.reserve(object->children_.size());
+// Hooks may reparent or destroy siblings: the walk goes over a snapshot, checked child by child.
+// The snapshots of a walk and the walks it leads to share one list, each its own end of it.
+std::size_t Engine::PushChildren(const SceneObject* object) {
+    const std::size_t first = childSnapshots_.size();
     for (auto& child : object->children_)
-        children.emplace_back(child.get());
-    return children;
+        childSnapshots_.emplace_back(child.get());
+    return first;
 }
 
 void Engine::OnActivated(SceneObject* object) {
@@ -342,13 +345,15 @@ void Engine::OnActivated(SceneObject* object) {
             Enable(c);
         }
     }
-    for (auto& ref : ChildRefs(object)) {
-        SceneObject* child = ref.Get();
+    const std::size_t first = PushChildren(object);
+    for (std::size_t i = first; i < childSnapshots_.size(); ++i) {
+        SceneObject* child = childSnapshots_[i].Get();
         if (child && child->parent_ == object && child->activeSelf_ && object->activeInHierarchy_ &&
             !child->activeInHierarchy_) {
             OnActivated(child);
         }
     }
+    childSnapshots_.resize(first);
 }
 
 void Engine::OnDeactivated(SceneObject* object) {
@@ -360,10 +365,12 @@ void Engine::OnDeactivated(SceneObject* object) {
         c->StopAllSequences();
         if (c->onEnableCalled_) Disable(c);
     }
-    for (auto& ref : ChildRefs(object)) {
-        SceneObject* child = ref.Get();
+    const std::size_t first = PushChildren(object);
+    for (std::size_t i = first; i < childSnapshots_.size(); ++i) {
+        SceneObject* child = childSnapshots_[i].Get();
         if (child && child->parent_ == object && child->activeInHierarchy_) OnDeactivated(child);
     }
+    childSnapshots_.resize(first);
 }
 
 void Engine::DestroyLater(SceneObject* object) {
@@ -422,10 +429,7 @@ void Engine::Unregister(Component* component) {
         updatingFlags_[component->index_] = 0;
         needsCompact_ = true;
     }
-    std::replace(pendingStart_.begin(), pendingStart_.end(), component,
-                 static_cast<Component*>(nullptr));
-    std::replace(pendingAwake_.begin(), pendingAwake_.end(), component,
-                 static_cast<Component*>(nullptr));
+    // The lists waiting for its Awake or Start hold weak references, which read empty now.
     component->MarkDestroyed();
 }
 

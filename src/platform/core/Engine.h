@@ -83,10 +83,19 @@ class Engine {
         MissingModule(TypeName<T>());
     }
     // Null while the module is not there (an engine of the core alone, or during teardown).
+    // The module found is kept for the next call, for as long as this engine has its modules.
     template <class T>
     T* GetModule() const {
+        static struct {
+            uint64_t engine = 0;
+            T* module = nullptr;
+        } found;
+        if (found.engine == serial_ && serial_ != 0) return found.module;
         for (auto& m : modules_) {
-            if (auto* t = dynamic_cast<T*>(m.get())) return t;
+            if (auto* t = dynamic_cast<T*>(m.get())) {
+                found = {serial_, t};
+                return t;
+            }
         }
         return nullptr;
     }
@@ -147,13 +156,15 @@ class Engine {
     void RefreshUpdating(Component* component);
     void Enable(Component* component);
     void Disable(Component* component);
-    static std::vector<Ref<SceneObject>> ChildRefs(const SceneObject* object);
+    // Appends the object's children to childSnapshots_; returns where they begin.
+    std::size_t PushChildren(const SceneObject* object);
     void DestroyTree(SceneObject* object);
     void Unregister(Component* component);
     void DiscardScene();
     void Compact();
 
     EngineOptions options_;
+    uint64_t serial_;  // unique to this engine while it has its modules; 0 once they go
     TimeState time_;
     RandomState random_;
     SequenceScheduler sequences_;
@@ -167,8 +178,9 @@ class Engine {
     std::vector<Component*> components_;  // creation order; null where destroyed
     // Beside components_, whether each updates: the update loops read these, not every component.
     std::vector<uint8_t> updatingFlags_;
-    std::vector<Component*> pendingStart_;
-    std::vector<Component*> pendingAwake_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Component>> pendingAwake_;
+    std::vector<Ref<SceneObject>> childSnapshots_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<std::unique_ptr<SceneObject>> graveyardObjects_;  // freed at the end of the frame

@@ -65,14 +65,15 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     } else {
         scene_->roots_.push_back(std::move(self));
     }
+    TransformChanged();
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
         SetRotation(worldRotation);
         const Vector3 parentScale = parent ? parent->LossyScale() : Vector3(1.0f);
-        localScale_ = Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
+        SetLocalScale(Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
                               parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
-                              parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+                              parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f));
     }
     RefreshActiveInHierarchy();
 }
@@ -151,30 +152,54 @@ Matrix4 SceneObject::LocalMatrix() const {
     return m;
 }
 
-Matrix4 SceneObject::LocalToWorldMatrix() const {
-    return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+void SceneObject::TransformChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    ++transformVersion_;
+    for (auto& child : children_)
+        child->TransformChanged();
 }
 
-Vector3 SceneObject::Position() const {
-    return parent_ ? Vector3(parent_->LocalToWorldMatrix() * Vector4(localPosition_, 1.0f))
-                   : localPosition_;
+void SceneObject::RefreshWorld() const {
+    if (!parent_) {
+        world_ = {LocalMatrix(), localPosition_, localRotation_, localScale_};
+    } else {
+        const WorldTransform& parent = parent_->World();
+        world_.matrix = parent.matrix * LocalMatrix();
+        world_.position = Vector3(parent.matrix * Vector4(localPosition_, 1.0f));
+        world_.rotation = glm::normalize(parent.rotation * localRotation_);
+        world_.scale = parent.scale * localScale_;
+    }
+    worldStale_ = false;
+}
+
+void SceneObject::SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    TransformChanged();
+}
+
+void SceneObject::SetLocalRotation(const Quaternion& q) {
+    localRotation_ = glm::normalize(q);
+    TransformChanged();
+}
+
+void SceneObject::SetLocalEulerAngles(const Vector3& e) {
+    localRotation_ = EulerToQuaternion(e);
+    TransformChanged();
+}
+
+void SceneObject::SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    TransformChanged();
 }
 
 void SceneObject::SetPosition(const Vector3& p) {
-    localPosition_ =
-        parent_ ? Vector3(glm::inverse(parent_->LocalToWorldMatrix()) * Vector4(p, 1.0f)) : p;
-}
-
-Quaternion SceneObject::Rotation() const {
-    return parent_ ? glm::normalize(parent_->Rotation() * localRotation_) : localRotation_;
+    SetLocalPosition(
+        parent_ ? Vector3(glm::inverse(parent_->LocalToWorldMatrix()) * Vector4(p, 1.0f)) : p);
 }
 
 void SceneObject::SetRotation(const Quaternion& q) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
-}
-
-Vector3 SceneObject::LossyScale() const {
-    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * q : q);
 }
 
 void SceneObject::LookAt(const Vector3& target, const Vector3& up) {

@@ -50,23 +50,27 @@ class SceneObject final : public Object {
     std::string Path() const;
     bool IsChildOf(const SceneObject* ancestor) const;
 
-    // Transform. Rotations are unit quaternions; Euler angles in degrees.
+    // Transform. Rotations are unit quaternions; Euler angles in degrees. The world transform is
+    // worked out when it is read and kept until this object or an ancestor moves.
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p);
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalRotation(const Quaternion& q);
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s);
     Vector3 LocalEulerAngles() const { return QuaternionToEuler(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = EulerToQuaternion(e); }
+    void SetLocalEulerAngles(const Vector3& e);
 
-    Vector3 Position() const;
+    Vector3 Position() const { return World().position; }
     void SetPosition(const Vector3& p);
-    Quaternion Rotation() const;
+    Quaternion Rotation() const { return World().rotation; }
     void SetRotation(const Quaternion& q);
     Vector3 EulerAngles() const { return QuaternionToEuler(Rotation()); }
     void SetEulerAngles(const Vector3& e) { SetRotation(EulerToQuaternion(e)); }
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const { return World().scale; }
+    // Grows each time the world transform may have changed (this object or an ancestor moved,
+    // turned, was scaled or reparented), so that a reader can tell that it has not.
+    uint32_t TransformVersion() const { return transformVersion_; }
 
     Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
     Vector3 Up() const { return Rotation() * Vector3(0, 1, 0); }
@@ -75,7 +79,7 @@ class SceneObject final : public Object {
     void Translate(const Vector3& delta) { SetPosition(Position() + delta); }
 
     Matrix4 LocalMatrix() const;
-    Matrix4 LocalToWorldMatrix() const;
+    Matrix4 LocalToWorldMatrix() const { return World().matrix; }
     Matrix4 WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
     Vector3 TransformPoint(const Vector3& p) const;
     Vector3 InverseTransformPoint(const Vector3& p) const;
@@ -105,6 +109,22 @@ class SceneObject final : public Object {
     friend class Engine;
     explicit SceneObject(std::string name);
 
+    // The world transform, each part worked out from the parent's as it always was.
+    struct WorldTransform {
+        Matrix4 matrix{1.0f};
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 scale{1.0f};
+    };
+    const WorldTransform& World() const {
+        if (worldStale_) RefreshWorld();
+        return world_;
+    }
+    void RefreshWorld() const;
+    // This object's and its descendants' world transforms are stale. A stale object's
+    // descendants are all stale too, so the walk stops at one that already is.
+    void TransformChanged();
+
     Component* Attach(std::unique_ptr<Component> component);
     std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
     void RefreshActiveInHierarchy();
@@ -124,6 +144,9 @@ class SceneObject final : public Object {
     Vector3 localPosition_{0.0f};
     Quaternion localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 localScale_{1.0f};
+    mutable WorldTransform world_;
+    mutable bool worldStale_ = true;
+    uint32_t transformVersion_ = 0;
 };
 
 template <class T, class... Args>

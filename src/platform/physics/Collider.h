@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -25,9 +27,15 @@ class Collider : public Component {
 
     Kind ShapeKind() const { return kind_; }
     bool IsTrigger() const { return isTrigger_; }
-    void SetIsTrigger(bool trigger) { isTrigger_ = trigger; }
+    void SetIsTrigger(bool trigger) {
+        isTrigger_ = trigger;
+        Changed();
+    }
     int TriggerMask() const { return triggerMask_; }
-    void SetTriggerMask(int layerMask) { triggerMask_ = layerMask; }
+    void SetTriggerMask(int layerMask) {
+        triggerMask_ = layerMask;
+        Changed();
+    }
     // The nearest rigid body on this object or one of its ancestors; none for a static collider.
     Rigidbody* AttachedRigidbody() const;
 
@@ -37,6 +45,8 @@ class Collider : public Component {
 
   protected:
     explicit Collider(Kind kind) : kind_(kind) {}
+    // A setting of the shape changed: the physics module looks at it again.
+    void Changed() { ++changes_; }
 
   private:
     friend class PhysicsModule;
@@ -44,7 +54,8 @@ class Collider : public Component {
     Kind kind_;
     bool isTrigger_ = false;
     int triggerMask_ = -1;
-    int slot_ = -1;  // place in the physics module while in the world
+    int slot_ = -1;         // place in the physics module while in the world
+    uint32_t changes_ = 0;  // grows with every change of a setting
 };
 
 // A box of `Size` around `Center`, both in the object's local space.
@@ -53,9 +64,15 @@ class BoxCollider final : public Collider {
     BoxCollider() : Collider(Kind::Box) {}
 
     Vector3 Center() const { return center_; }
-    void SetCenter(const Vector3& center) { center_ = center; }
+    void SetCenter(const Vector3& center) {
+        center_ = center;
+        Changed();
+    }
     Vector3 Size() const { return size_; }
-    void SetSize(const Vector3& size) { size_ = size; }
+    void SetSize(const Vector3& size) {
+        size_ = size;
+        Changed();
+    }
 
   private:
     Vector3 center_{0.0f};
@@ -70,13 +87,25 @@ class CapsuleCollider final : public Collider {
     CapsuleCollider() : Collider(Kind::Capsule) {}
 
     Vector3 Center() const { return center_; }
-    void SetCenter(const Vector3& center) { center_ = center; }
+    void SetCenter(const Vector3& center) {
+        center_ = center;
+        Changed();
+    }
     float Radius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        Changed();
+    }
     float Height() const { return height_; }
-    void SetHeight(float height) { height_ = height; }
+    void SetHeight(float height) {
+        height_ = height;
+        Changed();
+    }
     int Direction() const { return direction_; }
-    void SetDirection(int axis) { direction_ = axis; }
+    void SetDirection(int axis) {
+        direction_ = axis;
+        Changed();
+    }
 
   private:
     Vector3 center_{0.0f};

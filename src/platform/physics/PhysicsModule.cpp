@@ -22,6 +22,9 @@ namespace {
 constexpr float kMinExtent = 1e-4f;
 // An infinite ray is cast this far.
 constexpr float kFarthestRay = 1e5f;
+// Lists sized for a busy scene up front, so that its frames do not grow them.
+constexpr std::size_t kTypicalContacts = 64;
+constexpr std::size_t kTypicalShapes = 4;
 
 Pose PoseOf(const SceneObject& object) {
     return {object.Position(), object.Rotation()};
@@ -65,7 +68,12 @@ BodyMotion MotionOf(const Rigidbody& body) {
 }  // namespace
 
 PhysicsModule::PhysicsModule(PhysicsWorldFactory createWorld)
-    : createWorld_(std::move(createWorld)), world_(createWorld_()) {}
+    : createWorld_(std::move(createWorld)), world_(createWorld_()) {
+    for (auto* list : {&contacts_, &nextContacts_, &ended_, &leaving_})
+        list->reserve(kTypicalContacts);
+    reported_.reserve(kTypicalContacts);
+    events_.reserve(kTypicalContacts);
+}
 
 PhysicsModule::~PhysicsModule() = default;
 
@@ -118,6 +126,23 @@ void PhysicsModule::Step(float seconds) {
     ReportTriggers();
 }
 
+void PhysicsModule::BodySlot::Reset() {
+    std::vector<int> keptColliders = std::move(colliders);
+    std::vector<int> keptRiders = std::move(riders);
+    std::vector<ShapeDesc> keptShapes = std::move(shapes);
+    *this = BodySlot{};
+    keptColliders.clear();
+    keptRiders.clear();
+    keptShapes.clear();
+    // Room for a few up front, so that a body first switched on in play does not grow them.
+    keptColliders.reserve(kTypicalShapes);
+    keptRiders.reserve(kTypicalShapes);
+    keptShapes.reserve(kTypicalShapes);
+    colliders = std::move(keptColliders);
+    riders = std::move(keptRiders);
+    shapes = std::move(keptShapes);
+}
+
 // --- registration ---
 
 void PhysicsModule::AddCollider(Collider& collider) {
@@ -135,6 +160,7 @@ void PhysicsModule::RemoveCollider(Collider& collider) {
     if (slot < 0) return;
     EndContactsOf(slot);
     Detach(slot);
+    SetBodyOf(slot, -1);
     const uint32_t id = colliders_[slot].id;
     colliders_[slot] = ColliderSlot{};
     colliders_[slot].id = id;
@@ -146,7 +172,7 @@ void PhysicsModule::AddBody(Rigidbody& body) {
     if (body.slot_ >= 0) return;
     const int slot = TakeSlot(bodies_, freeBodies_);
     BodySlot& entry = bodies_[slot];
-    entry = BodySlot{};
+    entry.Reset();
     entry.body.Reset(&body);
     entry.pose = PoseOf(body.Owner());
     entry.handle = world_->AddBody(entry.pose, MotionOf(body));
@@ -157,7 +183,8 @@ void PhysicsModule::AddBody(Rigidbody& body) {
         if (body.force_ != Vector3(0.0f)) world_->AddForce(entry.handle, body.force_);
     }
     body.force_ = Vector3(0.0f);
-    attachmentsDirty_ = true;
+    entry.seenTransform = body.Owner().TransformVersion();
+    FindBodiesBelow(body.Owner());
 }
 
 void PhysicsModule::RemoveBody(Rigidbody& body) {
@@ -169,18 +196,18 @@ void PhysicsModule::RemoveBody(Rigidbody& body) {
         body.angularVelocity_ = world_->AngularVelocity(handle);
     }
     EndContactsWithoutBody(slot);
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        if (colliders_[i].collider && colliders_[i].body == slot) {
-            Detach(static_cast<int>(i));
-            colliders_[i].body = -1;
-            colliders_[i].attachDirty = true;
-        }
+    // In slot order, as a walk over every collider would meet them.
+    std::vector<int>& riders = bodies_[slot].riders;
+    std::sort(riders.begin(), riders.end());
+    for (int rider : riders) {
+        Detach(rider);
+        colliders_[rider].body = -1;
+        colliders_[rider].attachDirty = true;
     }
     world_->RemoveBody(handle);
-    bodies_[slot] = BodySlot{};
+    bodies_[slot].Reset();
     freeBodies_.push_back(slot);
     body.slot_ = -1;
-    attachmentsDirty_ = true;
 }
 
 void PhysicsModule::BodyMotionChanged(Rigidbody& body) {
@@ -201,6 +228,23 @@ int PhysicsModule::FindBody(const Collider& collider) const {
         }
     }
     return -1;
+}
+
+void PhysicsModule::SetBodyOf(int slot, int body) {
+    ColliderSlot& entry = colliders_[slot];
+    if (entry.body == body) return;
+    if (entry.body >= 0) std::erase(bodies_[entry.body].riders, slot);
+    entry.body = body;
+    if (body >= 0) bodies_[body].riders.push_back(slot);
+}
+
+void PhysicsModule::FindBodiesBelow(const SceneObject& object) {
+    for (const auto& component : object.Components()) {
+        const auto* collider = dynamic_cast<const Collider*>(component.get());
+        if (collider && collider->slot_ >= 0) colliders_[collider->slot_].attachDirty = true;
+    }
+    for (const auto& child : object.Children())
+        FindBodiesBelow(*child);
 }
 
 bool PhysicsModule::Usable(int slot) {
@@ -320,21 +364,33 @@ void PhysicsModule::UpdateShape(int slot) {
     }
 }
 
+// Only what moved or changed since the last sync is read: a collider whose object's transform,
+// layer and settings are as they were, already in the world with its body, is skipped.
 void PhysicsModule::SyncTransforms() {
-    if (attachmentsDirty_) {
-        attachmentsDirty_ = false;
-        for (ColliderSlot& entry : colliders_)
-            entry.attachDirty = true;
-    }
     for (BodySlot& body : bodies_) {
-        if (Rigidbody* rb = body.body.Get()) body.target = PoseOf(rb->Owner());
+        Rigidbody* rb = body.body.Get();
+        if (!rb) continue;
+        const SceneObject& object = rb->Owner();
+        body.moved = object.TransformVersion() != body.seenTransform;
+        if (!body.moved) continue;
+        body.target = PoseOf(object);
+        body.seenTransform = object.TransformVersion();
     }
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderSlot& entry = colliders_[i];
         Collider* collider = entry.collider.Get();
         if (!collider) continue;
+        const SceneObject& object = collider->Owner();
+        if (entry.inWorld && !entry.attachDirty &&
+            object.TransformVersion() == entry.seenTransform &&
+            collider->changes_ == entry.seenChanges && object.Layer() == entry.seenLayer)
+            continue;
         const int slot = static_cast<int>(i);
-        if (!Usable(slot)) continue;
+        const bool usable = Usable(slot);
+        entry.seenTransform = object.TransformVersion();
+        entry.seenChanges = collider->changes_;
+        entry.seenLayer = object.Layer();
+        if (!usable) continue;
         SceneObject* parent = collider->Owner().Parent();
         if (parent != entry.parent.Get()) {
             entry.parent.Reset(parent);
@@ -345,7 +401,7 @@ void PhysicsModule::SyncTransforms() {
             const int body = FindBody(*collider);
             if (!entry.inWorld || body != entry.body) {
                 Detach(slot);
-                entry.body = body;
+                SetBodyOf(slot, body);
                 entry.trigger = collider->IsTrigger();
                 Attach(slot);
                 continue;
@@ -361,6 +417,9 @@ void PhysicsModule::SyncTransforms() {
     }
     for (BodySlot& body : bodies_) {
         if (!body.body) continue;
+        // A new body enters the world with its first shapes, at the place its object has now.
+        const bool entering = !body.entered;
+        if (entering) Place(body);
         if (body.shapesDirty) {
             body.shapesDirty = false;
             body.shapes.clear();
@@ -368,16 +427,19 @@ void PhysicsModule::SyncTransforms() {
                 body.shapes.push_back(colliders_[slot].shape);
             world_->SetBodyShapes(body.handle, body.shapes);
         }
-        if (!(body.target == body.pose)) {
-            if (!Finite(body.target)) {
-                if (!std::exchange(body.reportedBad, true))
-                    ReportBad(body.body->Owner(), "transform");
-                continue;
-            }
-            body.pose = body.target;
-            world_->SetBodyPose(body.handle, body.pose);
-        }
+        body.entered = true;
+        if (!entering) Place(body);
     }
+}
+
+void PhysicsModule::Place(BodySlot& body) {
+    if (!body.moved || body.target == body.pose) return;
+    if (!Finite(body.target)) {
+        if (!std::exchange(body.reportedBad, true)) ReportBad(body.body->Owner(), "transform");
+        return;
+    }
+    body.pose = body.target;
+    world_->SetBodyPose(body.handle, body.pose);
 }
 
 void PhysicsModule::WriteBack() {
@@ -390,6 +452,8 @@ void PhysicsModule::WriteBack() {
         object.SetRotation(pose.rotation);
         // What the object reads back, so that only a move by someone else looks like one.
         body.pose = PoseOf(object);
+        body.target = body.pose;
+        body.seenTransform = object.TransformVersion();
     }
 }
 

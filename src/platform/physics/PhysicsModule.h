@@ -71,16 +71,27 @@ class PhysicsModule final : public EngineModule {
         Pose pose;                 // of a shape of its own, as the world has it
         Pose objectPose;           // the object's pose and scale in the current sync
         Vector3 objectScale{1.0f};
+        // What the last sync saw: while these hold, the collider has neither moved nor changed.
+        uint32_t seenTransform = 0;
+        uint32_t seenChanges = 0;
+        int seenLayer = 0;
     };
     struct BodySlot {
         Ref<Rigidbody> body;
         int handle = -1;
         std::vector<int> colliders;  // solid collider slots making its shape, in order
+        std::vector<int> riders;     // every collider slot that moves with it, triggers too
         std::vector<ShapeDesc> shapes;
         bool shapesDirty = true;
-        Pose pose;    // as the world has it (set, or written back to the object)
-        Pose target;  // the object's pose in the current sync
+        Pose pose;                   // as the world has it (set, or written back to the object)
+        Pose target;                 // the object's pose in the current sync
+        uint32_t seenTransform = 0;  // the object's transform version when pose was last read
+        bool moved = true;           // in the current sync
+        bool entered = false;        // given its shapes in a sync, and so in the world
         bool reportedBad = false;
+
+        // Empties the slot for its next body; its lists keep their room.
+        void Reset();
     };
     struct Contact {
         uint64_t key;  // lower id << 32 | higher id
@@ -98,12 +109,18 @@ class PhysicsModule final : public EngineModule {
     };
 
     int FindBody(const Collider& collider) const;
+    // Moves the collider's slot onto a body slot (-1: none), keeping the bodies' riders.
+    void SetBodyOf(int slot, int body);
+    // The colliders on the object and below it look for their body again in the next sync.
+    void FindBodiesBelow(const SceneObject& object);
     // Reads the object's pose and scale for this sync; false when they cannot be used.
     bool Usable(int slot);
     void Attach(int slot);
     void Detach(int slot);
     void UpdateShape(int slot);
     ShapeDesc Describe(int slot, const Vector3& offset, const Quaternion& rotation) const;
+    // Moves the body in the world to its object's pose of this sync, if it moved.
+    void Place(BodySlot& body);
     void WriteBack();
 
     void ReportTriggers();
@@ -114,6 +131,8 @@ class PhysicsModule final : public EngineModule {
     void Notify(Collider& self, Collider& other, TriggerKind kind);
     void EndContactsOf(int slot);
     void EndContactsWithoutBody(int bodySlot);
+    // Exits for the contacts of leaving_ from `first` on, which then leave the list.
+    void NotifyLeaving(std::size_t first);
     void ResetWorld();
 
     PhysicsWorldFactory createWorld_;  // a fresh world for each scene
@@ -122,7 +141,6 @@ class PhysicsModule final : public EngineModule {
     std::vector<int> freeColliders_;
     std::vector<BodySlot> bodies_;
     std::vector<int> freeBodies_;
-    bool attachmentsDirty_ = false;
     double accumulator_ = 0.0;
 
     // Trigger bookkeeping, kept between steps so that a steady step allocates nothing.
@@ -131,6 +149,7 @@ class PhysicsModule final : public EngineModule {
     std::vector<Contact> nextContacts_;
     std::vector<Contact> ended_;  // in the last step, in key order
     std::vector<TriggerEvent> events_;
+    std::vector<Contact> leaving_;  // contacts ended by a collider or body leaving
 };
 
 }  // namespace platform

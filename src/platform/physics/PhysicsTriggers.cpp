@@ -159,16 +159,23 @@ void PhysicsModule::EndContactsOf(int slot) {
         if (events_[k].kind == TriggerKind::Exit && Involves(events_[k].key, slot))
             Dispatch(events_[k]);
     }
-    std::vector<Contact> ended;
+    const std::size_t first = leaving_.size();
     std::erase_if(contacts_, [&](const Contact& c) {
         if (!Involves(c.key, slot)) return false;
-        if (c.entered) ended.push_back(c);
+        if (c.entered) leaving_.push_back(c);
         return true;
     });
-    for (const Contact& c : ended) {
+    NotifyLeaving(first);
+}
+
+// A hook may end more contacts, whose exits go after these in the same list: read by index.
+void PhysicsModule::NotifyLeaving(std::size_t first) {
+    for (std::size_t i = first; i < leaving_.size(); ++i) {
+        const Contact c = leaving_[i];
         if (c.a && c.b) Notify(*c.a, *c.b, TriggerKind::Exit);
         if (c.a && c.b) Notify(*c.b, *c.a, TriggerKind::Exit);
     }
+    leaving_.resize(first);
 }
 
 void PhysicsModule::EndContactsWithoutBody(int bodySlot) {
@@ -176,16 +183,13 @@ void PhysicsModule::EndContactsWithoutBody(int bodySlot) {
         const int body = colliders_[SlotOf(id)].body;
         return body < 0 || body == bodySlot;
     };
-    std::vector<Contact> ended;
+    const std::size_t first = leaving_.size();
     std::erase_if(contacts_, [&](const Contact& c) {
         if (!losesBody(LowOf(c.key)) || !losesBody(HighOf(c.key))) return false;
-        if (c.entered) ended.push_back(c);
+        if (c.entered) leaving_.push_back(c);
         return true;
     });
-    for (const Contact& c : ended) {
-        if (c.a && c.b) Notify(*c.a, *c.b, TriggerKind::Exit);
-        if (c.a && c.b) Notify(*c.b, *c.a, TriggerKind::Exit);
-    }
+    NotifyLeaving(first);
 }
 
 }  // namespace platform

@@ -73,9 +73,11 @@ class PhysicsWorld {
 
     virtual Vector3 Gravity() const = 0;
 
+    // A new body takes its velocity and forces at once, and enters the world, where it meets
+    // others, with its first shapes.
     virtual int AddBody(const Pose& pose, const BodyMotion& motion) = 0;
     virtual void RemoveBody(int body) = 0;
-    // The body's solid shapes; none leaves it a point mass.
+    // The body's solid shapes; none leaves it a point mass, which meets nothing.
     virtual void SetBodyShapes(int body, std::span<const ShapeDesc> shapes) = 0;
     virtual void SetBodyMotion(int body, const BodyMotion& motion) = 0;
     virtual void SetBodyPose(int body, const Pose& pose) = 0;

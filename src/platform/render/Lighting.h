@@ -26,6 +26,11 @@ class Lighting : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    template <class>
+    friend class DrawList;
+    int drawSlot_ = -1;  // its place in the render module's list while it is drawn
 };
 
 }  // namespace platform

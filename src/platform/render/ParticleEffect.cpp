@@ -10,6 +10,8 @@ namespace platform {
 
 void ParticleEffect::Awake() {
     seed_ = RenderModule::Get().NextEffectSeed();
+    // Room for a burst up front: the frame that first plays it takes no memory.
+    particles_.reserve(static_cast<std::size_t>(std::max(0, burstCount)));
     if (playOnAwake) Play();
 }
 

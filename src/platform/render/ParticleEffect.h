@@ -50,6 +50,10 @@ class ParticleEffect : public Component {
     void OnDisable() override;
 
   private:
+    template <class>
+    friend class DrawList;
+    int drawSlot_ = -1;  // its place in the render module's list while it is drawn
+
     float NextUnit();
 
     std::vector<Particle> particles_;

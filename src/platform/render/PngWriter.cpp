@@ -1,29 +1,13 @@
 #include "platform/render/PngWriter.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
+
+#include <zlib.h>
 
 namespace platform {
 
 namespace {
-
-uint32_t Crc32(const uint8_t* data, std::size_t size, uint32_t crc = 0) {
-    static const std::array<uint32_t, 256> table = [] {
-        std::array<uint32_t, 256> t{};
-        for (uint32_t n = 0; n < 256; ++n) {
-            uint32_t c = n;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    crc = ~crc;
-    for (std::size_t i = 0; i < size; ++i)
-        crc = table[(crc ^ data[i]) & 0xFFu] ^ (crc >> 8);
-    return ~crc;
-}
 
 void PutBigEndian(std::vector<uint8_t>& out, uint32_t v) {
     out.insert(out.end(), {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
@@ -35,7 +19,8 @@ void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<u
     const std::size_t start = out.size();
     out.insert(out.end(), type, type + 4);
     out.insert(out.end(), data.begin(), data.end());
-    PutBigEndian(out, Crc32(out.data() + start, out.size() - start));
+    PutBigEndian(out, static_cast<uint32_t>(
+                          crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
 }
 
 }  // namespace
@@ -50,24 +35,10 @@ std::vector<uint8_t> EncodePng(int width, int height, const std::vector<uint8_t>
         const uint8_t* src = rgba.data() + static_cast<std::size_t>(y) * row;
         raw.insert(raw.end(), src, src + row);
     }
-    std::vector<uint8_t> z{0x78, 0x01};
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : raw) {
-        a = (a + byte) % 65521u;
-        b = (b + a) % 65521u;
-    }
-    std::size_t offset = 0;
-    do {
-        const std::size_t size = std::min<std::size_t>(65535, raw.size() - offset);
-        const bool last = offset + size == raw.size();
-        z.push_back(last ? 1 : 0);
-        z.insert(z.end(), {static_cast<uint8_t>(size), static_cast<uint8_t>(size >> 8),
-                           static_cast<uint8_t>(~size), static_cast<uint8_t>(~size >> 8)});
-        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(offset),
-                 raw.begin() + static_cast<std::ptrdiff_t>(offset + size));
-        offset += size;
-    } while (offset < raw.size());
-    PutBigEndian(z, (b << 16) | a);
+    uLongf packed = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> z(packed);
+    compress2(z.data(), &packed, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION);
+    z.resize(packed);
 
     std::vector<uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<uint8_t> header;

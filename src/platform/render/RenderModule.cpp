@@ -18,31 +18,6 @@
 
 namespace platform {
 
-namespace {
-
-template <class T>
-void AddUnique(std::vector<Ref<T>>& list, T* item) {
-    for (const Ref<T>& r : list) {
-        if (r.Get() == item) return;
-    }
-    list.emplace_back(item);
-}
-
-template <class T>
-void RemoveObject(std::vector<Ref<T>>& list, const Object* object) {
-    std::erase_if(list, [object](const Ref<T>& r) {
-        T* t = r.Get();
-        return t == nullptr || static_cast<const Object*>(t) == object;
-    });
-}
-
-template <class T>
-void DropDead(std::vector<Ref<T>>& list) {
-    std::erase_if(list, [](const Ref<T>& r) { return !r; });
-}
-
-}  // namespace
-
 RenderModule& RenderModule::Get() {
     return Engine::Current().Module<RenderModule>();
 }
@@ -71,30 +46,38 @@ Camera* RenderModule::MainCamera() const {
 }
 
 void RenderModule::Register(Renderer* renderer) {
-    AddUnique(renderers_, renderer);
+    renderers_.Add(renderer);
 }
 void RenderModule::Register(ParticleEffect* effect) {
-    AddUnique(particles_, effect);
+    particles_.Add(effect);
 }
 void RenderModule::Register(TrailRenderer* trail) {
-    AddUnique(trails_, trail);
+    trails_.Add(trail);
 }
 void RenderModule::Register(Volume* volume) {
-    AddUnique(volumes_, volume);
+    volumes_.Add(volume);
 }
 
 // Enabled again, a lighting moves to the end: the one enabled last is seen.
 void RenderModule::Register(Lighting* lighting) {
-    std::erase_if(lightings_, [lighting](const Ref<Lighting>& l) { return l.Get() == lighting; });
-    lightings_.emplace_back(lighting);
+    lightings_.Remove(lighting);
+    lightings_.Add(lighting);
 }
 
-void RenderModule::Unregister(const Object* object) {
-    RemoveObject(renderers_, object);
-    RemoveObject(particles_, object);
-    RemoveObject(trails_, object);
-    RemoveObject(volumes_, object);
-    RemoveObject(lightings_, object);
+void RenderModule::Unregister(Renderer* renderer) {
+    renderers_.Remove(renderer);
+}
+void RenderModule::Unregister(ParticleEffect* effect) {
+    particles_.Remove(effect);
+}
+void RenderModule::Unregister(TrailRenderer* trail) {
+    trails_.Remove(trail);
+}
+void RenderModule::Unregister(Volume* volume) {
+    volumes_.Remove(volume);
+}
+void RenderModule::Unregister(Lighting* lighting) {
+    lightings_.Remove(lighting);
 }
 
 void RenderModule::OnRender() {
@@ -134,7 +117,7 @@ void RenderModule::CollectNotice() {
 
 Vignette RenderModule::CurrentVignette() const {
     std::vector<const Volume*> active;
-    for (const Ref<Volume>& r : volumes_) {
+    for (const Ref<Volume>& r : volumes_.Entries()) {
         if (const Volume* v = r.Get(); v && v->IsActiveAndEnabled() && v->vignette.enabled)
             active.push_back(v);
     }
@@ -152,7 +135,8 @@ Vignette RenderModule::CurrentVignette() const {
 }
 
 const Environment& RenderModule::CurrentEnvironment() const {
-    for (auto it = lightings_.rbegin(); it != lightings_.rend(); ++it) {
+    const std::vector<Ref<Lighting>>& lightings = lightings_.Entries();
+    for (auto it = lightings.rbegin(); it != lightings.rend(); ++it) {
         if (const Lighting* l = it->Get(); l && l->IsActiveAndEnabled()) return l->environment;
     }
     return environment;
@@ -188,11 +172,10 @@ const RenderFrame& RenderModule::BuildFrame() {
 }
 
 void RenderModule::CollectMeshes() {
-    DropDead(renderers_);
     frame_.meshes.clear();
-    for (const Ref<Renderer>& r : renderers_) {
+    for (const Ref<Renderer>& r : renderers_.Items()) {
         Renderer* renderer = r.Get();
-        if (!renderer->IsActiveAndEnabled()) continue;
+        if (!renderer || !renderer->IsActiveAndEnabled()) continue;
         const Mesh* mesh = renderer->DrawnMesh();
         if (!mesh || mesh->indices.empty()) continue;
         const Matrix4 model = renderer->Owner().LocalToWorldMatrix();
@@ -218,11 +201,10 @@ float RenderModule::GrownSize(const ParticleEffect::Particle& particle) {
 }
 
 void RenderModule::CollectParticles() {
-    DropDead(particles_);
     frame_.billboards.clear();
-    for (const Ref<ParticleEffect>& r : particles_) {
+    for (const Ref<ParticleEffect>& r : particles_.Items()) {
         const ParticleEffect* effect = r.Get();
-        if (!effect->IsActiveAndEnabled() || effect->overInterface) continue;
+        if (!effect || !effect->IsActiveAndEnabled() || effect->overInterface) continue;
         for (const ParticleEffect::Particle& p : effect->Particles())
             frame_.billboards.push_back(Billboard{p.position, GrownSize(p), effect->ColorOf(p)});
     }
@@ -234,9 +216,9 @@ void RenderModule::CollectParticlesOverInterface() {
     // Pixels per world unit at a depth of one unit.
     const float scale = static_cast<float>(frame_.height) * 0.5f /
                         std::tan(glm::radians(camera->ScreenFieldOfView()) * 0.5f);
-    for (const Ref<ParticleEffect>& r : particles_) {
+    for (const Ref<ParticleEffect>& r : particles_.Items()) {
         const ParticleEffect* effect = r.Get();
-        if (!effect->IsActiveAndEnabled() || !effect->overInterface) continue;
+        if (!effect || !effect->IsActiveAndEnabled() || !effect->overInterface) continue;
         for (const ParticleEffect::Particle& p : effect->Particles()) {
             const Vector3 at = camera->WorldToScreenPoint(p.position);
             if (at.z <= 0.0f) continue;
@@ -264,13 +246,12 @@ void RenderModule::CollectDebugLines() {
 }
 
 void RenderModule::CollectTrails() {
-    DropDead(trails_);
     frame_.ribbons.clear();
     const double now = Time::GameClock();
-    for (const Ref<TrailRenderer>& r : trails_) {
+    for (const Ref<TrailRenderer>& r : trails_.Items()) {
         const TrailRenderer* trail = r.Get();
+        if (!trail || !trail->IsActiveAndEnabled() || trail->Points().size() < 2) continue;
         const auto& points = trail->Points();
-        if (!trail->IsActiveAndEnabled() || points.size() < 2) continue;
         const auto edge = [&](std::size_t i, Vector3& left, Vector3& right, Color& color) {
             const std::size_t a = i == 0 ? 0 : i - 1;
             const std::size_t b = i == 0 ? 1 : i;

@@ -7,6 +7,7 @@
 
 #include "platform/core/EngineModule.h"
 #include "platform/core/Object.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Lighting.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/RenderFrame.h"
@@ -62,7 +63,11 @@ class RenderModule : public EngineModule {
     void Register(TrailRenderer* trail);
     void Register(Volume* volume);
     void Register(Lighting* lighting);
-    void Unregister(const Object* object);
+    void Unregister(Renderer* renderer);
+    void Unregister(ParticleEffect* effect);
+    void Unregister(TrailRenderer* trail);
+    void Unregister(Volume* volume);
+    void Unregister(Lighting* lighting);
 
     void OnRender() override;
     void OnGraphicsContextLost() override;
@@ -83,11 +88,11 @@ class RenderModule : public EngineModule {
     std::unique_ptr<RenderDevice> device_;
     TextImages texts_;
     RenderFrame frame_;
-    std::vector<Ref<Renderer>> renderers_;
-    std::vector<Ref<ParticleEffect>> particles_;
-    std::vector<Ref<TrailRenderer>> trails_;
-    std::vector<Ref<Volume>> volumes_;
-    std::vector<Ref<Lighting>> lightings_;
+    DrawList<Renderer> renderers_;
+    DrawList<ParticleEffect> particles_;
+    DrawList<TrailRenderer> trails_;
+    DrawList<Volume> volumes_;
+    DrawList<Lighting> lightings_;
     std::vector<Ref<Camera>> cameras_;
     std::vector<UiDrawItem> uiScratch_;
     uint32_t effectSeeds_ = 0;

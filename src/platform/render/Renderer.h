@@ -25,6 +25,11 @@ class Renderer : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    template <class>
+    friend class DrawList;
+    int drawSlot_ = -1;  // its place in the render module's list while it is drawn
 };
 
 // Draws a shared mesh with the object's transform.

@@ -34,6 +34,10 @@ class TrailRenderer : public Component {
     void OnDisable() override;
 
   private:
+    template <class>
+    friend class DrawList;
+    int drawSlot_ = -1;  // its place in the render module's list while it is drawn
+
     // A vector, not a deque: a steady trail keeps its capacity and allocates nothing.
     std::vector<Point> points_;
 };

@@ -31,6 +31,11 @@ class Volume : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+
+  private:
+    template <class>
+    friend class DrawList;
+    int drawSlot_ = -1;  // its place in the render module's list while it is drawn
 };
 
 }  // namespace platform

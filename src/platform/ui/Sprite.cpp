@@ -120,6 +120,16 @@ std::shared_ptr<const Sprite> Sprite::FromPixels(std::string name, int width, in
     return sprite;
 }
 
+std::shared_ptr<const Sprite> Sprite::Painted(std::string name, int width, int height,
+                                              std::function<std::vector<uint8_t>()> paint) {
+    auto sprite = NewSprite(std::move(name), SpriteShape::Pixels,
+                            Vector2(static_cast<float>(width), static_cast<float>(height)));
+    sprite->pixelWidth = width;
+    sprite->pixelHeight = height;
+    sprite->paint = std::move(paint);
+    return sprite;
+}
+
 std::shared_ptr<const Sprite> Sprite::Coin(float size) {
     const Color rim(0.78f, 0.52f, 0.08f, 1.0f);
     const Color face(1.0f, 0.8f, 0.2f, 1.0f);

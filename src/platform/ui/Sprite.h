@@ -39,6 +39,10 @@ struct Sprite {
     // and one error line naming the sprite.
     static std::shared_ptr<const Sprite> FromPixels(std::string name, int width, int height,
                                                     std::vector<uint8_t> rgba);
+    // A generated picture whose width × height RGBA pixels `paint` makes the first time they are
+    // asked for: a scene that draws nothing never paints it.
+    static std::shared_ptr<const Sprite> Painted(std::string name, int width, int height,
+                                                 std::function<std::vector<uint8_t>()> paint);
 
     // Icons drawn at `size` canvas units square (pixels at 2 per unit, at most 256).
     static std::shared_ptr<const Sprite> Coin(float size);

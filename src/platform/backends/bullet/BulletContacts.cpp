@@ -15,6 +15,9 @@ bool Meets(const ObjectInfo& a, uint32_t aLayers, const ObjectInfo& b, uint32_t 
            (b.trigger && (b.triggerMask & aLayers) != 0);
 }
 
+// Lists sized for a busy scene up front, so that its steps do not grow them.
+constexpr std::size_t kTypicalPairs = 64;
+
 uint64_t KeyOf(uint32_t a, uint32_t b) {
     const uint64_t lo = std::min(a, b);
     const uint64_t hi = std::max(a, b);
@@ -38,23 +41,27 @@ bool MeetFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
 TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration* configuration)
     : btCollisionDispatcher(configuration) {
     setNearCallback(NearCallback);
+    held_.reserve(kTypicalPairs);
+    pairs_.reserve(kTypicalPairs);
+    touched_.reserve(kTypicalPairs);
 }
 
 btPersistentManifold* TriggerDispatcher::getNewManifold(const btCollisionObject* body0,
                                                         const btCollisionObject* body1) {
     btPersistentManifold* manifold = btCollisionDispatcher::getNewManifold(body0, body1);
     held_.resize(static_cast<std::size_t>(getNumManifolds()));
-    held_[static_cast<std::size_t>(manifold->m_index1a)] = {
-        InfoOf(body0).trigger || InfoOf(body1).trigger, {}};
+    held_[static_cast<std::size_t>(manifold->m_index1a)] = {.trigger = InfoOf(body0).trigger ||
+                                                                       InfoOf(body1).trigger};
     return manifold;
 }
 
 // The dispatcher moves its last manifold into the freed place; so does the list beside it.
 void TriggerDispatcher::releaseManifold(btPersistentManifold* manifold) {
     const auto index = static_cast<std::size_t>(manifold->m_index1a);
-    for (uint64_t key : held_[index].keys)
-        Hold(key, -1);
-    held_[index] = std::move(held_.back());
+    const Held& held = held_[index];
+    for (int k = 0; k < held.count; ++k)
+        Hold(held.keys[k], -1);
+    held_[index] = held_.back();
     held_.pop_back();
     btCollisionDispatcher::releaseManifold(manifold);
 }
@@ -74,48 +81,60 @@ void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
         self.Refresh(self.refreshed_[i]);
 }
 
+bool TriggerDispatcher::Held::Holds(uint64_t key) const {
+    return std::find(keys, keys + count, key) != keys + count;
+}
+
 void TriggerDispatcher::Refresh(btPersistentManifold* manifold) {
     Held& held = held_[static_cast<std::size_t>(manifold->m_index1a)];
     if (!held.trigger) return;
     const ObjectInfo& a = InfoOf(manifold->getBody0());
     const ObjectInfo& b = InfoOf(manifold->getBody1());
-    now_.clear();
+    now_.count = 0;
     for (int k = 0; k < manifold->getNumContacts(); ++k) {
         const btManifoldPoint& point = manifold->getContactPoint(k);
         if (point.getDistance() > 0.0f) continue;
         if (!Meets(a, a.LayerAt(point.m_index0), b, b.LayerAt(point.m_index1))) continue;
         const uint64_t key = KeyOf(a.IdAt(point.m_index0), b.IdAt(point.m_index1));
-        if (std::find(now_.begin(), now_.end(), key) == now_.end()) now_.push_back(key);
+        if (!now_.Holds(key)) now_.keys[now_.count++] = key;
     }
-    std::vector<uint64_t>& before = held.keys;
-    for (uint64_t key : before) {
-        if (std::find(now_.begin(), now_.end(), key) == now_.end()) Hold(key, -1);
+    for (int k = 0; k < held.count; ++k) {
+        if (!now_.Holds(held.keys[k])) Hold(held.keys[k], -1);
     }
-    for (uint64_t key : now_) {
-        if (std::find(before.begin(), before.end(), key) == before.end()) Hold(key, +1);
-        touched_.push_back(key);
+    for (int k = 0; k < now_.count; ++k) {
+        if (!held.Holds(now_.keys[k])) Hold(now_.keys[k], +1);
+        touched_.push_back(now_.keys[k]);
     }
-    before.assign(now_.begin(), now_.end());
+    held.count = now_.count;
+    std::copy(now_.keys, now_.keys + now_.count, held.keys);
 }
 
 void TriggerDispatcher::Hold(uint64_t key, int delta) {
-    pairs_[key].holders += delta;
+    auto it = std::lower_bound(pairs_.begin(), pairs_.end(), key,
+                               [](const PairState& p, uint64_t k) { return p.key < k; });
+    if (it == pairs_.end() || it->key != key) it = pairs_.insert(it, {.key = key});
+    it->holders += delta;
     touched_.push_back(key);
 }
 
 void TriggerDispatcher::Collect(std::vector<TriggerContact>& out) {
     std::sort(touched_.begin(), touched_.end());
     touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+    // Both lists are in key order: one walk finds every touched pair.
+    auto it = pairs_.begin();
+    bool ended = false;
     for (uint64_t key : touched_) {
-        const auto it = pairs_.find(key);
-        PairState& state = it->second;
+        while (it->key < key)
+            ++it;
+        PairState& state = *it;
         const bool touching = state.holders > 0;
         if (touching || state.reported) {
             out.push_back({static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key), touching});
         }
+        ended = ended || !touching;
         state.reported = touching;
-        if (!touching) pairs_.erase(it);
     }
+    if (ended) std::erase_if(pairs_, [](const PairState& p) { return p.holders <= 0; });
     touched_.clear();
 }
 

@@ -3,7 +3,6 @@
 #include <btBulletCollisionCommon.h>
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/PhysicsWorld.h"
@@ -19,6 +18,9 @@ struct ObjectInfo {
     uint32_t triggerMask = 0;
     int body = -1;
     bool trigger = false;
+    // The broadphase handles of the objects it is paired with (kept by PairCache), in Bullet's
+    // memory, whose blocks are used again.
+    btAlignedObjectArray<btBroadphaseProxy*> partners;
 
     uint32_t IdAt(int index) const { return colliderIds[Valid(index) ? index : 0]; }
     uint32_t LayerAt(int index) const { return layerBits[Valid(index) ? index : 0]; }
@@ -53,6 +55,7 @@ class TriggerDispatcher final : public btCollisionDispatcher {
 
   private:
     struct PairState {
+        uint64_t key = 0;
         int holders = 0;  // manifolds in which the pair touches
         bool reported = false;
     };
@@ -62,16 +65,23 @@ class TriggerDispatcher final : public btCollisionDispatcher {
     void Refresh(btPersistentManifold* manifold);
     void Hold(uint64_t key, int delta);
 
+    // A manifold holds at most this many contact points, so at most this many touching pairs.
+    static constexpr int kMostKeys = MANIFOLD_CACHE_SIZE;
     // Beside the dispatcher's manifolds, at the same index: whether one has a trigger and the
     // pairs it holds touching.
     struct Held {
         bool trigger = false;
-        std::vector<uint64_t> keys;
+        int count = 0;
+        uint64_t keys[kMostKeys] = {};
+
+        bool Holds(uint64_t key) const;
     };
     std::vector<Held> held_;
-    std::unordered_map<uint64_t, PairState> pairs_;
+    // The pairs some manifold holds touching, or reported touching, sorted by key: a list, so
+    // that a pair beginning or ending to touch takes no memory once it has grown.
+    std::vector<PairState> pairs_;
     std::vector<uint64_t> touched_;  // pairs changed or refreshed since the last collect
-    std::vector<uint64_t> now_;
+    Held now_;
     btManifoldArray refreshed_;
 };
 

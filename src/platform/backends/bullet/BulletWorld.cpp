@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/backends/bullet/BulletContacts.h"
+#include "platform/backends/bullet/BulletMemory.h"
+#include "platform/backends/bullet/BulletPairs.h"
 #include "platform/core/FreeSlots.h"
 
 namespace platform {
@@ -16,6 +18,9 @@ namespace platform {
 namespace {
 
 using bullet::ObjectInfo;
+
+// Before any Bullet object exists.
+const bool kPooled = (bullet::PoolBulletMemory(), true);
 
 // Bodies meet everything; shapes without a body meet only bodies, so two of them never pair.
 constexpr int kBodyGroup = 1 << 6;
@@ -27,6 +32,8 @@ constexpr float kDefaultMargin = 0.04f;
 // start-up included, does not clear pools of thousands first.
 constexpr int kPooledManifolds = 1024;
 constexpr int kPooledAlgorithms = 1024;
+// A broadphase tree smaller than this is never rebuilt.
+constexpr int kRebalanceFrom = 64;
 
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo info;
@@ -82,15 +89,33 @@ bool IsPlain(const ShapeDesc& desc) {
     return desc.offset == Vector3(0.0f) && desc.rotation == Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
 }
 
+// Lists sized for a few shapes up front, so that a body or shape first switched on in play does
+// not grow them.
+constexpr std::size_t kTypicalShapes = 4;
+// Bodies and shapes of their own kept for their next use, room for as many as a throw of coins.
+constexpr std::size_t kTypicalSpares = 64;
+
 struct Body {
+    Body() {
+        info.colliderIds.reserve(kTypicalShapes);
+        info.layerBits.reserve(kTypicalShapes);
+        shapes.reserve(kTypicalShapes);
+    }
+
     ObjectInfo info;
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::unique_ptr<btCompoundShape> compound;  // unless the body is one plain shape
     std::unique_ptr<btRigidBody> rigid;
     BodyMotion motion;
+    bool inWorld = false;  // once it has had its first shapes
 };
 
 struct Lone {
+    Lone() {
+        info.colliderIds.reserve(1);
+        info.layerBits.reserve(1);
+    }
+
     ObjectInfo info;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;
@@ -146,6 +171,9 @@ class BulletWorld final : public PhysicsWorld {
         // Shapes that do not move keep their boxes; the ones that move are updated as they move.
         world_.setForceUpdateAllAabbs(false);
         world_.getPairCache()->setOverlapFilterCallback(&meetFilter_);
+        made_.reserve(kTypicalShapes);
+        spareBodies_.reserve(kTypicalSpares);
+        spareLones_.reserve(kTypicalSpares);
     }
 
     ~BulletWorld() override {
@@ -153,15 +181,25 @@ class BulletWorld final : public PhysicsWorld {
             if (lone) world_.removeCollisionObject(lone->object.get());
         }
         for (auto& body : bodies_) {
-            if (body) world_.removeRigidBody(body->rigid.get());
+            if (body && body->inWorld) world_.removeRigidBody(body->rigid.get());
         }
+    }
+
+    // Bodies and shapes of their own are kept once out of the world and used again, lists and all,
+    // so that a coin or an icon switched on and off does not build its record anew.
+    template <class T>
+    static std::unique_ptr<T> Reuse(std::vector<std::unique_ptr<T>>& spare) {
+        if (spare.empty()) return std::make_unique<T>();
+        std::unique_ptr<T> kept = std::move(spare.back());
+        spare.pop_back();
+        return kept;
     }
 
     Vector3 Gravity() const override { return FromBt(world_.getGravity()); }
 
     int AddBody(const Pose& pose, const BodyMotion& motion) override {
         const int handle = TakeSlot(bodies_, freeBodies_);
-        auto body = std::make_unique<Body>();
+        std::unique_ptr<Body> body = Reuse(spareBodies_);
         body->compound = std::make_unique<btCompoundShape>();
         body->rigid = std::make_unique<btRigidBody>(
             btRigidBody::btRigidBodyConstructionInfo(0.0f, nullptr, body->compound.get()));
@@ -172,22 +210,31 @@ class BulletWorld final : public PhysicsWorld {
         body->info.layerBits.push_back(0);
         body->rigid->setUserPointer(&body->info);
         body->motion = motion;
-        Enter(*body);
+        ApplyMotion(*body);
         bodies_[handle] = std::move(body);
         return handle;
     }
 
     void RemoveBody(int handle) override {
-        world_.removeRigidBody(bodies_[handle]->rigid.get());
-        bodies_[handle].reset();
+        std::unique_ptr<Body> body = std::move(bodies_[handle]);
+        if (body->inWorld) world_.removeRigidBody(body->rigid.get());
+        body->inWorld = false;
+        body->rigid.reset();
+        body->compound.reset();
+        body->shapes.clear();
+        body->info.colliderIds.clear();
+        body->info.layerBits.clear();
+        body->info.layers = 0;
+        spareBodies_.push_back(std::move(body));
         freeBodies_.push_back(handle);
     }
 
     void SetBodyShapes(int handle, std::span<const ShapeDesc> shapes) override {
         Body& body = *bodies_[handle];
         if (ReshapeInPlace(body, shapes)) return;
-        world_.removeRigidBody(body.rigid.get());
-        std::vector<std::unique_ptr<btCollisionShape>> made;
+        if (body.inWorld) world_.removeRigidBody(body.rigid.get());
+        std::vector<std::unique_ptr<btCollisionShape>>& made = made_;
+        made.clear();
         body.info.colliderIds.clear();
         body.info.layerBits.clear();
         body.info.layers = 0;
@@ -210,7 +257,8 @@ class BulletWorld final : public PhysicsWorld {
                 compound->addChildShape(ToBt(shapes[i].offset, shapes[i].rotation), made[i].get());
             body.rigid->setCollisionShape(compound.get());
         }
-        body.shapes = std::move(made);
+        body.shapes.swap(made);
+        made.clear();
         body.compound = std::move(compound);
         Enter(body);
     }
@@ -227,7 +275,7 @@ class BulletWorld final : public PhysicsWorld {
         rigid.setWorldTransform(ToBt(pose));
         rigid.setInterpolationWorldTransform(ToBt(pose));
         rigid.activate(true);
-        world_.updateSingleAabb(&rigid);
+        if (bodies_[handle]->inWorld) world_.updateSingleAabb(&rigid);
     }
 
     Pose BodyPose(int handle) const override {
@@ -262,11 +310,12 @@ class BulletWorld final : public PhysicsWorld {
 
     int AddLoneShape(const Pose& pose, const ShapeDesc& shape, bool trigger, int body) override {
         const int handle = TakeSlot(lones_, freeLones_);
-        auto lone = std::make_unique<Lone>();
-        lone->info.colliderIds.push_back(shape.colliderId);
-        lone->info.layerBits.push_back(0);
+        std::unique_ptr<Lone> lone = Reuse(spareLones_);
+        lone->info.colliderIds.assign(1, shape.colliderId);
+        lone->info.layerBits.assign(1, 0);
         lone->info.body = body;
         lone->info.trigger = trigger;
+        lone->moved = true;
         lone->object = std::make_unique<btCollisionObject>();
         lone->object->setUserPointer(&lone->info);
         // Not kinematic: a kinematic object would wake every body it touches in every step.
@@ -284,8 +333,11 @@ class BulletWorld final : public PhysicsWorld {
     }
 
     void RemoveLoneShape(int handle) override {
-        world_.removeCollisionObject(lones_[handle]->object.get());
-        lones_[handle].reset();
+        std::unique_ptr<Lone> lone = std::move(lones_[handle]);
+        world_.removeCollisionObject(lone->object.get());
+        lone->object.reset();
+        lone->shape.reset();
+        spareLones_.push_back(std::move(lone));
         freeLones_.push_back(handle);
     }
 
@@ -315,6 +367,7 @@ class BulletWorld final : public PhysicsWorld {
     }
 
     void Step(float seconds) override {
+        Rebalance();
         // A shape of its own rests unless moved (or, for a trigger, its body is awake): a pair in
         // which both sides rest is not tested again.
         bool resting = true;
@@ -357,6 +410,20 @@ class BulletWorld final : public PhysicsWorld {
     }
 
   private:
+    // Each of the broadphase's two trees (moving and resting shapes) takes a shape in beside the
+    // nearest one: shapes entering in a row along the track make a chain as deep as they are many,
+    // which every later move walks. A tree that has grown to twice its size since it was last
+    // rebuilt (or since its smallest) is rebuilt balanced before the step.
+    void Rebalance() {
+        for (int set = 0; set < 2; ++set) {
+            btDbvt& tree = broadphase_.m_sets[set];
+            smallest_[set] = std::min(smallest_[set], tree.m_leaves);
+            if (tree.m_leaves < kRebalanceFrom || tree.m_leaves <= 2 * smallest_[set]) continue;
+            tree.optimizeTopDown();
+            smallest_[set] = tree.m_leaves;
+        }
+    }
+
     void Shape(Lone& lone, const ShapeDesc& desc) {
         lone.shape = MakeShape(desc);
         lone.info.colliderIds[0] = desc.colliderId;
@@ -386,10 +453,12 @@ class BulletWorld final : public PhysicsWorld {
         return true;
     }
 
-    // Puts the body (back) into the world with its motion settings.
+    // Puts the body (back) into the world with its motion settings; one without shapes meets
+    // nothing.
     void Enter(Body& body) {
         ApplyMotion(body);
-        world_.addRigidBody(body.rigid.get(), kBodyGroup, kBodyMask);
+        world_.addRigidBody(body.rigid.get(), kBodyGroup, body.shapes.empty() ? 0 : kBodyMask);
+        body.inWorld = true;
     }
 
     void ApplyMotion(Body& body) {
@@ -433,13 +502,18 @@ class BulletWorld final : public PhysicsWorld {
     btDefaultCollisionConfiguration configuration_{PoolSizes()};
     bullet::TriggerDispatcher dispatcher_;
     bullet::MeetFilter meetFilter_;
-    btDbvtBroadphase broadphase_;
+    bullet::PairCache pairCache_;
+    btDbvtBroadphase broadphase_{&pairCache_};
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
     std::vector<std::unique_ptr<Body>> bodies_;
     std::vector<int> freeBodies_;
     std::vector<std::unique_ptr<Lone>> lones_;
     std::vector<int> freeLones_;
+    std::vector<std::unique_ptr<Body>> spareBodies_;
+    std::vector<std::unique_ptr<Lone>> spareLones_;
+    std::vector<std::unique_ptr<btCollisionShape>> made_;  // the shapes of a body being reshaped
+    int smallest_[2] = {0, 0};  // each tree's fewest leaves since it was last rebuilt
 };
 
 }  // namespace

@@ -103,7 +103,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     }
     // The frame loop caps the rate itself.
     SDL_GL_SetSwapInterval(0);
-    return std::unique_ptr<Window>(new Window(window, context));
+    std::unique_ptr<Window> made(new Window(window, context));
+    if (options.offscreen)
+        made->finish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    return made;
 }
 
 Window::Window(SDL_Window* window, void* context) : window_(window), context_(context) {
@@ -126,6 +129,9 @@ void Window::RefreshSize() {
 
 void Window::Present() {
     SDL_GL_SwapWindow(window_);
+    // A hidden window's swap shows nothing and the driver keeps each frame's work (and the
+    // memory it holds) queued: off screen, every frame is finished.
+    if (finish_) finish_();
 }
 
 bool Window::ShowError(const std::string& title, const std::string& message) {

@@ -69,6 +69,7 @@ class Window {
     int pointHeight_ = 0;
     bool paused_ = false;
     bool fingerDown_ = false;
+    void (*finish_)() = nullptr;  // off screen: the driver's glFinish
 };
 
 }  // namespace platform::sdl

@@ -32,12 +32,13 @@ Module['preRun'].push(function () {
       return null;
     }
   };
-  // Opens the database, made with its store when missing. A database without the store is
-  // refused at start-up; while the game plays (`mend`) the store is added in a new version.
+  // Opens the database at the version it has (a new one is made at 1, with its store). A
+  // database without the store is refused at start-up; while the game plays (`mend`) the store is
+  // added in a new version, which later launches open as they find it.
   const open = function (onOpen, onFailure, mend, version) {
     let request;
     try {
-      request = version ? indexedDB.open('forgeslice', version) : indexedDB.open('forgeslice', 1);
+      request = version ? indexedDB.open('forgeslice', version) : indexedDB.open('forgeslice');
     } catch (e) {
       onFailure(e);
       return;
@@ -46,19 +47,7 @@ Module['preRun'].push(function () {
       if (!request.result.objectStoreNames.contains('values'))
         request.result.createObjectStore('values', {keyPath: 'k'});
     };
-    request.onerror = function () {
-      const error = request.error;
-      // A database left at a later version by an earlier mend is opened at that version.
-      if (mend && !version && error && error.name === 'VersionError') {
-        indexedDB.open('forgeslice').onsuccess = function (event) {
-          const found = event.target.result.version;
-          event.target.result.close();
-          open(onOpen, onFailure, mend, found);
-        };
-        return;
-      }
-      onFailure(error);
-    };
+    request.onerror = function () { onFailure(request.error); };
     request.onblocked = function () { onFailure('the save is held by another tab of this game'); };
     request.onsuccess = function () {
       const db = request.result;
