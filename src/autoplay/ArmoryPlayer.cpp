@@ -9,6 +9,7 @@ namespace autoplay {
 namespace {
 
 constexpr const char* kPack = "PackButton1";
+constexpr const char* kDefence = "BuyDefence";
 // A visit's actions: the cards may take this many, the stats and the arena get the rest.
 constexpr int kMostCardActions = 40;
 constexpr int kMostActions = 80;
@@ -165,6 +166,18 @@ void ArmoryPlayer::Stats(int64_t now, const Seen& seen, Script& script) {
         if (cost > 0 && (!cheapest || cost < lowest)) {
             cheapest = &buy;
             lowest = cost;
+        }
+    }
+    // Just back from failing, Defence comes first: bought while the diamonds pay for it, and
+    // saved for while they do not; at its last level the other stats are bought as ever.
+    if (const SeenObject* defence = Find(seen, kDefence); table_.upgrading && defence) {
+        const SeenObject* price = Child(seen, defence->path, "/Price");
+        const long long cost = price ? Number(price->text).value_or(0) : 0;
+        if (defence->interactable.value_or(false)) {
+            cheapest = defence;
+            lowest = cost;
+        } else if (cost > 0 && diamonds < cost) {
+            cheapest = nullptr;
         }
     }
     if (cheapest && diamonds >= lowest) {

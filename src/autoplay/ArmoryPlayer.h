@@ -9,7 +9,8 @@ namespace autoplay {
 // The armory, from the forge's Cards button, once a level: buys the small pack when the coins
 // pay for it and the next ore, and collects it, enhances every card that is ready, equips the best
 // owned cards into the open slots, earns diamonds in the arena once, buys the stats they pay for,
-// and goes back to the forge.
+// and goes back to the forge. Opened from the fail panel it does the same, Defence first among
+// the stats, and goes back to the level failed.
 class ArmoryPlayer : public StagePlayer {
   public:
     using StagePlayer::StagePlayer;

@@ -80,6 +80,8 @@ void Bot::ReadLine(const platform::Json& line) {
     }
     if (kind == "event" && line.at("name") == "level_started")
         table_.level = line.at("level").get<int>();
+    if (kind == "event" && line.at("name") == "level_completed") table_.failsInARow = 0;
+    if (kind == "event" && line.at("name") == "level_failed") ++table_.failsInARow;
     // The counter and the store change in the same frame: at a level's end they must agree too.
     if (kind == "event" && options_.check &&
         (line.at("name") == "level_completed" || line.at("name") == "level_failed"))
@@ -89,6 +91,7 @@ void Bot::ReadLine(const platform::Json& line) {
 
 void Bot::OpenScene(int build) {
     sceneSince_ = now_;
+    if (build < kArmoryBuild) table_.upgrading = false;
     if (build == kArmoryBuild) {
         player_ = std::make_unique<ArmoryPlayer>(table_);
     } else if (build > kArmoryBuild) {

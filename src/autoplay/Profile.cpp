@@ -15,9 +15,11 @@ std::vector<Profile> Profiles() {
     Profile noforge = skilled;
     noforge.name = "noforge";
     noforge.forges = false;
+    noforge.upgradesWhenStuck = false;
     Profile nometa = skilled;
     nometa.name = "nometa";
     nometa.meta = false;
+    nometa.upgradesWhenStuck = false;
     return {skilled, casual, noforge, nometa};
 }
 

@@ -23,6 +23,9 @@ struct Profile {
     bool forges = true;
     // Opens the armory: packs, equipped cards, stats and the arena's diamonds.
     bool meta = true;
+    // After two fails of a level in a row, takes the fail panel's UPGRADE to the armory (Defence
+    // first) before trying again; otherwise every fail is tried again at once.
+    bool upgradesWhenStuck = true;
 };
 
 // skilled, casual, noforge, nometa.

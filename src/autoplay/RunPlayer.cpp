@@ -22,6 +22,8 @@ constexpr float kSwerve = 1.7f;
 constexpr int64_t kGiveUpFrames = 30 * 30;
 // Scaled seconds a hit keeps an enemy's parts from taking the next one.
 constexpr float kPartsRest = 0.5f;
+// Fails of a level in a row after which a profile that upgrades takes UPGRADE.
+constexpr int kFailsBeforeUpgrade = 2;
 
 float Clamp(float value, float limit) {
     return std::clamp(value, -limit, limit);
@@ -258,12 +260,20 @@ void RunPlayer::Finish(int64_t now, const Seen& seen, Script& script) {
 
 void RunPlayer::End(int64_t now, const Seen& seen, Script& script) {
     finger_.Up(script, now + 1);
-    const char* button = won_ ? "NextLevelButton" : "RestartButton";
+    const bool upgrade =
+        !won_ && table_.profile.upgradesWhenStuck && table_.failsInARow >= kFailsBeforeUpgrade;
+    const char* button = won_ ? "NextLevelButton" : upgrade ? "UpgradeButton" : "RestartButton";
     const SeenObject* shown = Find(seen, button);
     // The coins still flying (the enemies', the blocks') land first: a scene change loses them.
     if (shown && shown->interactable.value_or(false) && now - lastCredit_ > 15) {
         script.At(now + 1, std::string("press ") + button);
         script.Look(now + 20, button);
+        if (upgrade) {
+            // The arena is due again on this trip, and the count starts over.
+            table_.upgrading = true;
+            table_.arenaVisited = 0;
+            table_.failsInARow = 0;
+        }
         return;
     }
     script.Look(now + 6, button);

@@ -10,7 +10,8 @@ namespace autoplay {
 
 // A run: taps to start, walks the track, fights each enemy it meets with swings of the blade
 // (aimed at the weakest body part, or the profile's unaimed slashes), swerves through the finish
-// to cut the block ahead, and takes the next level or the restart when the run ends.
+// to cut the block ahead, and takes the next level or the restart when the run ends (the
+// armory through UPGRADE, when its profile upgrades and the level was failed twice in a row).
 class RunPlayer : public StagePlayer {
   public:
     explicit RunPlayer(Table& table);

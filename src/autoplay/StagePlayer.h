@@ -29,6 +29,9 @@ struct Table {
     long long orePrice = 0;
     int armoryVisited = 0;
     int arenaVisited = 0;
+    // Fails of the level in a row, and whether the armory open now came from the fail panel.
+    int failsInARow = 0;
+    bool upgrading = false;
 
     // A whole number in [0, n) from the player's own dice (never the game's).
     int Roll(int n);

@@ -50,8 +50,9 @@ void InGameUI::Start() {
     };
     HandleSoundandHapticStates();
     // One report per visit of a level: none for a scene the saved one replaces at once, none
-    // when the player comes back from the armory or the arena to the level left for them.
-    if (!replaced && !BackFromOutsideTheLevels()) SendLevelEvents(0);
+    // when the player comes back from the armory or the arena to the level left for them. A fail
+    // ends its visit, so the try the fail panel's armory trip comes back to is a visit of its own.
+    if (!replaced && (TakeRetryThroughArmory() || !BackFromOutsideTheLevels())) SendLevelEvents(0);
     // With Income the prize is raised as a payment of the run.
     levelEndPrizeMoney =
         static_cast<int>(Wexa::Stats::RunBonus::Credit(PrizeFor(SaveLoadManager::GetFakeLevel())));

@@ -95,6 +95,8 @@ class InGameUI : public platform::Component {
     void ToggleNotification();
     void PlayFromHome();
     void OpenArmory();
+    // The fail panel's way to get stronger: the armory, whose BACK opens the failed level afresh.
+    void UpgradeAfterFail();
     void OpenSettings();
     void CloseSettings();
     void GoHome();
@@ -118,6 +120,8 @@ class InGameUI : public platform::Component {
     void SendLevelEvents(int id);
     // The scene before this one was none of the levels (the armory, the arena).
     bool BackFromOutsideTheLevels() const;
+    // This scene is the try after a fail that went through the armory; it reads that once.
+    static bool TakeRetryThroughArmory();
     void DisableUIObjs();
     void RescaleCanvas();
     static int PrizeFor(int level);

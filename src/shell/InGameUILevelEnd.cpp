@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "economy/CurrenciesHandler.h"
+#include "platform/core/Session.h"
 #include "shell/Feedback.h"
 #include "shell/GameManager.h"
 #include "shell/InGameUI.h"
@@ -15,6 +17,9 @@ std::string Plus(int value) {
     text += std::to_string(value);
     return text;
 }
+
+// Set from the fail panel's UPGRADE until a level scene opens again.
+constexpr std::string_view kRetryThroughArmory = "retryThroughArmory";
 
 }  // namespace
 
@@ -104,6 +109,18 @@ Sequence InGameUI::LevelFail() {
     DisableUIObjs();
     levelFailPanel->SetActive(true);
     Feedback::LevelFailed();
+}
+
+void InGameUI::UpgradeAfterFail() {
+    if (isLoading) return;
+    platform::Session::SetInt(kRetryThroughArmory, 1);
+    OpenArmory();
+}
+
+bool InGameUI::TakeRetryThroughArmory() {
+    const bool retry = platform::Session::GetInt(kRetryThroughArmory, 0) != 0;
+    platform::Session::SetInt(kRetryThroughArmory, 0);
+    return retry;
 }
 
 void InGameUI::ShowOneChild(platform::SceneObject& holder) {

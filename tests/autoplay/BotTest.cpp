@@ -65,6 +65,95 @@ TEST(BotTest, APieceAboveTheBoardWhenTheForgeIsLeftIsAFault) {
         << bot.Faults().back();
 }
 
+// One line of sim's output.
+std::string Line(const std::string& json) {
+    return json + "\n";
+}
+
+// A run scene that opened and was lost, its fail panel up at game second t: what the bot does.
+std::string LoseARun(Bot& bot, double t) {
+    const std::string at = std::to_string(t);
+    return bot.Answer(
+        Line(R"({"t":)" + at + R"(,"kind":"scene","build":3})") +
+        Line(R"({"t":)" + at + R"(,"kind":"event","name":"level_failed","level":11})") +
+        Line(
+            R"({"t":)" + at +
+            R"(,"kind":"objects","objects":[)"
+            R"({"path":"Canvas/LevelFailPanel/Card/RestartButton","position":[0,0,0],"interactable":true},)"
+            R"({"path":"Canvas/LevelFailPanel/Card/UpgradeButton","position":[0,0,0],"interactable":true}]})"));
+}
+
+TEST(BotTest, AProfileThatUpgradesTakesUpgradeOnEverySecondFailInARowTheOthersTryAgain) {
+    struct Case {
+        const char* profile;
+        std::vector<const char*> presses;  // after each of four fails in a row
+    };
+    const Case cases[] = {
+        {"skilled", {"RestartButton", "UpgradeButton", "RestartButton", "UpgradeButton"}},
+        {"casual", {"RestartButton", "UpgradeButton", "RestartButton", "UpgradeButton"}},
+        {"noforge", {"RestartButton", "RestartButton", "RestartButton", "RestartButton"}},
+        {"nometa", {"RestartButton", "RestartButton", "RestartButton", "RestartButton"}},
+    };
+    for (const Case& c : cases) {
+        Bot bot({.profile = *ProfileNamed(c.profile)});
+        bot.Answer("");
+        for (std::size_t fail = 0; fail < c.presses.size(); ++fail) {
+            const std::string answer = LoseARun(bot, 10.0 * static_cast<double>(fail + 1));
+            EXPECT_NE(answer.find(std::string("press ") + c.presses[fail]), std::string::npos)
+                << c.profile << ", fail " << fail + 1 << ": " << answer;
+        }
+    }
+}
+
+// The armory's stats page as the bot sees it: the diamonds held and each row's buy control.
+std::string StatsPage(long long diamonds, int attackPrice, int defencePrice, bool defenceMaxed) {
+    const auto buy = [&](const char* stat, int price, bool usable) {
+        const std::string path = std::string("Canvas/StatsPage/StatRow") + stat + "/Buy" + stat;
+        return R"({"path":")" + path + R"(","position":[0,0,0],"interactable":)" +
+               (usable ? "true" : "false") + R"(},{"path":")" + path +
+               R"(/Price","position":[0,0,0],"text":")" + std::to_string(price) + R"("},)";
+    };
+    return Line(R"({"t":30.0,"kind":"objects","objects":[)" +
+                buy("Attack", attackPrice, diamonds >= attackPrice) +
+                buy("Defence", defencePrice, !defenceMaxed && diamonds >= defencePrice) +
+                R"({"path":"Canvas/StatsPage/ArenaButton","position":[0,0,0],"interactable":true},)"
+                R"({"path":"Canvas/DiamondHolder/DiamondCounter","position":[0,0,0],"text":")" +
+                std::to_string(diamonds) + R"("}]})");
+}
+
+TEST(BotTest, BackFromFailingTheArmoryBuysDefenceFirstAndSavesForIt) {
+    struct Case {
+        bool fromTheFailPanel;
+        long long diamonds;
+        int defencePrice;
+        bool defenceMaxed;
+        const char* press;
+    };
+    const Case cases[] = {
+        {false, 100, 50, false, "press BuyAttack"},   // the cheapest, as on any visit
+        {true, 100, 50, false, "press BuyDefence"},   // Defence first
+        {true, 60, 70, false, "press ArenaButton"},   // the 60 are kept for Defence
+        {true, 100, 70, true, "press BuyAttack"},     // Defence at its last level
+        {false, 30, 50, false, "press ArenaButton"},  // nothing paid for
+    };
+    for (const Case& c : cases) {
+        Bot bot({.profile = *ProfileNamed("casual")});
+        bot.Answer("");
+        bot.Answer(Line(R"({"t":1.0,"kind":"event","name":"level_started","level":11})"));
+        if (c.fromTheFailPanel) {
+            LoseARun(bot, 10.0);
+            LoseARun(bot, 20.0);
+        }
+        bot.Answer(Line(R"({"t":25.0,"kind":"scene","build":7})"));  // the armory
+        const std::string cards = bot.Answer(Line(R"({"t":25.5,"kind":"objects","objects":[]})"));
+        ASSERT_NE(cards.find("press StatsTab"), std::string::npos) << cards;
+        const std::string answer =
+            bot.Answer(StatsPage(c.diamonds, 40, c.defencePrice, c.defenceMaxed));
+        EXPECT_NE(answer.find(c.press), std::string::npos)
+            << c.fromTheFailPanel << " " << c.diamonds << ": " << answer;
+    }
+}
+
 TEST(AutoplayTest, TwoLevelsOfTheGameWriteTheReport) {
     const fs::path folder = fs::temp_directory_path() / "fs-autoplay-report";
     fs::remove_all(folder);

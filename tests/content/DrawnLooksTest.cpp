@@ -13,7 +13,7 @@ using platform::Color;
 
 namespace {
 
-// The armory's and the arena's looks as the frame draws them on a 540x960 phone.
+// The armory's, the arena's and the level end's looks as the frame draws them on a 540x960 phone.
 class DrawnLooksTest : public ShellFixture {
   protected:
     void SetUp() override { input->SetScreenSize(540, 960); }
@@ -96,6 +96,55 @@ TEST_F(DrawnLooksTest, ThePackLevelUpBurstIsDrawnOverThePackPanel) {
     const Color orange = cards.boughtCardPanelLevelUpFx->startColor;
     EXPECT_GT(DotsOver(*Find("PackPanel")->Find("Window"), orange), 20)
         << "the burst's sparks lie over the pack panel";
+}
+
+// A lost run offers two ways on, read top to bottom under the title on every window shape: each
+// caption on its own button, the buttons apart from each other and from the face, all on the card.
+TEST_F(DrawnLooksTest, TheFailPanelDrawsTryAgainOverUpgradeApartOnItsCardOnEveryWindow) {
+    struct Window {
+        int width, height;
+    };
+    for (const Window w : {Window{540, 960}, Window{540, 1200}, Window{1280, 720}}) {
+        const std::string shape = std::to_string(w.width) + "x" + std::to_string(w.height);
+        input->SetScreenSize(w.width, w.height);
+        Launch(1);
+        FirstTap();
+        Key(platform::KeyCode::F);
+        Seconds(2.5);
+        platform::SceneObject& card = *Find("LevelFailPanel")->Find("Card");
+        const std::vector<DrawnItem> drawn = DrawnIn(card);
+        std::vector<std::string> shown;
+        std::vector<platform::Rect> rects;
+        for (const DrawnItem& item : drawn) {
+            if (item.shape != platform::UiShape::Text) continue;
+            shown.push_back(item.text);
+            rects.push_back(item.rect);
+        }
+        ASSERT_EQ(shown, (std::vector<std::string>{"LEVEL FAILED", "TRY AGAIN", "UPGRADE"}))
+            << shape;
+        const auto rectOf = [&](const char* name) {
+            return Find(name)->GetComponent<platform::RectTransform>()->ScreenRect();
+        };
+        const platform::Rect retry = rectOf("RestartButton");
+        const platform::Rect upgrade = rectOf("UpgradeButton");
+        platform::Rect face{};
+        for (const auto& child : Find("SadEmojis")->Children()) {
+            if (child->ActiveSelf())
+                face = child->GetComponent<platform::RectTransform>()->ScreenRect();
+        }
+        const platform::Rect whole = card.GetComponent<platform::RectTransform>()->ScreenRect();
+        const auto holds = [](const platform::Rect& outer, const platform::Rect& inner) {
+            const platform::Rect grown{outer.x - 0.5f, outer.y - 0.5f, outer.width + 1.0f,
+                                       outer.height + 1.0f};
+            return grown.Contains(inner.Min()) && grown.Contains(inner.Max());
+        };
+        EXPECT_TRUE(holds(retry, rects[1]) && holds(upgrade, rects[2])) << shape;
+        EXPECT_GT(rects[0].y, face.y + face.height) << shape << ": the title over the face";
+        EXPECT_GT(face.y, retry.y + retry.height) << shape << ": the face over TRY AGAIN";
+        EXPECT_GT(retry.y, upgrade.y + upgrade.height) << shape << ": TRY AGAIN over UPGRADE";
+        for (const platform::Rect& r : {face, retry, upgrade})
+            EXPECT_TRUE(holds(whole, r)) << shape;
+    }
 }
 
 }  // namespace

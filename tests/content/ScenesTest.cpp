@@ -32,7 +32,7 @@ TEST_F(ScenesTest, EveryLevelSceneCarriesTheWholeShell) {
         "ResumeButton",   "FastForwardButton",  "PauseRestartButton", "HomeButton",
         "HapticToggle",   "NotificationToggle", "VolumeSlider",       "LevelText",
         "PrizeMoneyText", "CoinCounter",        "HomePanel",          "PlayButton",
-        "ArmoryButton",   "SettingsButton",     "SettingsDoneButton"};
+        "ArmoryButton",   "SettingsButton",     "SettingsDoneButton", "UpgradeButton"};
     for (int build = 1; build <= 6; ++build) {
         ASSERT_TRUE(engine.IsSceneRegistered(build)) << build;
         Launch(build);

@@ -171,6 +171,80 @@ TEST_F(HomeTest, TheArmoryFromTheStartPanelOverAPausedRunLeavesItAndComesBackToT
     EXPECT_EQ(LevelStarts(), 1) << "the same visit of the level, left for the armory";
 }
 
+// A run lost at level 5: the fail panel is up.
+class FailPanelTest : public HomeTest {
+  protected:
+    void FailRun() {
+        Store::SetInt("fakeLevel", 5);
+        Launch(3);
+        FirstTap();
+        Key(KeyCode::F);
+        Seconds(2.5);
+        ASSERT_TRUE(IsShown("LevelFailPanel"));
+    }
+};
+
+TEST_F(FailPanelTest, UpgradeOpensTheArmoryAndItsBackOpensTheFailedLevelAfreshNothingSaved) {
+    FailRun();
+    EXPECT_TRUE(IsShown("RestartButton"));
+    EXPECT_TRUE(IsShown("UpgradeButton"));
+    const platform::StoreValues before = Saved();
+    events.clear();
+
+    ExpectFeedback("UpgradeButton");
+    Frames(1);
+    ASSERT_EQ(Build(), content::kArmoryBuildNumber);
+    PressAndSettle("StatsTab");
+    PressAndSettle("ArenaButton");
+    ASSERT_EQ(Build(), content::kArenaBuild);
+    PressAndSettle("BackButton");
+    ASSERT_EQ(Build(), content::kArmoryBuildNumber);
+    ExpectFeedback("BackButton");
+    Frames(2);
+
+    ASSERT_EQ(Build(), 3);
+    EXPECT_EQ(Saved(), before) << "the trip itself saves nothing";
+    EXPECT_EQ(SaveLoadManager::GetFakeLevel(), 5);
+    EXPECT_EQ(SaveLoadManager::GetLastPlayedLevel(), 3);
+    EXPECT_TRUE(IsShown("TapToStart")) << "the level opens as TRY AGAIN opens it";
+    EXPECT_FALSE(IsShown("HomePanel"));
+    EXPECT_FALSE(IsShown("LevelFailPanel"));
+    EXPECT_FALSE(InGameUI::instance->levelStarted);
+    EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::Start);
+    EXPECT_EQ(events, Strings{"level_started 5"}) << "the fail ended its visit: this try is new";
+
+    Press("TapToStart");
+    EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::InGame);
+    Press("PauseButton");
+    Press("HomeButton");
+    PressAndSettle("ArmoryButton");
+    PressAndSettle("BackButton");
+    ASSERT_EQ(Build(), 3);
+    EXPECT_EQ(LevelStarts(), 1) << "a later trip of the same try is that try's";
+}
+
+// UPGRADE pressed while TRY AGAIN's transition covers the level is too late: the level is played
+// again, and the trip it did not make leaves nothing for the next one to find.
+TEST_F(FailPanelTest, UpgradeUnderTryAgainsTransitionIsIgnored) {
+    FailRun();
+    Press("RestartButton");
+    sounds.clear();
+    Press("UpgradeButton");
+    EXPECT_EQ(sounds, Strings{}) << "no click for a press that does nothing";
+    Seconds(2.0);
+    ASSERT_EQ(Build(), 3);
+    EXPECT_TRUE(IsShown("TapToStart"));
+    events.clear();
+    Press("TapToStart");
+    Press("PauseButton");
+    Press("HomeButton");
+    PressAndSettle("ArmoryButton");
+    ASSERT_EQ(Build(), content::kArmoryBuildNumber);
+    PressAndSettle("BackButton");
+    ASSERT_EQ(Build(), 3);
+    EXPECT_EQ(events, Strings{}) << "the trip from the pause belongs to the try it left";
+}
+
 TEST_F(HomeTest, RestartOnThePausePanelPlaysTheLevelAgainAsTheFailPanelsRestartDoes) {
     Store::SetInt("fakeLevel", 5);
     Launch(3);

@@ -253,13 +253,18 @@ void BuildCompletePanel(SceneObject* root, InGameUI& ui, const SpritePtr& coinSp
     Bind(*next, ui, &InGameUI::LoadNextLevel);
 }
 
+// TRY AGAIN plays the run again at once; UPGRADE under it is the way to get stronger first: the
+// armory, back to the run afresh.
 void BuildFailPanel(SceneObject* root, InGameUI& ui) {
-    SceneObject* card = Card("LevelFailPanel", root, {2300.0f, 2600.0f}, "LEVEL FAILED", pal::kRed);
+    SceneObject* card = Card("LevelFailPanel", root, {2300.0f, 2900.0f}, "LEVEL FAILED", pal::kRed);
     ui.levelFailPanel = card->Parent();
-    ui.sadEmojisHolder = Faces("SadEmojis", card, {0.0f, 250.0f}, false);
-    Button* restart = TextButton("RestartButton", card, {0.0f, -800.0f}, {1400.0f, 340.0f},
+    ui.sadEmojisHolder = Faces("SadEmojis", card, {0.0f, 420.0f}, false);
+    Button* restart = TextButton("RestartButton", card, {0.0f, -580.0f}, {1400.0f, 340.0f},
                                  "TRY AGAIN", pal::kOrange);
     Bind(*restart, ui, &InGameUI::RestartLevel);
+    Button* upgrade = TextButton("UpgradeButton", card, {0.0f, -1010.0f}, {1400.0f, 300.0f},
+                                 "UPGRADE", pal::kBlue);
+    Bind(*upgrade, ui, &InGameUI::UpgradeAfterFail);
 }
 
 // The settings rows and, under them, the pause's buttons; opened from the start panel the card is
