@@ -171,8 +171,14 @@ class BulletWorld final : public PhysicsWorld {
         world_.setForceUpdateAllAabbs(false);
         world_.getPairCache()->setOverlapFilterCallback(&meetFilter_);
         made_.reserve(kTypicalShapes);
+        // Records made up front, so that the bodies and shapes first switched on in play (a
+        // throw's coins) find theirs.
         spareBodies_.reserve(kTypicalSpares);
         spareLones_.reserve(kTypicalSpares);
+        for (std::size_t i = 0; i < kTypicalSpares; ++i) {
+            spareBodies_.push_back(std::make_unique<Body>());
+            spareLones_.push_back(std::make_unique<Lone>());
+        }
     }
 
     ~BulletWorld() override {
