@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Plots the autoplay reports of scripts/balance: DIR/PROFILE/levels.csv for each profile named
-on the command line, drawn side by side into DIR/*.png, and DIR/summary.md with the figures.
+on the command line, drawn side by side into DIR/*.png, and DIR/summary.md with the figures and
+the design's targets measured on them.
 
 usage: balance-plots.py DIR PROFILE..."""
 import csv
+import json
 import pathlib
+import statistics
 import sys
 
 import matplotlib
@@ -21,7 +24,7 @@ def read(folder, profile):
         rows = list(csv.DictReader(f))
     for r in rows:
         for key, value in r.items():
-            if key not in ("profile", "result"):
+            if key not in ("profile", "result", "layout"):
                 r[key] = float(value)
     return rows
 
@@ -137,8 +140,124 @@ def main():
             f"{share['from_blocks']} | {share['from_other']} | "
             f"{sum(r['game_seconds'] for r in rows) / len(rows):.1f} | "
             f"{sum(r['wall_ms'] for r in rows):.0f} |")
+    fig, axes = panels("The finish: seconds from its switch to the level's end", profiles,
+                       "seconds")
+    for ax, p in zip(axes, profiles):
+        rows = data[p]
+        ax.bar(attempts(rows), [r["finish_seconds"] for r in rows], color="#2e86c1", width=0.85)
+        ax.axhspan(4.0, 15.0, color="#27ae60", alpha=0.12, label="4 to 15 s")
+        ax.legend(loc="upper left", fontsize="small")
+    save(fig, folder / "finish.png")
+
+    fig, axes = panels("Meta: diamonds held (bars), stat levels bought and best card (lines)",
+                       profiles, "count")
+    for ax, p in zip(axes, profiles):
+        rows = data[p]
+        ax.bar(attempts(rows), [r["diamonds"] / 10.0 for r in rows], color="#8e44ad",
+               width=0.85, label="diamonds / 10")
+        ax.plot(attempts(rows), [r["stat_levels"] for r in rows], color="#e67e22",
+                label="stat levels")
+        ax.plot(attempts(rows), [r["best_card"] for r in rows], color="#16a085",
+                label="best card (table place)")
+        ax.legend(loc="upper left", fontsize="small")
+    save(fig, folder / "meta.png")
+
+    lines += ["", "## The targets", ""] + targets(data)
     (folder / "summary.md").write_text("\n".join(lines) + "\n")
     print("\n".join(lines))
+
+
+def rarity_of(place):
+    """The rarity of the card at that place of the shipped table; none below 0."""
+    table = pathlib.Path(__file__).resolve().parent.parent / "src/content/data/cards.json"
+    cards = json.loads(table.read_text())["cards"]
+    return cards[int(place)]["rarity"] if 0 <= place < len(cards) else "none"
+
+
+def targets(data):
+    out = []
+
+    def say(text):
+        out.append("- " + text)
+
+    if "noforge" in data:
+        rows, streak, stuck = data["noforge"], 0, None
+        for r in rows:
+            streak = streak + 1 if r["result"] == "failed" else 0
+            if streak == 3 and stuck is None:
+                stuck = int(r["level"])
+        say(f"never forging (noforge): stuck (three fails in a row) at level {stuck}"
+            if stuck else "never forging (noforge): never stuck")
+    if "skilled" in data:
+        upto = [r for r in data["skilled"] if r["level"] <= 40]
+        fails = sum(r["result"] == "failed" for r in upto)
+        say(f"skilled through level 40: {fails} fails in {len(upto)} attempts "
+            f"(reached level {max(r['level'] for r in data['skilled']):.0f})")
+    if "casual" in data:
+        first = [r for r in data["casual"] if r["level"] <= 10]
+        fails = sum(r["result"] == "failed" for r in first)
+        say(f"casual in levels 1 to 10: {fails} fails in {len(first)} attempts")
+        clock, level6, models = 0.0, None, set()
+        for r in data["casual"]:
+            if r["level"] >= 6 and level6 is None:
+                level6 = clock
+            if clock < 600.0:
+                models.add(int(r["model"]))
+                reached = int(r["level"])
+            clock += r["game_seconds"]
+        say(f"casual's first 10 minutes: level 6 begins at {level6:.0f} s, level {reached} is "
+            f"reached by 600 s, sword models seen in runs {sorted(models)}")
+    if "noforge" in data and "skilled" in data:
+        unforged = [r["blocks_broken"] for r in data["noforge"] if r["result"] == "won"]
+        at20 = [r["blocks_broken"] for r in data["skilled"] if r["level"] == 20 and
+                r["result"] == "won"]
+        say(f"finish blocks: an unforged sword (noforge, won runs) breaks {min(unforged):.0f} to "
+            f"{max(unforged):.0f} (median {statistics.median(unforged):.0f}); skilled at level 20 "
+            f"breaks {at20[-1]:.0f}" if at20 else "finish blocks: skilled never won level 20")
+    for p, rows in data.items():
+        times = [r["finish_seconds"] for r in rows if r["finish_seconds"] > 0]
+        if times:
+            say(f"{p}'s finishes last {min(times):.1f} to {max(times):.1f} s "
+                f"(median {statistics.median(times):.1f})")
+    if "skilled" in data:
+        at10 = [r for r in data["skilled"] if r["level"] == 10 and r["result"] == "won"]
+        if at10:
+            r = at10[-1]
+            total = r["from_enemies"] + r["from_blocks"] + r["from_prize"] + r["from_other"]
+            say(f"skilled at level 10: blocks pay {r['from_blocks']:.0f} of {total:.0f} coins "
+                f"({100 * r['from_blocks'] / total:.0f} %)")
+        met = sorted({r["layout"] for p in data for r in data[p] if r["level"] <= 30 and
+                      r["layout"]})
+        say(f"run layouts met in levels 1 to 30: {len(met)}")
+        best = data["skilled"]
+        clock = 0.0
+        for r in best:
+            clock += r["game_seconds"]
+            if rarity_of(r["best_card"]) not in ("Common", "Uncommon", "none"):
+                say(f"skilled's first card rarer than uncommon ({rarity_of(r['best_card'])}) "
+                    f"at level {r['level']:.0f}, {clock / 60:.0f} minutes of play")
+                break
+        else:
+            say(f"skilled's best card: {rarity_of(best[-1]['best_card'])}")
+        last = best[-1]
+        say(f"skilled at its last level: {last['stat_levels']:.0f} stat levels bought, "
+            f"{last['diamonds']:.0f} diamonds held")
+    if "skilled" in data and "nometa" in data:
+        # The levels both completed, each attempt at them counted.
+        upto = min(max((r["level"] for r in data[p] if r["result"] == "won"), default=0)
+                   for p in ("skilled", "nometa"))
+
+        def totals(rows):
+            coins = sum(r["from_enemies"] + r["from_blocks"] + r["from_prize"] for r in rows
+                        if r["level"] <= upto)
+            damage = sum(r["damage"] for r in rows if r["level"] <= upto)
+            return coins, damage
+
+        sc, sd = totals(data["skilled"])
+        nc, nd = totals(data["nometa"])
+        say(f"levels 1 to {upto:.0f}, same seed: skilled (stats and cards) earns {sc:.0f} coins "
+            f"and takes {sd:.0f} damage; nometa earns {nc:.0f} and takes {nd:.0f}")
+    return out
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/SimOutput.h"
+#include "app/StoreLines.h"
 
 namespace app {
 
@@ -19,13 +20,15 @@ std::string Number(float value) {
 }  // namespace
 
 InputRecorder::InputRecorder(std::string path, platform::InputModule& input, uint64_t seed,
-                             int width, int height, platform::ScreenInsets insets)
+                             int width, int height, platform::ScreenInsets insets,
+                             platform::StoreValues start)
     : path_(std::move(path)),
       input_(input),
       seed_(seed),
       width_(width),
       height_(height),
-      insets_(insets) {
+      insets_(insets),
+      start_(std::move(start)) {
     listener_ = input_.OnFed.Subscribe([this](const platform::InputEvent& e) { Record(e); });
 }
 
@@ -67,6 +70,10 @@ void InputRecorder::Resized(int width, int height, platform::ScreenInsets insets
                                      " " + std::to_string(insets.bottom));
 }
 
+void InputRecorder::OnApplicationPause(bool paused) {
+    events_.emplace_back(frame_, TimeOf(frame_) + (paused ? " app-pause" : " app-resume"));
+}
+
 bool InputRecorder::Write(int64_t lastFrame, const platform::StoreValues& store) const {
     std::ofstream file(path_);
     file << Script(lastFrame, store);
@@ -83,6 +90,9 @@ std::string InputRecorder::Script(int64_t lastFrame, const platform::StoreValues
                          std::to_string(insets_.top) + "," + std::to_string(insets_.bottom) +
                          " --seconds " + TimeOf(lastFrame + 30) + "\n";
     script += "# A session of forgeslice play --record: forgeslice sim --input THIS replays it.\n";
+    if (!start_.empty()) script += "# The store it began with:\n";
+    for (const auto& [key, value] : start_)
+        script += StoreLine(key, value) + "\n";
     for (const auto& [frame, line] : events_) {
         if (frame <= lastFrame) script += line + "\n";
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/Numbers.h"
+#include "app/StoreLines.h"
 
 namespace app {
 
@@ -43,6 +44,8 @@ constexpr VerbShape kVerbs[] = {
     {"dump", Verb::Dump, 0, Naming::None},
     {"objects [NAME]", Verb::Objects, 0, Naming::Optional},
     {"screen W H TOP BOTTOM", Verb::Screen, 4, Naming::None},
+    {"app-pause", Verb::AppPause, 0, Naming::None},
+    {"app-resume", Verb::AppResume, 0, Naming::None},
     {"quit", Verb::Quit, 0, Naming::None},
 };
 
@@ -199,14 +202,36 @@ bool ActsAfterItsFrame(Verb verb) {
     return verb == Verb::Dump || verb == Verb::Objects || verb == Verb::Quit;
 }
 
-ScriptReader::ScriptReader(std::istream& in, int screenWidth, int screenHeight)
-    : in_(in), width_(screenWidth), height_(screenHeight) {}
+ScriptReader::ScriptReader(std::istream& in, int screenWidth, int screenHeight,
+                           StoreLines storeLines)
+    : in_(in), width_(screenWidth), height_(screenHeight), storeLines_(storeLines) {}
+
+std::string ScriptReader::StoreLine(std::string_view text) {
+    if (storeLines_ == StoreLines::Refused)
+        return "a store line sets the store the game starts with: it is read from a script file "
+               "(--input FILE), not from a stream";
+    if (previous_)
+        return "a store line comes before the first command: it sets the store the "
+               "game starts with";
+    std::string key;
+    platform::StoreValue value;
+    if (std::string bad = ReadStoreLine(text, key, value); !bad.empty()) return bad;
+    if (!store_.emplace(key, std::move(value)).second)
+        return "the key " + Quoted(key) + " has a store line above already";
+    return "";
+}
 
 ScriptReader::Read ScriptReader::Next() {
     LineParser parser(width_, height_);
     std::string line;
     while (std::getline(in_, line)) {
         ++line_;
+        // Read whole: a text may hold a '#'.
+        if (IsStoreLine(line)) {
+            if (std::string error = StoreLine(line); !error.empty())
+                return {std::nullopt, ScriptError{line_, std::move(error)}};
+            continue;
+        }
         std::string_view text = line;
         if (const auto hash = text.find('#'); hash != std::string_view::npos) {
             text = text.substr(0, hash);
@@ -228,7 +253,7 @@ ScriptReader::Read ScriptReader::Next() {
 
 ParsedScript ParseInputScript(std::istream& in, int screenWidth, int screenHeight) {
     ParsedScript script;
-    ScriptReader reader(in, screenWidth, screenHeight);
+    ScriptReader reader(in, screenWidth, screenHeight, ScriptReader::StoreLines::Read);
     for (ScriptReader::Read read = reader.Next(); read.command || read.error;
          read = reader.Next()) {
         if (read.error) {
@@ -237,6 +262,7 @@ ParsedScript ParseInputScript(std::istream& in, int screenWidth, int screenHeigh
             script.commands.push_back(std::move(*read.command));
         }
     }
+    script.store = reader.TakeStore();
     return script;
 }
 

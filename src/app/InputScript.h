@@ -4,9 +4,12 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/input/KeyCode.h"
+#include "platform/store/StoreBackend.h"
 
 namespace app {
 
@@ -30,6 +33,8 @@ enum class Verb {
     Dump,       // dump: prints the store
     Objects,    // objects [NAME]: prints the active objects' paths and positions
     Screen,     // screen W H TOP BOTTOM: the window resized, with its covered edges
+    AppPause,   // app-pause: the app goes to the background (hidden, minimised, focus lost)
+    AppResume,  // app-resume: and comes back
     Quit,       // quit: ends the run after this frame
 };
 
@@ -54,15 +59,21 @@ struct ScriptError {
 };
 
 struct ParsedScript {
+    // The store the run begins with, from the script's store lines (StoreLines.h) above its
+    // first command; a script without any begins on the run's own store.
+    platform::StoreValues store;
     std::vector<ScriptCommand> commands;
     std::vector<ScriptError> errors;  // every bad line; nothing runs unless this is empty
 };
 
 // Reads a script line by line: a file read whole before the run, or a pipe read as the game
-// runs. Screen pixels must lie inside the screen, width × height until a `screen` line.
+// runs. Screen pixels must lie inside the screen, width × height until a `screen` line. Store
+// lines are read only from a file, whose store is set before the game starts.
 class ScriptReader {
   public:
-    ScriptReader(std::istream& in, int screenWidth, int screenHeight);
+    enum class StoreLines { Read, Refused };
+    ScriptReader(std::istream& in, int screenWidth, int screenHeight,
+                 StoreLines storeLines = StoreLines::Refused);
 
     // The next command, or the next bad line (the reader goes on after it); neither at the end.
     struct Read {
@@ -70,11 +81,17 @@ class ScriptReader {
         std::optional<ScriptError> error;
     };
     Read Next();
+    // The store lines read so far, handed over.
+    platform::StoreValues TakeStore() { return std::move(store_); }
 
   private:
+    std::string StoreLine(std::string_view text);
+
     std::istream& in_;
     int width_;
     int height_;
+    StoreLines storeLines_;
+    platform::StoreValues store_;
     int line_ = 0;
     std::optional<double> previous_;
 };

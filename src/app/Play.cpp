@@ -16,6 +16,7 @@
 #include "app/SavingNotice.h"
 #include "app/ScriptPlayer.h"
 #include "app/SimOutput.h"
+#include "app/StartingStore.h"
 #include "content/SceneNumbers.h"
 #include "content/Scenes.h"
 #include "content/run/RunLayout.h"
@@ -96,19 +97,40 @@ int RunWindow(Engine& engine, platform::sdl::Window& window, platform::InputModu
     return recorder ? WriteRecording(*recorder, frames) : 0;
 }
 
-bool LoadScript(const PlayOptions& options, std::vector<ScriptCommand>& commands) {
+bool LoadScript(const PlayOptions& options, ParsedScript& script) {
     if (!options.input) return true;
     std::ifstream file(*options.input);
     if (!file) {
         std::cerr << "forgeslice play: " << *options.input << ": the input script cannot be read\n";
         return false;
     }
-    ParsedScript script = ParseInputScript(file, options.width, options.height);
+    script = ParseInputScript(file, options.width, options.height);
     for (const ScriptError& e : script.errors)
         std::cerr << "forgeslice play: " << *options.input << ":" << e.line << ": " << e.message
                   << "\n";
-    commands = std::move(script.commands);
     return script.errors.empty();
+}
+
+// The store of a session that is never saved, or none for a game on the player's save: a
+// screenshot's is its script's, a chosen scene's a fresh game's, a recording's the player's save
+// as it stands, read from a copy. False when the save cannot be read.
+bool UnsavedStore(const PlayOptions& options, ParsedScript& script,
+                  std::optional<platform::StoreValues>& unsaved) {
+    if (options.screenshot) {
+        unsaved = std::move(script.store);
+    } else if (options.scene) {
+        unsaved.emplace();
+    } else if (options.record) {
+        const auto savePath = platform::DefaultSavePath();
+        std::string message;
+        unsaved = savePath ? ReadSaveUntouched(*savePath, message) : platform::StoreValues{};
+        if (!unsaved) {
+            std::cerr << "forgeslice play: --record: " << message << "; nothing is recorded\n";
+            return false;
+        }
+        if (!message.empty()) std::cerr << "forgeslice play: --record: " << message << "\n";
+    }
+    return true;
 }
 
 // Steps exactly 1/30 s per frame as `sim` does and writes the frame at `at`. Each frame before it
@@ -124,7 +146,7 @@ int RunScreenshot(Engine& engine, platform::sdl::Window& window, const PlayOptio
         output.SetTime(static_cast<double>(frame) / 30.0);
         if (recorder) recorder->BeginFrame(frame);
         player.BeforeFrame(frame);
-        engine.HeadlessFrame();
+        if (!engine.ApplicationPaused()) engine.HeadlessFrame();
         if (player.AfterFrame() && frame < frames) {
             std::cerr << "forgeslice play: the script quit before " << *options.at
                       << " s; no screenshot\n";
@@ -151,9 +173,10 @@ int RunScreenshot(Engine& engine, platform::sdl::Window& window, const PlayOptio
     return 0;
 }
 
-// The engine of play: the window's screen, the save file (none for a screenshot, a chosen scene
-// or a recording, which must not touch the player's save), the device backends.
-platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sdl::Window& window) {
+// The engine of play: the window's screen, the save file or the store of a session that must not
+// touch it, the device backends.
+platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sdl::Window& window,
+                                  const std::optional<platform::StoreValues>& unsaved) {
     platform::EngineConfig config;
     config.screenWidth = window.PixelWidth();
     config.screenHeight = window.PixelHeight();
@@ -161,10 +184,11 @@ platform::EngineConfig PlayEngine(const PlayOptions& options, const platform::sd
     // Made once the engine runs: a driver that cannot build the shaders says so in its log.
     config.renderDevice = platform::gles::CreateGlesDevice;
     config.textRasterizer = platform::sdl::OpenTextRasterizer;
+    if (unsaved) config.store = [values = *unsaved] { return MemoryStoreWith(values); };
     if (options.screenshot) return config;
     config.audio = platform::sdl::OpenAudio;
     config.haptics = platform::sdl::OpenHaptics;
-    if (options.scene || options.record) return config;
+    if (unsaved) return config;
     const auto savePath = platform::DefaultSavePath();
     if (!savePath) return config;
     config.store = [path = *savePath] { return platform::OpenSaveFile(path); };
@@ -187,8 +211,8 @@ int RunPlay(const std::vector<std::string>& args) {
         return kBadUse;
     }
     const PlayOptions& options = parsed.options;
-    std::vector<ScriptCommand> commands;
-    if (!LoadScript(options, commands)) return kBadUse;
+    ParsedScript script;
+    if (!LoadScript(options, script)) return kBadUse;
     if (const std::vector<std::string> bad = content::RunLayoutErrors(); !bad.empty()) {
         std::string message;
         for (const std::string& line : bad)
@@ -214,7 +238,9 @@ int RunPlay(const std::vector<std::string>& args) {
         }
         return 1;
     }
-    const platform::EngineConfig config = PlayEngine(options, *window);
+    std::optional<platform::StoreValues> unsaved;
+    if (!UnsavedStore(options, script, unsaved)) return 1;
+    const platform::EngineConfig config = PlayEngine(options, *window, unsaved);
     Engine engine{platform::EngineSetup(config)};
     if (!platform::RenderModule::Get().Device()) return 1;
     // Screenshots are compared across machines, so only the window takes the player's separator.
@@ -230,17 +256,16 @@ int RunPlay(const std::vector<std::string>& args) {
     if (options.scene && *options.scene <= content::kLevelCountOfGame) {
         platform::Store::SetInt("lastPlayedLevel", *options.scene);
     }
-    std::unique_ptr<InputRecorder> recorder;
+    InputRecorder* recorder = nullptr;
     if (options.record) {
-        recorder = std::make_unique<InputRecorder>(*options.record, platform::InputModule::Get(),
-                                                   config.seed, config.screenWidth,
-                                                   config.screenHeight, config.safeAreaInsets);
+        recorder = &engine.AddModule<InputRecorder>(
+            *options.record, platform::InputModule::Get(), config.seed, config.screenWidth,
+            config.screenHeight, config.safeAreaInsets, platform::StoreModule::Get().Values());
     }
     engine.LoadSceneNow(options.scene.value_or(1));
     if (screenshot)
-        return RunScreenshot(engine, *window, options, std::move(commands), recorder.get());
-    return RunWindow(engine, *window, platform::InputModule::Get(), options.safeArea,
-                     recorder.get());
+        return RunScreenshot(engine, *window, options, std::move(script.commands), recorder);
+    return RunWindow(engine, *window, platform::InputModule::Get(), options.safeArea, recorder);
 }
 
 }  // namespace app

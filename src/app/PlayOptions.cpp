@@ -56,7 +56,7 @@ PlayOptionsResult ParsePlayOptions(const std::vector<std::string>& args) {
     else if (o.input && !o.screenshot)
         result.error = "--input is read only with --screenshot";
     else if (o.record && o.scene)
-        result.error = "--record plays a fresh game from its start, without --scene";
+        result.error = "--record plays on from your save, without --scene";
     return result;
 }
 

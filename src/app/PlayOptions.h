@@ -22,7 +22,8 @@ struct PlayOptions {
     std::optional<std::string> input;
     // A scene opened on a fresh game that is never saved: the player's save is left alone.
     std::optional<int> scene;
-    // The session's input written as a sim script; the game is fresh and never saved.
+    // The session's input written as a sim script with the store it began with; it begins on
+    // the player's save and is never saved.
     std::optional<std::string> record;
 };
 

@@ -127,6 +127,14 @@ void ScriptPlayer::Begin(const ScriptCommand& c, int64_t frame) {
                 {static_cast<int>(c.point[2]), static_cast<int>(c.point[3]), 0, 0});
             break;
         }
+        case Verb::AppPause:
+        case Verb::AppResume: {
+            // As a platform tells it: only a change.
+            platform::Engine& engine = platform::Engine::Current();
+            const bool paused = c.verb == Verb::AppPause;
+            if (engine.ApplicationPaused() != paused) engine.SetApplicationPaused(paused);
+            break;
+        }
         case Verb::Dump:
         case Verb::Objects:
         case Verb::Quit:

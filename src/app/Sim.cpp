@@ -14,6 +14,7 @@
 #include "app/SimObservers.h"
 #include "app/SimOptions.h"
 #include "app/SimOutput.h"
+#include "app/StartingStore.h"
 #include "content/Scenes.h"
 #include "content/run/RunLayout.h"
 #include "platform/backends/sqlite/SqliteStore.h"
@@ -60,9 +61,9 @@ std::vector<std::string> WithScriptOptions(const std::vector<std::string>& args)
     return taken;
 }
 
-// The script's commands, or a message for each bad line; an empty script without --input.
-bool LoadScript(const SimOptions& options, std::ostream& err,
-                std::vector<ScriptCommand>& commands) {
+// The script's store and commands, or a message for each bad line; an empty script without
+// --input.
+bool LoadScript(const SimOptions& options, std::ostream& err, ParsedScript& script) {
     if (!options.inputPath) return true;
     const std::string& name = *options.inputPath;
     std::error_code ec;
@@ -75,11 +76,18 @@ bool LoadScript(const SimOptions& options, std::ostream& err,
         err << "forgeslice sim: " << name << ": the input script cannot be read\n";
         return false;
     }
-    ParsedScript script = ParseInputScript(file, options.screenWidth, options.screenHeight);
+    script = ParseInputScript(file, options.screenWidth, options.screenHeight);
     for (const ScriptError& e : script.errors)
         err << "forgeslice sim: " << name << ":" << e.line << ": " << e.message << "\n";
-    commands = std::move(script.commands);
-    return script.errors.empty();
+    if (!script.errors.empty()) return false;
+    // Either would be the store the run begins with; a save is never overwritten by a script's.
+    if (options.savePath && !script.store.empty()) {
+        err << "forgeslice sim: --save: " << name
+            << " sets the store the run begins with (its store lines); it is not run on a save "
+               "file\n";
+        return false;
+    }
+    return true;
 }
 
 bool CheckSavePath(const SimOptions& options, std::ostream& err) {
@@ -119,11 +127,11 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
     const SimOptions& options = parsed.options;
     // Standard input is read as the game runs; a file is read and checked whole first.
     const bool fromStdin = options.inputPath == "-";
-    std::vector<ScriptCommand> commands;
-    if ((!fromStdin && !LoadScript(options, err, commands)) || !CheckSavePath(options, err))
+    ParsedScript script;
+    if ((!fromStdin && !LoadScript(options, err, script)) || !CheckSavePath(options, err))
         return kBadUse;
     ScriptReader reader(in, options.screenWidth, options.screenHeight);
-    ScriptFeed feed = fromStdin ? ScriptFeed(reader) : ScriptFeed(std::move(commands));
+    ScriptFeed feed = fromStdin ? ScriptFeed(reader) : ScriptFeed(std::move(script.commands));
 
     SimOutput output(out);
     if (!options.until.empty()) output.StopAfter(options.until);
@@ -135,8 +143,11 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
         .safeAreaInsets = SafeAreaFor(options.safeArea, options.screenWidth, options.screenHeight)};
     // Opened after the observers are connected, so a moved-aside save is reported in the output.
     config.connect = [&output](platform::Engine& engine) { ConnectSimObservers(engine, output); };
-    if (options.savePath)
+    if (options.savePath) {
         config.store = [path = *options.savePath] { return platform::OpenSaveFile(path); };
+    } else if (!script.store.empty()) {
+        config.store = [&script] { return MemoryStoreWith(script.store); };
+    }
     platform::Engine engine{platform::EngineSetup(std::move(config))};
     if (const std::vector<std::string> bad = content::RunLayoutErrors(); !bad.empty()) {
         for (const std::string& line : bad)
@@ -160,7 +171,8 @@ int RunSim(const std::vector<std::string>& args, std::istream& in, std::ostream&
             output.Close();
             return kBadUse;
         }
-        engine.HeadlessFrame();
+        // In the background nothing runs, as on a phone; the script's clock goes on.
+        if (!engine.ApplicationPaused()) engine.HeadlessFrame();
         if (player.AfterFrame() || output.Stopped()) break;
     }
     engine.Quit();

@@ -34,6 +34,7 @@ class SceneReporter : public platform::EngineModule {
 
 void ConnectPlayReport(platform::Engine& engine, SimOutput& out) {
     PlayReport& report = engine.AddModule<PlayReport>();
+    report.OnLayout += [&out](const std::string& file) { out.Layout(file); };
     report.OnHealth += [&out](float health, float maximum) { out.Health(health, maximum); };
     report.OnPunch += [&out](float damage, float health) { out.Punch(damage, health); };
     report.OnHit += [&out](const platform::SceneObject& part, float hitPoints) {

@@ -180,6 +180,13 @@ void SimOutput::TimeScale(float scale) {
     Seen("timescale");
 }
 
+void SimOutput::Layout(const std::string& file) {
+    Json line = Line("layout", seconds_);
+    line["file"] = file;
+    Print(Dump(line));
+    Seen("layout");
+}
+
 void SimOutput::Health(float health, float maximum) {
     Json line = Line("health", seconds_);
     line["health"] = Shortest(health);

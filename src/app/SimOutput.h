@@ -37,6 +37,7 @@ class SimOutput {
     void TimeScale(float scale);
 
     // What the game reports of play (PlayReport).
+    void Layout(const std::string& file);
     void Health(float health, float maximum);
     void Punch(float damage, float health);
     void Hit(const std::string& part, float hitPoints);

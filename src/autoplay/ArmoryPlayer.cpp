@@ -9,7 +9,9 @@ namespace autoplay {
 namespace {
 
 constexpr const char* kPack = "PackButton1";
-constexpr int kMostActions = 40;
+// A visit's actions: the cards may take this many, the stats and the arena get the rest.
+constexpr int kMostCardActions = 40;
+constexpr int kMostActions = 80;
 // Seconds of tapping in the arena, and frames between two taps.
 constexpr int kArenaSeconds = 8;
 constexpr int kTapFrames = 4;
@@ -43,12 +45,12 @@ void ArmoryPlayer::Act(int64_t now, const Seen& seen, Script& script) {
             return;
         case Phase::Collect:
             // The pack's cards are dealt; its panel closes on COLLECT, and a pack level reached
-            // shows its own panel after it.
+            // shows the armory's info panel after it, over the page.
             if (const SeenObject* close = Find(seen, "PackCloseButton");
                 close && close->interactable.value_or(false)) {
-                Press(now, script, "PackCloseButton", 20, "PackLevelUpClose");
-            } else if (Find(seen, "PackLevelUpClose")) {
-                Press(now, script, "PackLevelUpClose", 10, kCardsLook);
+                Press(now, script, "PackCloseButton", 20, "InfoClose");
+            } else if (Find(seen, "InfoClose")) {
+                Press(now, script, "InfoClose", 10, kCardsLook);
                 phase_ = Phase::Cards;
             } else if (Find(seen, "PackPanel") || Find(seen, "PackCloseButton")) {
                 script.Look(now + 10, "PackPanel");
@@ -90,10 +92,15 @@ void ArmoryPlayer::Act(int64_t now, const Seen& seen, Script& script) {
 }
 
 void ArmoryPlayer::Cards(int64_t now, const Seen& seen, Script& script) {
+    if (actions_ > kMostCardActions) {
+        phase_ = Phase::Stats;
+        Press(now, script, "StatsTab", 10, "StatsPage");
+        return;
+    }
     const SeenObject* pack = Find(seen, kPack);
     const SeenObject* price = pack ? Child(seen, pack->path, "/Price") : nullptr;
     const long long coins =
-        Number(Find(seen, "CoinCounter") ? Find(seen, "CoinCounter")->text : std::nullopt)
+        Amount(Find(seen, "CoinCounter") ? Find(seen, "CoinCounter")->text : std::nullopt)
             .value_or(0);
     const long long cost = price ? Number(price->text).value_or(0) : 0;
     // A pack when the coins pay for it and the next ore.
@@ -103,6 +110,10 @@ void ArmoryPlayer::Cards(int64_t now, const Seen& seen, Script& script) {
         phase_ = Phase::Collect;
         Press(now, script, kPack, 60, "PackPanel");
         return;
+    }
+    for (const SeenObject& tile : seen) {
+        if (tile.Name().rfind("CardTile", 0) == 0 && !Child(seen, tile.path, "/Lock"))
+            table_.log.CardOwned(std::atoi(std::string(tile.Name().substr(8)).c_str()));
     }
     // A card with copies enough is enhanced: its tile, then ENHANCE.
     for (const SeenObject& tile : seen) {
@@ -144,7 +155,7 @@ void ArmoryPlayer::Cards(int64_t now, const Seen& seen, Script& script) {
 
 void ArmoryPlayer::Stats(int64_t now, const Seen& seen, Script& script) {
     const SeenObject* counter = Find(seen, "DiamondCounter");
-    const long long diamonds = counter ? Number(counter->text).value_or(0) : 0;
+    const long long diamonds = counter ? Amount(counter->text).value_or(0) : 0;
     const SeenObject* cheapest = nullptr;
     long long lowest = 0;
     for (const SeenObject& buy : seen) {

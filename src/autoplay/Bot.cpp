@@ -68,9 +68,12 @@ void Bot::ReadLine(const platform::Json& line) {
             seen_ = ReadObjects(line);
         } else {
             store_ = line.at("values");
+            creditedSinceStore_ = 0;
         }
         return;
     }
+    if (kind == "credit" && line.at("currency") == "Coins")
+        creditedSinceStore_ += line.at("amount").get<long long>();
     if (kind == "scene") {
         OpenScene(line.at("build").get<int>());
         return;
@@ -125,10 +128,12 @@ void Bot::Compare() {
         const SeenObject* label = Find(seen_, name);
         return label && label->text ? *label->text : "";
     };
-    const std::string coins = saved("Currency_Coins");
+    // The counter is looked at a frame after the store: a coin that landed between counts too.
+    const std::string coins =
+        std::to_string(Number(saved("Currency_Coins")).value_or(0) + creditedSinceStore_);
     // The counter shortens large numbers ("1.2K"): only a plain one is compared.
     const std::string counter = shown("CoinCounter");
-    if (Number(counter) && (coins.empty() ? "0" : coins) != counter)
+    if (Number(counter) && coins != counter)
         faults_.push_back("at " + Script::TimeOf(now_) + " s the store holds " + coins +
                           " coins and the counter shows " + counter);
     const std::string level = saved("fakeLevel");

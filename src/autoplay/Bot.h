@@ -56,6 +56,7 @@ class Bot {
     std::string partial_;
     Seen seen_;
     platform::Json store_;
+    long long creditedSinceStore_ = 0;  // coins credited after the last store line
     int64_t now_ = 0;
     int64_t sceneSince_ = 0;
     int probe_ = 0;  // with `check`: 2 looks to go at a level scene's start, then none

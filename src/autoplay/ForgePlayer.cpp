@@ -52,7 +52,7 @@ void ForgePlayer::Read(const Seen& seen) {
         } else if (object.path.ends_with("BuyOreButton/BuyText")) {
             price_ = Number(object.text).value_or(price_);
         } else if (name == "CoinCounter") {
-            coins_ = Number(object.text).value_or(coins_);
+            coins_ = Amount(object.text).value_or(coins_);
         }
     }
     for (Piece& piece : pieces_) {

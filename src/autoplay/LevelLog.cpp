@@ -1,5 +1,6 @@
 #include "autoplay/LevelLog.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "autoplay/Seen.h"
@@ -26,6 +27,9 @@ void LevelLog::Open(double t) {
 
 void LevelLog::Close(double t) {
     LevelRow row = *open_;
+    row.diamonds = diamonds_;
+    row.statLevels = statLevels_;
+    row.bestCard = bestCard_;
     row.coinsAfter = balance_;
     row.orePrice = lastPrice_;
     row.power = lastPower_;
@@ -49,8 +53,12 @@ void LevelLog::Read(const platform::Json& line) {
             // One run a row: a run left before it ended (the launch's first scene, when the
             // shell opens the saved level) counts for nothing.
             open_->scene = build;
+            open_->layout = nextLayout_;
             open_->healthStart = open_->healthEnd = nextHealth_;
             open_->kills = open_->punches = open_->blocksBroken = open_->blocksTotal = 0;
+            open_->damage = 0.0f;
+            open_->finishSeconds = 0.0;
+            finishFrom_ = -1.0;
         }
         return;
     }
@@ -67,6 +75,11 @@ void LevelLog::Read(const platform::Json& line) {
         return;
     }
     if (kind == "credit") {
+        if (line.at("currency") == "Diamond") {
+            diamonds_ = line.at("balance").get<long long>();
+            // A stat is bought one level at a time, for diamonds.
+            if (line.at("source") == "stat") ++statLevels_;
+        }
         if (line.at("currency") != "Coins") return;
         const long long amount = line.at("amount").get<long long>();
         balance_ = line.at("balance").get<long long>();
@@ -92,16 +105,22 @@ void LevelLog::Read(const platform::Json& line) {
         nextHealth_ = line.at("health").get<float>();
         return;
     }
+    if (kind == "layout") {
+        nextLayout_ = line.at("file").get<std::string>();
+        return;
+    }
     if (!open_) return;
     if (kind == "event") {
         const std::string name = line.at("name").get<std::string>();
         if (name == "level_started") open_->level = lastLevel_ = line.at("level").get<int>();
         if (name == "level_completed" || name == "level_failed") {
             open_->won = name == "level_completed";
+            if (!ended_ && finishFrom_ >= 0.0) open_->finishSeconds = t - finishFrom_;
             ended_ = true;
         }
     } else if (kind == "punch") {
         ++open_->punches;
+        open_->damage += line.at("damage").get<float>();
         open_->healthEnd = line.at("health").get<float>();
     } else if (kind == "kill") {
         ++open_->kills;
@@ -118,17 +137,20 @@ std::string LevelsCsv(const std::vector<LevelRow>& rows) {
     std::string csv =
         "profile,level,scene,coins_before,coins_after,from_enemies,from_blocks,from_prize,"
         "from_other,ore_price,pieces_bought,power,model,health_start,health_end,kills,punches,"
-        "blocks_broken,blocks_total,result,game_seconds,wall_ms\n";
+        "blocks_broken,blocks_total,result,game_seconds,wall_ms,layout,damage,finish_seconds,"
+        "diamonds,stat_levels,best_card\n";
     char line[512];
     for (const LevelRow& r : rows) {
         std::snprintf(line, sizeof line,
                       "%s,%d,%d,%lld,%lld,%lld,%lld,%lld,%lld,%lld,%d,%d,%d,%g,%g,%d,%d,%d,%d,%s,"
-                      "%.3f,%.1f\n",
+                      "%.3f,%.1f,%s,%g,%.3f,%lld,%d,%d\n",
                       r.profile.c_str(), r.level, r.scene, r.coinsBefore, r.coinsAfter,
                       r.fromEnemies, r.fromBlocks, r.fromPrize, r.fromOther, r.orePrice,
                       r.piecesBought, r.power, r.model, static_cast<double>(r.healthStart),
                       static_cast<double>(r.healthEnd), r.kills, r.punches, r.blocksBroken,
-                      r.blocksTotal, r.won ? "won" : "failed", r.gameSeconds, r.wallMilliseconds);
+                      r.blocksTotal, r.won ? "won" : "failed", r.gameSeconds, r.wallMilliseconds,
+                      r.layout.c_str(), static_cast<double>(r.damage), r.finishSeconds, r.diamonds,
+                      r.statLevels, r.bestCard);
         csv += line;
     }
     return csv;
@@ -159,7 +181,13 @@ platform::Json LevelsJson(const std::vector<LevelRow>& rows) {
                         {"blocks_total", r.blocksTotal},
                         {"result", r.won ? "won" : "failed"},
                         {"game_seconds", r.gameSeconds},
-                        {"wall_ms", r.wallMilliseconds}});
+                        {"wall_ms", r.wallMilliseconds},
+                        {"layout", r.layout},
+                        {"damage", r.damage},
+                        {"finish_seconds", r.finishSeconds},
+                        {"diamonds", r.diamonds},
+                        {"stat_levels", r.statLevels},
+                        {"best_card", r.bestCard}});
     }
     return list;
 }

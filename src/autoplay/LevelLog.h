@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -14,7 +15,8 @@ namespace autoplay {
 struct LevelRow {
     std::string profile;
     int level = 0;
-    int scene = 0;  // the run's build number
+    int scene = 0;       // the run's build number
+    std::string layout;  // the run's layout file
     long long coinsBefore = 0;
     long long coinsAfter = 0;
     long long fromEnemies = 0;
@@ -29,11 +31,19 @@ struct LevelRow {
     float healthEnd = 0.0f;
     int kills = 0;
     int punches = 0;
+    float damage = 0.0f;  // health the punches took
     int blocksBroken = 0;
     int blocksTotal = 0;
+    // From the finish switch to the level's end; 0 when the run ended before it.
+    double finishSeconds = 0.0;
     bool won = false;
     double gameSeconds = 0.0;
     double wallMilliseconds = 0.0;
+    // At the row's end: diamonds held, stat levels bought, and the highest card the armory showed
+    // as owned (its place in the card table, rarest last); -1 when none.
+    long long diamonds = 0;
+    int statLevels = 0;
+    int bestCard = -1;
 };
 
 // Keeps the rows from sim's lines: every line goes through Read; a row opens with the first
@@ -49,6 +59,12 @@ class LevelLog {
     void Model(int model) {
         if (open_) open_->model = model;
     }
+    // The player reached the finish switch at game second t.
+    void FinishReached(double t) {
+        if (open_) finishFrom_ = t;
+    }
+    // A card the armory shows as owned, by its place in the card table.
+    void CardOwned(int index) { bestCard_ = std::max(bestCard_, index); }
 
     const std::vector<LevelRow>& Rows() const { return rows_; }
     // Coins are never negative and never more than was ever earned; the first break, if any.
@@ -69,6 +85,11 @@ class LevelLog {
     long long lastPrice_ = 0;
     // A run's health is told as its scene is built, before the scene's own line.
     float nextHealth_ = 0.0f;
+    std::string nextLayout_;
+    double finishFrom_ = -1.0;
+    long long diamonds_ = 0;
+    int statLevels_ = 0;
+    int bestCard_ = -1;
     int lastPower_ = 0;
     int lastLevel_ = 0;
     std::optional<std::string> broken_;

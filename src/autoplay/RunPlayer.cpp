@@ -138,6 +138,7 @@ void RunPlayer::Walk(int64_t now, const Seen& seen, Script& script) {
     }
     if (z > finishZ_ - kFinishSwitch) {
         phase_ = Phase::Finish;
+        table_.log.FinishReached(now / 30.0);
         script.Look(now + 1, "Player|Blade");
         return;
     }

@@ -48,4 +48,27 @@ std::optional<long long> Number(const std::optional<std::string>& text) {
     return value;
 }
 
+std::optional<long long> Amount(const std::optional<std::string>& text) {
+    if (const std::optional<long long> plain = Number(text)) return plain;
+    if (!text || text->size() < 2) return std::nullopt;
+    const char unit = text->back();
+    const long long scale = unit == 'K'   ? 1000
+                            : unit == 'M' ? 1000000
+                            : unit == 'B' ? 1000000000
+                                          : 0;
+    if (scale == 0) return std::nullopt;
+    // A whole part and at most one decimal: "1.9", "12", "2".
+    const std::string digits = text->substr(0, text->size() - 1);
+    const std::size_t dot = digits.find('.');
+    const std::optional<long long> whole = Number(digits.substr(0, dot));
+    if (!whole) return std::nullopt;
+    long long tenths = 0;
+    if (dot != std::string::npos) {
+        const std::string fraction = digits.substr(dot + 1);
+        if (fraction.size() != 1 || fraction[0] < '0' || fraction[0] > '9') return std::nullopt;
+        tenths = fraction[0] - '0';
+    }
+    return *whole * scale + tenths * (scale / 10);
+}
+
 }  // namespace autoplay

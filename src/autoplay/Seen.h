@@ -37,5 +37,8 @@ Seen ReadObjects(const platform::Json& line);
 const SeenObject* Find(const Seen& seen, std::string_view name);
 // A number shown as plain digits, or none (a shortened "1.2K" is no plain number).
 std::optional<long long> Number(const std::optional<std::string>& text);
+// What a counter shows, at least: from 1,000 on it shortens its number, so "1.9K" is 1,900 or
+// more (and "2.5M" 2,500,000 or more).
+std::optional<long long> Amount(const std::optional<std::string>& text);
 
 }  // namespace autoplay

@@ -7,6 +7,7 @@
 #include "content/armory/Armory.h"
 #include "content/armory/StatsTab.h"
 #include "content/forge/ForgeStage.h"
+#include "content/kit/RunBonusKit.h"
 #include "content/run/RunStage.h"
 #include "content/shell/Shell.h"
 #include "platform/core/Engine.h"
@@ -32,6 +33,7 @@ void RegisterScenes(platform::Engine& engine) {
         const bool forge = !IsRunBuild(build);
         engine.RegisterScene(build, (forge ? "Forge" : "Run") + std::to_string(build),
                              [forge, build](platform::Scene&) {
+                                 if (!forge) BuildRunBonus();
                                  const Shell shell = BuildShell(forge);
                                  if (forge) {
                                      BuildForgeStage(shell, build);

@@ -12,6 +12,7 @@
 #include "shell/GameManager.h"
 #include "shell/InGameUI.h"
 #include "shell/PlayReport.h"
+#include "stats/RunBonus.h"
 
 using platform::Random;
 using platform::Rigidbody;
@@ -116,8 +117,8 @@ void FinishCutter::Break(int CutIndex) {
             RightHit->Play();
         }
         CurrenciesHandler::GetInstance()->Spawn3DCurrency(
-            1, CurrencyTypes::Coins, Owner().Position() + Vector3(0.0f, 2.0f, 0.0f), false,
-            CreditSource::FinishBlock);
+            Wexa::Stats::RunBonus::Credit(1), CurrencyTypes::Coins,
+            Owner().Position() + Vector3(0.0f, 2.0f, 0.0f), false, CreditSource::FinishBlock);
     }
     Feedback::BlockBroken();
     Shake();

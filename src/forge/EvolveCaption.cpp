@@ -16,10 +16,14 @@ std::string Upper(std::string text) {
 
 }  // namespace
 
-std::string EvolveCaption::CaptionOf(int band) const {
+std::string EvolveCaption::CaptionOf(int power) const {
+    const int band = SwordPower::BandOf(power);
     const int last = static_cast<int>(looks.size()) - 1;
-    if (band >= last) return "LAST LOOK: " + Upper(LookOf(band).name);
-    return "NEXT: " + Upper(LookOf(NextBand(band)).name);
+    const std::string figure = "POWER " + std::to_string(power) + " \u00b7 ";
+    if (band >= last) return figure + "LAST LOOK: " + Upper(LookOf(band).name);
+    const int next = NextBand(band);
+    return figure + Upper(LookOf(next).name) + " AT " +
+           std::to_string(SwordPower::kBands[static_cast<std::size_t>(next)].lower);
 }
 
 const EvolveCaption::Look& EvolveCaption::LookOf(int band) const {
@@ -32,9 +36,9 @@ int EvolveCaption::NextBand(int band) const {
 
 void EvolveCaption::LateUpdate() {
     if (!MergeController::instance || looks.empty()) return;
-    const int band = SwordPower::BandOf(MergeController::instance->swordIndex);
-    if (band == shownBand_) return;
-    shownBand_ = band;
-    caption->text = CaptionOf(band);
-    nextLook->color = LookOf(NextBand(band)).color;
+    const int power = MergeController::instance->swordIndex;
+    if (power == shownPower_) return;
+    shownPower_ = power;
+    caption->text = CaptionOf(power);
+    nextLook->color = LookOf(NextBand(SwordPower::BandOf(power))).color;
 }

@@ -6,9 +6,9 @@
 #include "platform/core/Core.h"
 #include "platform/ui/Ui.h"
 
-// The evolve bar's caption: which of the sword's looks the bar fills towards, with a dot of that
-// look's colour at the bar's end; at the last look it says there is no other. It follows the
-// forge board's power figure.
+// The evolve bar's caption: the sword's power figure and the look the bar fills towards, at the
+// figure that reaches it, with a dot of that look's colour at the bar's end; at the last look it
+// says there is no other. It follows the forge board's power figure.
 class EvolveCaption : public platform::Component {
   public:
     // One look per power band, weakest first.
@@ -23,13 +23,13 @@ class EvolveCaption : public platform::Component {
 
     void LateUpdate() override;
 
-    // "NEXT: STONE" in band 0 ... "LAST LOOK: FLAME" in the last band.
-    std::string CaptionOf(int band) const;
+    // "POWER 14 · STONE AT 15" in band 0 ... "POWER 2600 · LAST LOOK: FLAME" in the last band.
+    std::string CaptionOf(int power) const;
 
   private:
     const Look& LookOf(int band) const;
     // The band past the last has no look of its own: the bar then points at the last one.
     int NextBand(int band) const;
 
-    int shownBand_ = -1;
+    int shownPower_ = -1;
 };

@@ -29,4 +29,10 @@ class SwordPower {
     static int BandOf(int swordIndex);
     // The evolve slider's value in the figure's band.
     static float SliderValue(int swordIndex);
+
+    // The slot whose grade gives the run its health, and the health it gives.
+    static constexpr int kHealthSlot = 5;
+    static constexpr int kBaseHealth = 100;
+    // What the health slot's grade adds to the run's health: 10 a grade.
+    static int HealthOf(int grade) { return grade * 10; }
 };

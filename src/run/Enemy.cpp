@@ -8,6 +8,7 @@
 #include "shell/Feedback.h"
 #include "shell/GameManager.h"
 #include "shell/PlayReport.h"
+#include "stats/RunBonus.h"
 
 using platform::Time;
 
@@ -63,8 +64,8 @@ void Enemy::Dead() {
 platform::Sequence Enemy::SetGoldTimer() {
     co_await platform::WaitSeconds(0.2f);
     CurrenciesHandler::GetInstance()->Spawn3DCurrency(
-        kGold, CurrencyTypes::Coins, Owner().Position() + platform::Vector3(0.0f, 2.0f, 0.0f),
-        false, CreditSource::Enemy);
+        Wexa::Stats::RunBonus::Credit(kGold), CurrencyTypes::Coins,
+        Owner().Position() + platform::Vector3(0.0f, 2.0f, 0.0f), false, CreditSource::Enemy);
 }
 
 platform::Sequence Enemy::SetDeadTimer() {

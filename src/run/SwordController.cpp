@@ -21,6 +21,7 @@
 #include "shell/GameManager.h"
 #include "shell/InGameUI.h"
 #include "shell/PlayReport.h"
+#include "stats/RunBonus.h"
 
 using platform::SceneObject;
 using platform::Tween;
@@ -37,7 +38,8 @@ int SwordController::SlotGrade(int slot) {
 
 void SwordController::Awake() {
     instance = this;
-    health = static_cast<float>(SlotGrade(5) * 10 + 100);
+    health = static_cast<float>(SwordPower::kBaseHealth +
+                                SwordPower::HealthOf(SlotGrade(SwordPower::kHealthSlot)));
     slideHealth->SetMaxValue(health);
     slideHealth->SetValue(health);
     ShowHealth();
@@ -99,9 +101,10 @@ platform::Sequence SwordController::SetRotatePunchLeft() {
 }
 
 void SwordController::DamagePlayer() {
-    health -= 20.0f;
+    const float damage = Wexa::Stats::RunBonus::PunchDamage(20.0f);
+    health -= damage;
     ShowHealth();
-    PlayReport::Punch(20.0f, health);
+    PlayReport::Punch(damage, health);
     platform::Ref<platform::Slider> slider = slideHealth;
     Tween::To(
         slider.Get(), [slider] { return slider->Value(); },

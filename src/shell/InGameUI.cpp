@@ -12,6 +12,7 @@
 #include "run/CameraController.h"
 #include "shell/AudioManager.h"
 #include "shell/GameManager.h"
+#include "stats/RunBonus.h"
 
 using platform::KeyCode;
 using platform::SceneManager;
@@ -51,7 +52,9 @@ void InGameUI::Start() {
     // One report per visit of a level: none for a scene the saved one replaces at once, none
     // when the player comes back from the armory or the arena to the level left for them.
     if (!replaced && !BackFromOutsideTheLevels()) SendLevelEvents(0);
-    levelEndPrizeMoney = PrizeFor(SaveLoadManager::GetFakeLevel());
+    // With Income the prize is raised as a payment of the run.
+    levelEndPrizeMoney =
+        static_cast<int>(Wexa::Stats::RunBonus::Credit(PrizeFor(SaveLoadManager::GetFakeLevel())));
     // The prize's icons, two a coin, are made up front, so that the level end builds none: as
     // many as the first six levels pay; a larger prize makes the rest as it flies.
     const int icons = std::min(2 * levelEndPrizeMoney, kMostIconsMadeAhead);

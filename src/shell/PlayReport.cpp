@@ -7,6 +7,10 @@ PlayReport* PlayReport::Get() {
                                           : nullptr;
 }
 
+void PlayReport::Layout(const std::string& file) {
+    if (PlayReport* report = Get()) report->OnLayout(file);
+}
+
 void PlayReport::Health(float health, float maximum) {
     if (PlayReport* report = Get()) report->OnHealth(health, maximum);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "economy/CreditSource.h"
 #include "economy/CurrencyTypes.h"
@@ -11,6 +12,8 @@
 // an engine module that the watcher adds and subscribes to. Without it nothing is told.
 class PlayReport : public platform::EngineModule {
   public:
+    // The layout file a run scene is built from.
+    static void Layout(const std::string& file);
     // A run's health as it starts, and its maximum.
     static void Health(float health, float maximum);
     // A punch's damage and the health it leaves.
@@ -23,6 +26,7 @@ class PlayReport : public platform::EngineModule {
     // A finish block as it is set up and after each cut: its hit points, cuts and whether it broke.
     static void Block(const platform::SceneObject& block, float hitPoints, int cuts, bool broken);
 
+    platform::Event<const std::string&> OnLayout;
     platform::Event<float, float> OnHealth;
     platform::Event<float, float> OnPunch;
     platform::Event<const platform::SceneObject&, float> OnHit;

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "cards/CardsHandler.h"
+#include "helpers/NumberExtensions.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "stats/EnemyBehaviour.h"
+#include "stats/RunBonus.h"
 #include "stats/StatsHandler.h"
 
 using platform::Input;
@@ -25,14 +27,24 @@ std::string ShortestText(float value) {
 
 }  // namespace
 
-void PlayerBehaviour::Start() {
+float PlayerBehaviour::TapDamage() const {
     const Wexa::Cards::CardsHandler* collection = Wexa::Cards::CardsHandler::GetInstance();
-    if (!collection) return;
-    for (const Wexa::Cards::CardPtr& card : collection->GetEquippedCards()) {
-        if (!card) continue;
-        platform::Log::Info(card->Name());
-        platform::Log::Info(ShortestText(card->Damage()));
+    const float fromCards =
+        collection ? EquippedBonus(collection->GetEquippedCards()).damage : 0.0f;
+    return baseDamage * StatsHandler::GetInstance()->GetStatValue(StatTypes::Attack) + fromCards;
+}
+
+void PlayerBehaviour::Start() {
+    if (const Wexa::Cards::CardsHandler* collection = Wexa::Cards::CardsHandler::GetInstance()) {
+        for (const Wexa::Cards::CardPtr& card : collection->GetEquippedCards()) {
+            if (!card) continue;
+            platform::Log::Info(card->Name());
+            platform::Log::Info(ShortestText(card->Damage()));
+        }
     }
+    if (tapDamageText)
+        tapDamageText->text =
+            "Tap damage " + Wexa::Helpers::NumberExtensions::ToOneDecimalString(TapDamage());
 }
 
 void PlayerBehaviour::Update() {
@@ -46,8 +58,7 @@ void PlayerBehaviour::Update() {
     // Something on the enemy layer that is no enemy takes no damage.
     auto* enemy = hit.collider->GetComponent<EnemyBehaviour>();
     if (!enemy) return;
-    const float damage = baseDamage * StatsHandler::GetInstance()->GetStatValue(StatTypes::Attack);
-    enemy->TakeDamage(damage);
+    enemy->TakeDamage(TapDamage());
 }
 
 }  // namespace Wexa::Stats

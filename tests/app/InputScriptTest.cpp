@@ -54,6 +54,8 @@ TEST(InputScriptTest, BadLinesAreRejectedWithWhatIsWrong) {
         {"1 screen 0 960 0 0", "the size 0"},
         {"1 screen 540 960 0 961", "the inset 961"},
         {"1 quit 2", "expected 'quit'"},
+        {"1 app-pause now", "expected 'app-pause'"},
+        {"store int \"k\" many", "'many' is not a whole number"},
     };
     for (const Case& c : cases) {
         ParsedScript script = Parse(std::string("# a header\n\n") + c.line + "\n");
@@ -157,6 +159,49 @@ TEST(InputScriptTest, CommentsAndBlankLinesAreSkipped) {
     ASSERT_TRUE(script.errors.empty());
     ASSERT_EQ(script.commands.size(), 1u);
     EXPECT_EQ(script.commands[0].line, 4);
+}
+
+TEST(InputScriptTest, StoreLinesAboveTheFirstCommandGiveTheStoreTheRunBeginsWith) {
+    ParsedScript script = Parse(
+        "# sim: --seed 3\n"
+        "store text \"Note\" \"a # in it\" # and a comment\n"
+        "store int \"Level\" 4\n"
+        "0.5 app-pause\n"
+        "0.5 app-resume\n");
+    ASSERT_TRUE(script.errors.empty()) << script.errors[0].message;
+    ASSERT_EQ(script.store.size(), 2u);
+    EXPECT_EQ(std::get<std::string>(script.store.at("Note")), "a # in it");
+    EXPECT_EQ(std::get<int32_t>(script.store.at("Level")), 4);
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].verb, Verb::AppPause);
+    EXPECT_EQ(script.commands[1].verb, Verb::AppResume);
+    EXPECT_EQ(script.commands[1].line, 5);
+}
+
+TEST(InputScriptTest, MisplacedOrRepeatedStoreLinesAreBadLines) {
+    ParsedScript script = Parse(
+        "store int \"Level\" 4\n"
+        "store int \"Level\" 5\n"
+        "1 dump\n"
+        "store int \"Coins\" 1\n");
+    ASSERT_EQ(script.errors.size(), 2u);
+    EXPECT_EQ(script.errors[0].line, 2);
+    EXPECT_NE(script.errors[0].message.find("the key 'Level' has a store line above"),
+              std::string::npos)
+        << script.errors[0].message;
+    EXPECT_EQ(script.errors[1].line, 4);
+    EXPECT_NE(script.errors[1].message.find("comes before the first command"), std::string::npos)
+        << script.errors[1].message;
+}
+
+TEST(InputScriptTest, AStreamRefusesStoreLines) {
+    std::istringstream in("store int \"Level\" 4\n1 dump\n");
+    ScriptReader reader(in, 1080, 1920);
+    const ScriptReader::Read read = reader.Next();
+    ASSERT_TRUE(read.error);
+    EXPECT_EQ(read.error->line, 1);
+    EXPECT_NE(read.error->message.find("read from a script file (--input FILE)"), std::string::npos)
+        << read.error->message;
 }
 
 }  // namespace

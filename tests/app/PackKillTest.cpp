@@ -24,7 +24,7 @@ using Wexa::Cards::Card;
 namespace {
 
 constexpr int64_t kCoins = 250;
-constexpr int64_t kPrice = 100;  // the armory's pack of 5
+constexpr int64_t kPrice = 60;  // the armory's pack of 5
 constexpr int kPackSize = 5;
 
 // The player's side of one purchase, frame by frame: the armory opens, PackButton1 is tapped,

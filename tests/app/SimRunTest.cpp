@@ -165,6 +165,65 @@ TEST_F(SimRunTest, ADamagedSaveIsReportedAsAnErrorLineAndTheRunStartsFresh) {
     EXPECT_EQ(lines[2], R"({"t":0.0,"kind":"store","values":{}})");
 }
 
+TEST_F(SimRunTest, AScriptsStoreLinesAreTheStoreTheRunBeginsWith) {
+    const std::string script = Script("stored.txt",
+                                      "store int \"taps\" 41\n"
+                                      "store text \"note\" \"say \\\"hi\\\"\\n# twice\"\n"
+                                      "0 tap 100 200\n");
+    const SimResult run = Sim({"--input", script, "--seconds", "0.1"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto lines = Lines(run.out);
+    EXPECT_EQ(lines[1], R"({"t":0.033,"kind":"log","text":"tap 42 at 100 200"})");
+    EXPECT_NE(lines.back().find(R"("note":{"type":"text","value":"say \"hi\"\n# twice"})"),
+              std::string::npos)
+        << lines.back();
+}
+
+// Nothing runs and nothing is written: the save named beside a bad script is as it was.
+TEST_F(SimRunTest, ABadStoreLineOrAStoreOnASaveExitsTwoAndTouchesNothing) {
+    const std::string save = (folder / "save.db").string();
+    ASSERT_EQ(Sim({"--save", save, "--input", Script("tap.txt", "0 tap 1 1\n")}).code, 0);
+    const auto bytes = [&save] {
+        std::ifstream in(save, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    const std::string bad = Script(
+        "bad.txt", "# sim: --seed 2\nstore int \"taps\" 1\nstore int \"taps\" lots\n1 dump\n");
+    const SimResult run = Sim({"--save", save, "--input", bad});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "forgeslice sim: " + bad +
+                           ":3: 'lots' is not a whole number from -2147483648 to 2147483647\n");
+    EXPECT_TRUE(run.out.empty()) << run.out;
+
+    const std::string good = Script("good.txt", "store int \"taps\" 1\n1 dump\n");
+    const SimResult onSave = Sim({"--save", save, "--input", good});
+    EXPECT_EQ(onSave.code, 2);
+    EXPECT_NE(onSave.err.find("sets the store the run begins with"), std::string::npos)
+        << onSave.err;
+    EXPECT_TRUE(onSave.out.empty()) << onSave.out;
+    EXPECT_EQ(bytes(), before);
+}
+
+// In the background no frame runs, as on a phone: a tap fed meanwhile counts on the frame the
+// app comes back on.
+TEST_F(SimRunTest, WhileTheAppIsPausedNoFrameRuns) {
+    const SimResult run = Sim({"--input",
+                               Script("pause.txt",
+                                      "0.1 app-pause\n"
+                                      "0.2 tap 100 200\n"
+                                      "0.5 dump\n"
+                                      "0.6 app-pause\n"
+                                      "0.6 app-resume\n"
+                                      "1 dump\n"),
+                               "--seconds", "1"});
+    ASSERT_EQ(run.code, 0) << run.err;
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 5u) << run.out;
+    EXPECT_EQ(lines[1], R"({"t":0.5,"kind":"store","values":{}})");
+    EXPECT_EQ(lines[2], R"({"t":0.6,"kind":"log","text":"tap 1 at 100 200"})");
+}
+
 TEST_F(SimRunTest, QuitEndsTheRunWithTheStoreLine) {
     const SimResult run = Sim({"--input", "-", "--seconds", "60"}, "0 tap 1 1\n0.2 quit\n");
     ASSERT_EQ(run.code, 0);

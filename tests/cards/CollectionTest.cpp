@@ -36,7 +36,7 @@ TEST_F(CollectionTest, AFreshInstallShowsEveryCardLockedAndWritesNothing) {
     EXPECT_EQ(Cards().BoughtCardCounter(), 0);
     EXPECT_EQ(Cards().BoughtCardLevel(), 0);
     EXPECT_EQ(Label("PackLevel/Level"), "Level 1");
-    EXPECT_EQ(Label("PackLevel/Counter"), "0/50");
+    EXPECT_EQ(Label("PackLevel/Counter"), "0/10");
     EXPECT_FALSE(Store::HasKey("ArmoryCardLevels"));
     EXPECT_FALSE(Store::HasKey("ArmoryEquippedCards"));
     EXPECT_FALSE(Store::HasKey("ArmoryBoughtCardscount"));
@@ -96,22 +96,23 @@ TEST_F(CollectionTest, ProgressShowsCopiesOverNeedAndEnhanceSpendsThem) {
 
 TEST_F(CollectionTest, StatRowsFollowTheCardsFlags) {
     OpenArmory();
-    // Whetstone shows damage and effect; Spark damage, duration and cool-down.
+    // Whetstone shows damage and effect; Tonic defence and effect; no card a duration.
     GiveCopies(2, 1);
-    GiveCopies(4, 1);
+    GiveCopies(5, 1);
     Press("CardTile2");
     const std::string rows = "CardPanel/Frame/Window/Stats/";
     EXPECT_TRUE(IsShown(rows + "DamageRow"));
     EXPECT_TRUE(IsShown(rows + "Effect %Row"));
     EXPECT_FALSE(IsShown(rows + "DefenceRow"));
     EXPECT_FALSE(IsShown(rows + "Duration sRow"));
-    EXPECT_EQ(Label(rows + "Effect %Row/Value"), "2.0");
+    EXPECT_EQ(Label(rows + "DamageRow/Value"), "0.5");
+    EXPECT_EQ(Label(rows + "Effect %Row/Value"), "2.5");
     Press("CardPanelClose");
     Seconds(0.2);
-    Press("CardTile4");
-    EXPECT_FALSE(IsShown(rows + "Effect %Row"));
-    EXPECT_EQ(Label(rows + "Duration sRow/Value"), "2.0");
-    EXPECT_EQ(Label(rows + "Cool-down sRow/Value"), "6.0");
+    Press("CardTile5");
+    EXPECT_FALSE(IsShown(rows + "DamageRow"));
+    EXPECT_EQ(Label(rows + "DefenceRow/Value"), "0.5");
+    EXPECT_FALSE(IsShown(rows + "Cool-down sRow"));
 }
 
 TEST_F(CollectionTest, EquippingPicksACardThenASlotWhileTheSlotsShake) {
@@ -215,7 +216,8 @@ TEST_F(CollectionTest, AnOpenSlotSwellsWhenAPackOrAnUnequipLeavesACardToPutInIt)
     GiveCopies(1, 1);
     Equip(0, 1);
     Equip(1, 2);
-    Cards().BuyCards(5);
+    // Three, so that the bought cards stay short of the next pack level and its panel.
+    Cards().BuyCards(3);
     Seconds(1.0);
     ShellFixture::Press("PackCloseButton");
     most = swells();
@@ -280,7 +282,7 @@ TEST_F(CollectionTest, ARelaunchRestoresCardsSlotsAndTheBoughtCardCounter) {
     EXPECT_EQ(Slot(3).CardID(), 3);
     EXPECT_TRUE(CardAt(3).IsEquipped);
     EXPECT_EQ(Cards().BoughtCardCounter(), 7);
-    EXPECT_EQ(Label("PackLevel/Counter"), "7/50");
+    EXPECT_EQ(Label("PackLevel/Counter"), "7/10");
 }
 
 TEST_F(CollectionTest, SavedListsOfAnotherLengthLoadWhatTheyHold) {

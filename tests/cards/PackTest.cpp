@@ -39,31 +39,31 @@ class PackTest : public ArmoryFixture {
     }
 };
 
-TEST_F(PackTest, APackOfTenFromFortyOfFiftyCountsUpThenLevelsUpOnClose) {
-    SavedCounter(40, 0);
+TEST_F(PackTest, APackOfFiveFromFiveOfTenCountsUpThenLevelsUpOnClose) {
+    SavedCounter(5, 0);
     OpenArmory();
-    EXPECT_FLOAT_EQ(Cards().CardPosition(0), 0.8f);
-    EXPECT_FLOAT_EQ(Cards().CardPosition(10), 1.0f);
-    Cards().BuyCards(10);
+    EXPECT_FLOAT_EQ(Cards().CardPosition(0), 0.5f);
+    EXPECT_FLOAT_EQ(Cards().CardPosition(5), 1.0f);
+    Cards().BuyCards(5);
     EXPECT_TRUE(IsShown("PackPanel"));
     EXPECT_FALSE(IsShown("PackCloseButton"));
-    EXPECT_EQ(Label("PackPanel/Window/Counter"), "40/50");  // the collection's, copied
+    EXPECT_EQ(Label("PackPanel/Window/Counter"), "5/10");  // the collection's, copied
     const std::vector<std::string> counters = DealCounters(1.0);
-    std::vector<std::string> expected{"40/50"};
-    for (int n = 41; n <= 50; ++n)
-        expected.push_back(std::to_string(n) + " / 50");
+    std::vector<std::string> expected{"5/10"};
+    for (int n = 6; n <= 10; ++n)
+        expected.push_back(std::to_string(n) + " / 10");
     EXPECT_EQ(counters, expected);
-    EXPECT_NEAR(PanelBar(), 0.98f, 1e-5f);
+    EXPECT_NEAR(PanelBar(), 0.9f, 1e-5f) << "a card behind the counter: 0.5 + 4/5 of 0.5";
     EXPECT_FALSE(Cards().boughtCardPanelLevelUpFx->IsPlaying());
-    EXPECT_EQ(Find("PackPanel/Window/Cards")->ChildCount(), 10);
-    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "cardDeal"), 10);  // one per card dealt
+    EXPECT_EQ(Find("PackPanel/Window/Cards")->ChildCount(), 5);
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "cardDeal"), 5);  // one per card dealt
     EXPECT_TRUE(IsShown("PackCloseButton"));
     EXPECT_FALSE(IsShown("InfoShade")) << "the level-up is announced once the pack is collected";
 
     Collect();
     EXPECT_EQ(Cards().BoughtCardLevel(), 1);
     EXPECT_EQ(Cards().BoughtCardCounter(), 0);
-    EXPECT_EQ(TotalCopies(), 10);
+    EXPECT_EQ(TotalCopies(), 5);
     EXPECT_FALSE(IsShown("PackPanel"));
     EXPECT_TRUE(IsShown("InfoShade"));
     EXPECT_EQ(Label("InfoPanel/InfoShade/Card/Description"), "Your card reached a new level.");
@@ -107,14 +107,14 @@ TEST_F(PackTest, TheLargestPackLiesWholeAboveTheCollectButtonOnEveryShape) {
 }
 
 TEST_F(PackTest, TheExcessCarriesOverAndOnePackLevelsUpOnceAtMost) {
-    SavedCounter(45, 0);
+    SavedCounter(8, 0);
     OpenArmory();
-    Cards().BuyCards(10);
+    Cards().BuyCards(5);
     Seconds(1.0);
     EXPECT_TRUE(Cards().boughtCardPanelLevelUpFx->IsPlaying());  // the bar passed full
     Collect();
     EXPECT_EQ(Cards().BoughtCardLevel(), 1);
-    EXPECT_EQ(Cards().BoughtCardCounter(), 5);
+    EXPECT_EQ(Cards().BoughtCardCounter(), 3);
     Press("InfoClose");
 
     Cards().buyUpgradeNeeededCardCount = {5, 5, 5, 5};
@@ -122,7 +122,7 @@ TEST_F(PackTest, TheExcessCarriesOverAndOnePackLevelsUpOnceAtMost) {
     Seconds(1.5);
     Collect();
     EXPECT_EQ(Cards().BoughtCardLevel(), 2);
-    EXPECT_EQ(Cards().BoughtCardCounter(), 20);
+    EXPECT_EQ(Cards().BoughtCardCounter(), 18);
 }
 
 TEST_F(PackTest, AtTheLastLevelPacksStillDealAndCreditWithLevelMax) {
@@ -138,7 +138,7 @@ TEST_F(PackTest, AtTheLastLevelPacksStillDealAndCreditWithLevelMax) {
     EXPECT_FLOAT_EQ(PanelBar(), 1.0f);
     Collect();
     EXPECT_EQ(TotalCopies(), 5);
-    EXPECT_EQ(Cards().GetNeededCardCount(), 10000);
+    EXPECT_EQ(Cards().GetNeededCardCount(), 480) << "the last level's need";
 
     Cards().buyUpgradeNeeededCardCount = {4};
     Cards().BuyCards(2);
@@ -151,29 +151,29 @@ TEST_F(PackTest, AtTheLastLevelPacksStillDealAndCreditWithLevelMax) {
 
 TEST_F(PackTest, APurchaseNeedsTheCoinsAndOnePackAtATime) {
     OpenArmory();
-    GiveCoins(99);
+    GiveCoins(59);
     EXPECT_FALSE(Interactable("PackButton1"));
     EXPECT_TRUE(IsShown("PackButton1/Cover"));
-    EXPECT_EQ(Label("PackButton1/Price"), "100");
+    EXPECT_EQ(Label("PackButton1/Price"), "60");
     Cards().Purchase(0);
-    EXPECT_EQ(Coins(), 99);
+    EXPECT_EQ(Coins(), 59);
     EXPECT_EQ(Cards().BoughtCardCounter(), 0);
     EXPECT_FALSE(IsShown("PackPanel"));
 
-    GiveCoins(401);
+    GiveCoins(301);
     EXPECT_TRUE(Interactable("PackButton1"));
     EXPECT_TRUE(Interactable("PackButton2"));
     Press("PackButton2");
-    EXPECT_EQ(Coins(), 150);
-    EXPECT_EQ(Cards().BoughtCardCounter(), 20);
+    EXPECT_EQ(Coins(), 160);
+    EXPECT_EQ(Cards().BoughtCardCounter(), 10) << "20 cards pass the 10 of the first level";
     EXPECT_FALSE(Interactable("PackButton2"));
     Cards().Purchase(0);  // while the pack is dealt
-    EXPECT_EQ(Coins(), 150);
+    EXPECT_EQ(Coins(), 160);
     Seconds(1.5);
     Collect();
     Cards().Purchase(0);
-    EXPECT_EQ(Coins(), 50);
-    EXPECT_EQ(Cards().BoughtCardCounter(), 25);
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(Cards().BoughtCardCounter(), 15);
 }
 
 TEST_F(PackTest, WithoutARangeEveryCardIsTheOneAtTheDropPosition) {
@@ -233,9 +233,9 @@ TEST_F(PackTest, RarerCardsComeAsTheBoughtCardLevelRises) {
 }
 
 TEST_F(PackTest, APaidPackIsTheCollectionsAndSavedInTheFrameItsCoinsAreCharged) {
-    SavedCounter(48, 0);
+    SavedCounter(8, 0);
     OpenArmory();
-    GiveCoins(130);
+    GiveCoins(90);
     Press("PackButton1");
     const auto paid = [this] { return Store::GetString("Currency_Coins") == "30"; };
     ASSERT_TRUE(paid()) << "the charge is saved at once";
@@ -246,10 +246,10 @@ TEST_F(PackTest, APaidPackIsTheCollectionsAndSavedInTheFrameItsCoinsAreCharged) 
     for (int i = 0; i < saved.Count(); ++i)
         savedCopies += saved[i].count;
     EXPECT_EQ(savedCopies, 5) << "and its cards are saved with it";
-    EXPECT_EQ(Store::GetInt("ArmoryBoughtCardslevel"), 1) << "48 + 5 passes the 50 of level 1";
+    EXPECT_EQ(Store::GetInt("ArmoryBoughtCardslevel"), 1) << "8 + 5 passes the 10 of level 1";
     EXPECT_EQ(Store::GetInt("ArmoryBoughtCardscount"), 3);
     EXPECT_TRUE(IsShown("PackPanel")) << "the panel only shows the pack";
-    EXPECT_EQ(DealCounters(0.6).back(), "53 / 50") << "the deal counts on from before the pack";
+    EXPECT_EQ(DealCounters(0.6).back(), "13 / 10") << "the deal counts on from before the pack";
 
     engine.SetApplicationPaused(true);  // a pause or a quit has nothing left to credit
     engine.SetApplicationPaused(false);

@@ -4,12 +4,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/InputScript.h"
 #include "app/SimOptions.h"
+#include "app/StoreLines.h"
 
 namespace {
 
@@ -42,6 +44,24 @@ void CheckOptions(const std::vector<std::string>& args) {
     Require(o.scene >= 0);
 }
 
+bool SameValue(const platform::StoreValue& a, const platform::StoreValue& b) {
+    const auto* f = std::get_if<float>(&a);
+    const auto* g = std::get_if<float>(&b);
+    if (!f || !g) return a == b;
+    if (std::isnan(*f)) return std::isnan(*g);
+    return std::memcmp(f, g, sizeof *f) == 0;
+}
+
+// A store line written for every value read comes back as the same key and value.
+void CheckStore(const platform::StoreValues& store) {
+    for (const auto& [key, value] : store) {
+        std::string readKey;
+        platform::StoreValue readValue;
+        Require(app::ReadStoreLine(app::StoreLine(key, value), readKey, readValue).empty());
+        Require(readKey == key && SameValue(readValue, value));
+    }
+}
+
 void CheckScript(const std::string& text, int width, int height) {
     std::istringstream in(text);
     const app::ParsedScript script = app::ParseInputScript(in, width, height);
@@ -50,6 +70,7 @@ void CheckScript(const std::string& text, int width, int height) {
         lines += c == '\n';
     for (const app::ScriptError& e : script.errors)
         Require(e.line >= 1 && e.line <= lines && !e.message.empty());
+    CheckStore(script.store);
     if (!script.errors.empty()) return;
     double previous = 0.0;
     for (const app::ScriptCommand& c : script.commands) {

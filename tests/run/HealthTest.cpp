@@ -164,6 +164,10 @@ TEST_F(HealthTest, HealthRunningOutExactlyIsADefeatAndItHappensOnce) {
 
 TEST_F(HealthTest, AfterTheFinishKeyMidRunADefeatedPlayerIsCarriedNoFurtherAndFailsOnce) {
     Open();
+    // Low on health, so that the first run's three enemies defeat the player before it reaches
+    // the finish's rows.
+    for (int i = 0; i < 3; ++i)
+        Player().DamagePlayer();
     Seconds(1.0);
     Key(platform::KeyCode::Alpha8);  // the finish run carries the player on into the enemies
     Frames(1);
@@ -209,6 +213,25 @@ TEST_F(HealthTest, KeyJDropsTheSwordShownWithoutCostingHealth) {
         EXPECT_EQ(Player().health, health);
         EXPECT_EQ(GameManager::instance->gamestate, GameManager::GameState::InGame);
     }
+}
+
+// Under the health bar the run says where its health came from, and what a punch takes once
+// Defence lowers it.
+TEST_F(HealthTest, TheHealthBarSaysWhereItsHealthCameFrom) {
+    const auto shown = [this] {
+        return Find("HealthSource")->Find("SourceText")->GetComponent<platform::Text>()->text;
+    };
+    Open();
+    EXPECT_EQ(Label("HealthText"), "100");
+    EXPECT_EQ(shown(), "100 \u00b7 forge slot 5 adds health");
+
+    SetSlots(2, 0, 0, 0, 3);
+    platform::Store::SetInt("Stat_Defence", 4);
+    Open();
+    EXPECT_EQ(Label("HealthText"), "130");
+    EXPECT_EQ(shown(), "100 + 30 from forge slot 5 \u00b7 a punch takes 18.0");
+    Player().TakePunch(true);
+    EXPECT_EQ(Label("HealthText"), "112");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "content/kit/DataFiles.h"
@@ -19,28 +20,83 @@ TEST(LayoutTest, EveryShippedRunLayoutLoads) {
     }
 }
 
-TEST(LayoutTest, TheThreeRunsDiffer) {
-    const auto one = *content::LoadRunLayout("levels/run1.json").layout;
-    const auto three = *content::LoadRunLayout("levels/run3.json").layout;
-    const auto five = *content::LoadRunLayout("levels/run5.json").layout;
-    EXPECT_LT(one.enemies.size(), three.enemies.size());
-    EXPECT_LT(three.enemies.size(), five.enemies.size());
-    auto strongest = [](const content::RunLayout& l) {
-        float most = 0.0f;
-        for (const auto& e : l.enemies)
-            for (const auto& p : e.parts)
-                most = std::max(most, p.hitPoints);
-        return most;
-    };
-    EXPECT_EQ(strongest(one), 100.0f) << "the first run kills with one hit";
-    EXPECT_EQ(strongest(three), 250.0f);
-}
-
 constexpr const char* kGood = R"({
   "track": [{"x": 0, "z": 0}, {"x": 3, "z": 60}, {"x": 0, "z": 100}, {"x": 0, "z": 120}],
   "enemies": [{"at": 30, "parts": [{"name": "head", "hitPoints": 100}]}],
   "finish": {"speed": 5, "rows": [{"distance": 6, "blocks": [{"variant": 0}]}], "wallDistance": 12}
 })";
+
+// Enemies whose every part takes more than three hits: each costs a punch however well aimed.
+int Tough(const content::RunLayout& layout) {
+    int tough = 0;
+    for (const auto& enemy : layout.enemies) {
+        float weakest = 1e9f;
+        for (const auto& part : enemy.parts)
+            weakest = std::min(weakest, part.hitPoints);
+        tough += weakest > 300.0f;
+    }
+    return tough;
+}
+
+TEST(LayoutTest, EachRunSceneGrowsHarderWithTheLevelShown) {
+    std::set<std::string> met;
+    for (int build : {1, 3, 5}) {
+        std::string file;
+        content::RunLayout last;
+        for (int level = 1; level <= 60; ++level) {
+            const std::string now = content::RunLayoutFile(build, level);
+            if (level <= 30 && (level - 1) % 3 == build / 2) met.insert(now);
+            if (now == file) continue;
+            const content::RunLayoutResult loaded = content::LoadRunLayout(now);
+            ASSERT_TRUE(loaded.layout) << loaded.error;
+            if (!file.empty()) {
+                EXPECT_GE(Tough(*loaded.layout), Tough(last)) << now << " after " << file;
+                EXPECT_GE(loaded.layout->enemies.size(), last.enemies.size()) << now;
+                EXPECT_GT(loaded.layout->finish.speed, last.finish.speed)
+                    << now << ": a faster finish gives each block fewer cuts";
+            }
+            file = now;
+            last = *loaded.layout;
+        }
+        EXPECT_GE(Tough(last), 7) << "the last layout of run " << build;
+    }
+    EXPECT_EQ(content::RunLayoutFile(1, 1), "levels/run1.json");
+    EXPECT_EQ(content::RunLayoutFile(1, 4), "levels/run1.json");
+    EXPECT_EQ(content::RunLayoutFile(1, 7), "levels/run1-7.json");
+    EXPECT_EQ(content::RunLayoutFile(1, 12), "levels/run1-7.json");
+    EXPECT_GE(met.size(), 9u) << "different layouts met in levels 1 to 30";
+    EXPECT_EQ(Tough(*content::LoadRunLayout("levels/run1.json").layout), 0)
+        << "the first runs kill with a hit or two";
+}
+
+// A layout is played from the first level its name gives, in the run scene its name gives.
+TEST(LayoutTest, TheLayoutOfALevelIsTheLatestItsSceneHasBegun) {
+    const std::vector<std::string_view> names{"levels/run3.json", "levels/run3-8.json",
+                                              "levels/run3-20.json", "levels/run5-8.json",
+                                              "stats.json"};
+    EXPECT_EQ(content::RunLayoutFile(3, 2, names), "levels/run3.json");
+    EXPECT_EQ(content::RunLayoutFile(3, 8, names), "levels/run3-8.json");
+    EXPECT_EQ(content::RunLayoutFile(3, 19, names), "levels/run3-8.json");
+    EXPECT_EQ(content::RunLayoutFile(3, 500, names), "levels/run3-20.json");
+    EXPECT_EQ(content::RunLayoutFile(1, 30, names), "levels/run1.json")
+        << "a scene with none of its own plays its first file";
+}
+
+TEST(LayoutTest, ALevelFileNamedForNoRunSceneIsReported) {
+    const std::vector<std::string_view> names{
+        "levels/run1.json",   "levels/run3.json",    "levels/run5.json",   "levels/run2.json",
+        "levels/run1-1.json", "levels/run1-07.json", "levels/run1-x.json", "levels/extra.json"};
+    const auto load = [](std::string_view file) -> content::RunLayoutResult {
+        return content::ParseRunLayout(file, kGood);
+    };
+    const std::string why =
+        ": is named for no run scene: runB.json or runB-L.json, with B a run scene's build "
+        "number and L the first level it plays, from 2";
+    EXPECT_EQ(content::RunLayoutErrors(names, load),
+              (std::vector<std::string>{"levels/run2.json" + why, "levels/run1-1.json" + why,
+                                        "levels/run1-07.json" + why, "levels/run1-x.json" + why,
+                                        "levels/extra.json" + why}));
+}
 
 std::string Without(std::string text, const std::string& what, const std::string& with) {
     const auto at = text.find(what);

@@ -43,6 +43,10 @@ class StatsScenesTest : public ShellFixture {
         input->PointerUp(p.x, p.y);
         engine.HeadlessFrame();
     }
+    // The arena's readout of a tap's damage.
+    std::string TapDamage() {
+        return Find("TapDamage")->Find("Text")->GetComponent<platform::Text>()->text;
+    }
     float Hp(const std::string& name) {
         return Find(name)->GetComponent<Wexa::Stats::EnemyBehaviour>()->hp;
     }
@@ -72,9 +76,9 @@ TEST_F(StatsScenesTest, TheArmoryShowsTheThreeStatsFromTheTableUnusableWithoutDi
         const char* to;
         const char* price;
     };
-    for (const Row& r :
-         {Row{"Attack", "5 dmg", "6 dmg", "10"}, Row{"Defence", "0.0%", "5.0%", "20"},
-          Row{"Income", "x1.0", "x1.1", "10"}}) {
+    for (const Row& r : {Row{"Attack", "5.0 dmg", "5.5 dmg", "40"},
+                         Row{"Defence", "20.0 a punch", "19.5 a punch", "50"},
+                         Row{"Income", "100 % coins", "110 % coins", "100"}}) {
         const std::string row = std::string("StatRow") + r.type;
         ASSERT_TRUE(IsShown(row)) << row;
         EXPECT_EQ(Text(row, "Name"), r.type);
@@ -93,31 +97,36 @@ TEST_F(StatsScenesTest, DiamondsWonInTheArenaBuyAttackThatMakesTheNextFightsShor
     Press("ArenaButton");
     Frames(1);
     ASSERT_EQ(Build(), content::kArenaBuild);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 9; ++i)
         TapEnemy("Goblin");
     EXPECT_FLOAT_EQ(Hp("Goblin"), 5.0f);
     TapEnemy("Goblin");
-    EXPECT_FLOAT_EQ(Hp("Goblin"), 30.0f) << "beaten and whole again";
+    EXPECT_FLOAT_EQ(Hp("Goblin"), 50.0f) << "beaten and whole again";
     Seconds(4.0);
     EXPECT_EQ(Diamonds(), 10);
     EXPECT_EQ(Label("DiamondCounter"), "10");
+    for (int i = 0; i < 30; ++i)
+        TapEnemy("Goblin");
+    Seconds(4.0);
+    EXPECT_EQ(Diamonds(), 40) << "four wins pay the first Attack";
 
     Press("BackButton");
     Frames(1);
     ASSERT_EQ(Build(), content::kArmoryBuildNumber);
     Press("StatsTab");
     EXPECT_TRUE(Buy("Attack").Interactable());
-    EXPECT_FALSE(Buy("Defence").Interactable()) << "20 diamonds";
+    EXPECT_FALSE(Buy("Defence").Interactable()) << "50 diamonds";
     HoldFor("BuyAttack", 0.5);
     EXPECT_EQ(Diamonds(), 0) << "the hold stops after the one purchase it can pay";
     EXPECT_EQ(SaveLoadManager::GetStat("Attack"), 1);
     EXPECT_EQ(Text("StatRowAttack", "Level"), "Level 1");
-    EXPECT_EQ(Text("StatRowAttack", "From"), "6 dmg");
+    EXPECT_EQ(Text("StatRowAttack", "From"), "5.5 dmg");
 
     Press("ArenaButton");
     Frames(1);
+    EXPECT_EQ(TapDamage(), "Tap damage 5.5");
     TapEnemy("Goblin");
-    EXPECT_FLOAT_EQ(Hp("Goblin"), 24.0f);
+    EXPECT_FLOAT_EQ(Hp("Goblin"), 44.5f);
 }
 
 // Each tap's damage rises over the enemy and fades within a second, however many taps come in
@@ -173,8 +182,8 @@ TEST_F(StatsScenesTest, TheArenaListsTheEquippedCardsNameThenDamageInSlotOrder) 
     ASSERT_NE(collection, nullptr);
     const auto card2 = collection->cards->GetCard(2);
     const auto card0 = collection->cards->GetCard(0);
-    // The shipped table: Whetstone deals 6 and Iron Edge 10 at level 1.
-    EXPECT_EQ(lines, (std::vector<std::string>{card2->Name(), "6", card0->Name(), "10"}));
+    // The shipped table: Whetstone adds 0.5 and Iron Edge 1 at level 1.
+    EXPECT_EQ(lines, (std::vector<std::string>{card2->Name(), "0.5", card0->Name(), "1"}));
     for (const char* piece : {"CardsPage", "CardTile0", "EquipSlot1", "CardPanel", "PackPanel"})
         EXPECT_EQ(engine.ActiveScene().FindObject(piece, true), nullptr)
             << piece << ": the arena builds no part of the cards page";
@@ -188,13 +197,26 @@ TEST_F(StatsScenesTest, TheArenaListsTheCardsAtTheirSavedLevelsAndLeavesTheSaveA
     platform::Store::SetString("ArmoryEquippedCards", R"({"list":[2,-1,0,-1]})");
     platform::Store::SetInt("fakeLevel", 10);
     Open(content::kArenaBuild);
-    // The shipped table: Whetstone deals 8.4 at level 3, Iron Edge 11.6 at level 2.
-    EXPECT_EQ(lines, (std::vector<std::string>{"Whetstone", "8.4", "Iron Edge", "11.6"}));
+    // The shipped table: Whetstone adds 1.1 at level 3, Iron Edge 1.5 at level 2.
+    EXPECT_EQ(lines, (std::vector<std::string>{"Whetstone", "1.1", "Iron Edge", "1.5"}));
     engine.RunSeconds(1.0);
     engine.GetModule<platform::StoreModule>()->Commit();
     EXPECT_EQ(platform::Store::GetString("ArmoryCardLevels"), levels);
     EXPECT_EQ(platform::Store::GetString("ArmoryEquippedCards"), R"({"list":[2,-1,0,-1]})");
     EXPECT_FALSE(platform::Store::HasKey("ArmoryBoughtCards"));
+}
+
+TEST_F(StatsScenesTest, AnEquippedCardsDamageAddsToEveryTapOfTheArena) {
+    platform::Store::SetString(
+        "ArmoryCardLevels",
+        R"({"list":[{"id":0,"count":0,"level":2},{"id":1,"count":1,"level":0}]})");
+    // Iron Edge at level 3 (+2) and Oak Buckler, whose defence counts in a run, not here.
+    platform::Store::SetString("ArmoryEquippedCards", R"({"list":[0,1,-1,-1]})");
+    SaveLoadManager::SetStat("Attack", 10);
+    Open(content::kArenaBuild);
+    EXPECT_EQ(TapDamage(), "Tap damage 12.0") << "5 x 2 + 2";
+    TapEnemy("Goblin");
+    EXPECT_FLOAT_EQ(Hp("Goblin"), 38.0f);
 }
 
 TEST_F(StatsScenesTest, AStatBoughtToItsLimitStaysThereInEveryScene) {
@@ -209,14 +231,14 @@ TEST_F(StatsScenesTest, AStatBoughtToItsLimitStaysThereInEveryScene) {
     EXPECT_EQ(SaveLoadManager::GetStat("Attack"), 20);
     Open(content::kArenaBuild);
     TapEnemy("Goblin");
-    EXPECT_FLOAT_EQ(Hp("Goblin"), 5.0f) << "the ceiling: 5 × 5";
+    EXPECT_FLOAT_EQ(Hp("Goblin"), 35.0f) << "the ceiling: 5 × 3";
 }
 
 TEST_F(StatsScenesTest, DiamondsStillFlyingWhenThePlayerLeavesTheArenaAreTheirs) {
     Open(content::kArenaBuild);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 10; ++i)
         TapEnemy("Goblin");
-    ASSERT_FLOAT_EQ(Hp("Goblin"), 30.0f) << "beaten";
+    ASSERT_FLOAT_EQ(Hp("Goblin"), 50.0f) << "beaten";
     Seconds(0.5);
     ASSERT_EQ(Diamonds(), 0) << "still on their way";
     Press("BackButton");

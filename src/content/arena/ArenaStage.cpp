@@ -10,7 +10,6 @@
 #include "content/kit/UiKit.h"
 #include "content/shell/ShellSounds.h"
 #include "economy/CurrenciesHandler.h"
-#include "helpers/NumberExtensions.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Mesh.h"
@@ -38,10 +37,12 @@ struct EnemyLook {
     Color color;
 };
 
+// Ten to twenty taps of an unbought Attack each: the stats' diamonds take a few minutes of
+// tapping spread over the levels, not a few seconds.
 const std::array<EnemyLook, 3> kEnemies{{
-    {"Goblin", -2.2f, 1.5f, 1.6f, 30.0f, {0.35f, 0.72f, 0.32f, 1.0f}},
-    {"Brute", 0.0f, 3.0f, 2.2f, 60.0f, {0.78f, 0.36f, 0.30f, 1.0f}},
-    {"Golem", 2.2f, 1.5f, 1.9f, 45.0f, {0.50f, 0.52f, 0.66f, 1.0f}},
+    {"Goblin", -2.2f, 1.5f, 1.6f, 50.0f, {0.35f, 0.72f, 0.32f, 1.0f}},
+    {"Brute", 0.0f, 3.0f, 2.2f, 100.0f, {0.78f, 0.36f, 0.30f, 1.0f}},
+    {"Golem", 2.2f, 1.5f, 1.9f, 75.0f, {0.50f, 0.52f, 0.66f, 1.0f}},
 }};
 
 Camera* BuildCamera() {
@@ -107,7 +108,8 @@ void BuildEnemy(const EnemyLook& look, Canvas& canvas, SceneObject* bars, SceneO
     });
 }
 
-void BuildInterface(Canvas& canvas, float tapDamage) {
+// The tap damage readout, which the player fills in at start.
+Text* BuildInterface(Canvas& canvas) {
     SceneObject* root = &SafeLayer("Controls", &canvas.Owner())->Owner();
     // Under the back button, beside the column of counters at the top right.
     Text* title =
@@ -123,8 +125,7 @@ void BuildInterface(Canvas& canvas, float tapDamage) {
           "Tap the enemies. A win drops 10 diamonds", 36.0f);
     RectTransform* damage = Node("TapDamage", root, {0.0f, 380.0f}, {560.0f, 90.0f}, {0.5f, 0.0f});
     AddImage(*damage, Sprite::RoundedRect({560.0f, 90.0f}, 45.0f), pill);
-    Label("Text", &damage->Owner(), {0.0f, 0.0f}, {540.0f, 80.0f},
-          "Tap damage " + Wexa::Helpers::NumberExtensions::ToOneDecimalString(tapDamage), 52.0f);
+    Text* tapDamage = Label("Text", &damage->Owner(), {0.0f, 0.0f}, {540.0f, 80.0f}, "", 52.0f);
     RectTransform* back =
         Node("BackButton", root, {170.0f, -110.0f}, {280.0f, 120.0f}, {0.0f, 1.0f});
     AddImage(*back, Sprite::RoundedRect({280.0f, 120.0f}, 60.0f), pal::kPanel, true);
@@ -135,6 +136,7 @@ void BuildInterface(Canvas& canvas, float tapDamage) {
         if (CurrenciesHandler* wallet = CurrenciesHandler::GetInstance()) wallet->LandAllNow();
         SceneManager::LoadScene(kArmoryBuildNumber);
     };
+    return tapDamage;
 }
 
 }  // namespace
@@ -162,7 +164,7 @@ void BuildArena() {
     const StatsData data = LoadStatsDB();
     if (!data.db) {
         Log::Error(data.error);
-        BuildInterface(*canvas, 0.0f);
+        BuildInterface(*canvas)->text = "Tap damage 0.0";
         Label("StatsUnavailable", &canvas->Owner(), {0.0f, 0.0f}, {1000.0f, 300.0f},
               "Stats are unavailable:\n" + data.error, 36.0f, pal::kRed);
         BuildMetaWallet(*canvas, *camera, {CurrencyTypes::Diamond});
@@ -173,8 +175,7 @@ void BuildArena() {
     SceneObject::Create("StatsHandler")
         ->AddComponent<Wexa::Stats::StatsHandler>(CurrencyTypes::Diamond)
         ->statsDB = data.db;
-    BuildInterface(
-        *canvas, kArenaBaseDamage * data.db->GetStat(Wexa::Stats::StatTypes::Attack)->GetEffect());
+    Text* tapDamage = BuildInterface(*canvas);
     BuildMetaWallet(*canvas, *camera, {CurrencyTypes::Diamond, CurrencyTypes::Coins});
     // The collection as saved, whose equipped cards the player lists; nothing of it is shown.
     if (const CardCollection cards = BuildCardCollection(CardIcons::None); !cards.handler)
@@ -183,6 +184,7 @@ void BuildArena() {
     auto* player = SceneObject::Create("Player")->AddComponent<Wexa::Stats::PlayerBehaviour>();
     player->baseDamage = kArenaBaseDamage;
     player->cam = camera;
+    player->tapDamageText = tapDamage;
 }
 
 }  // namespace content

@@ -25,9 +25,11 @@ std::vector<InfoPanel::Info> Infos() {
     return {
         {"Level up", "The next level is one purchase away."},
         {"Card level up", "Your card reached a new level."},
-        {"Attack", "Each level adds 1 damage\nto every tap in the arena."},
-        {"Defence", "Each level adds 5% to the defence rating.\nNo fight uses it yet."},
-        {"Income", "Each level adds 0.1 to the income rating.\nNo reward uses it yet."},
+        {"Attack", "Each level adds 0.5 damage\nto every tap in the arena."},
+        {"Defence", "Each level takes 2.5 % off every punch\nin a run (20 health at level 0)."},
+        {"Income",
+         "Each level adds 10 % to every coin a run\npays: kills, blocks and the prize,\neach "
+         "payment rounded down."},
     };
 }
 

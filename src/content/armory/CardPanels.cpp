@@ -17,9 +17,10 @@ namespace content::cards {
 
 namespace {
 
-void StatRow(CardPanel& panel, SceneObject* list, CardStatType type, const std::string& caption,
-             bool unit) {
-    RectTransform* row = Node(caption + "Row", list, {0.0f, 0.0f}, {2200.0f, 170.0f});
+// The row `name` + "Row" shows `caption` and the card's value of its kind.
+void StatRow(CardPanel& panel, SceneObject* list, CardStatType type, const std::string& name,
+             const std::string& caption, bool unit) {
+    RectTransform* row = Node(name + "Row", list, {0.0f, 0.0f}, {2200.0f, 170.0f});
     AddImage(*row, Sprite::RoundedRect({2200.0f, 170.0f}, 60.0f), pal::kPanelLight);
     Text* label = Label("Caption", &row->Owner(), {-500.0f, 0.0f}, {1100.0f, 150.0f}, caption,
                         95.0f, pal::kMuted);
@@ -80,11 +81,14 @@ void BuildCardPanel(SceneObject* overlay) {
     grid->cellSize = {2200.0f, 170.0f};
     grid->spacing = {0.0f, 25.0f};
     grid->fitHeight = false;
-    StatRow(*panel, &list->Owner(), CardStatType::damage, "Damage", true);
-    StatRow(*panel, &list->Owner(), CardStatType::defence, "Defence", true);
-    StatRow(*panel, &list->Owner(), CardStatType::effect, "Effect %", false);
-    StatRow(*panel, &list->Owner(), CardStatType::duration, "Duration s", false);
-    StatRow(*panel, &list->Owner(), CardStatType::coolDown, "Cool-down s", false);
+    // What each value does where it counts (damage in the arena, the others in a run), with its
+    // decimal: a half point is as much a step as a whole one.
+    StatRow(*panel, &list->Owner(), CardStatType::damage, "Damage", "Arena tap damage +", false);
+    StatRow(*panel, &list->Owner(), CardStatType::defence, "Defence", "Run punches hurt less %",
+            false);
+    StatRow(*panel, &list->Owner(), CardStatType::effect, "Effect %", "Run coins more %", false);
+    StatRow(*panel, &list->Owner(), CardStatType::duration, "Duration s", "Duration s", false);
+    StatRow(*panel, &list->Owner(), CardStatType::coolDown, "Cool-down s", "Cool-down s", false);
 
     RectTransform* upgrade = Node("Upgrade", w, {0.0f, -1120.0f}, {2200.0f, 200.0f});
     panel->upgradeHolder = &upgrade->Owner();

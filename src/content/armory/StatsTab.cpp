@@ -40,11 +40,14 @@ struct RowLook {
     bool unitText;
 };
 
-// Attack reads as the damage of one tap in the arena; the others as their ratings.
+// Each row reads as what its stat does: Attack as the damage of a tap in the arena, Defence as
+// the health a run's punch takes (20 less its share), Income as the share of a run's coins paid
+// (100 % and more). The offset that writes Defence and Income so also raises their price with
+// every level.
 const std::array<RowLook, 3> kRows{{
-    {StatTypes::Attack, "", " dmg", kArenaBaseDamage, 0.0f, 10.0f, true},
-    {StatTypes::Defence, "", "%", 100.0f, 0.0f, 20.0f, false},
-    {StatTypes::Income, "x", "", 1.0f, 1.0f, 10.0f, false},
+    {StatTypes::Attack, "", " dmg", kArenaBaseDamage, 0.0f, 40.0f, false},
+    {StatTypes::Defence, "", " a punch", -20.0f, 20.0f, 50.0f, false},
+    {StatTypes::Income, "", " % coins", 100.0f, 100.0f, 100.0f, true},
 }};
 
 AnimationClip PurchaseClip() {

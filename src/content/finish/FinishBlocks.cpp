@@ -133,15 +133,18 @@ SceneObject* SideTrigger(SceneObject* block, const char* tag, float x) {
     return side;
 }
 
-// A solid box tagged "Obstacle": the hilt that reaches it ends the finish.
-SceneObject* Stopper(SceneObject* block, const char* name, float bottom, float height) {
+// A box tagged "Obstacle" across the finish, whatever the block's x: the hilt that reaches it
+// ends the finish. A trigger, met by the hilt's: a sword dropped among the rows lies where it
+// falls instead of being thrown out of the boxes it lies in.
+SceneObject* Stopper(SceneObject* block, const char* name, float x, float bottom, float height) {
     SceneObject* stop = SceneObject::Create(name, block);
     stop->SetTag("Obstacle");
     run::OnLayer(*stop, "Obstacle");
-    stop->SetLocalPosition({0.0f, bottom + height * 0.5f, 0.0f});
-    // Wider than the block, so the hilt cannot slip past it at the edge of the swerve.
-    stop->AddComponent<BoxCollider>()->SetSize(
-        {kFinishBlockSize.x + 0.8f, height, kFinishBlockSize.z});
+    stop->SetLocalPosition({-x, bottom + height * 0.5f, 0.0f});
+    auto* box = stop->AddComponent<BoxCollider>();
+    box->SetSize({kFinishStopWidth, height, kFinishBlockSize.z});
+    box->SetIsTrigger(true);
+    box->SetTriggerMask(0);
     return stop;
 }
 
@@ -166,18 +169,21 @@ FinishCutter* BuildFinishBlock(SceneObject* row, int variant, float x) {
     block->SetLocalPosition({x, 0.0f, 0.0f});
     for (int i = 0; i < FinishCutter::kVariantCount; ++i)
         Variant(block, i);
+    // Near the middle: a swerve from one side of the block across to the other takes the blade
+    // (2 wide) out of both and in again, one cut a pass.
+    constexpr float kTriggerX = 0.2f;
+    SideTrigger(block, "CutRight", kTriggerX);
+    SideTrigger(block, "CutLeft", -kTriggerX);
     const float side = kFinishBlockSize.x * 0.25f;
-    SideTrigger(block, "CutRight", side);
-    SideTrigger(block, "CutLeft", -side);
 
     auto* cutter = block->AddComponent<FinishCutter>();
     cutter->Index = variant;
     const Color chips = LookOf(variant).chips;
     cutter->RightHit = Chips(block, "RightHit", side, chips);
     cutter->LeftHit = Chips(block, "LeftHit", -side, chips);
-    cutter->BoxColliderObject1 = Stopper(block, "BoxCollider1", 0.0f, kFinishCutHeight);
+    cutter->BoxColliderObject1 = Stopper(block, "BoxCollider1", x, 0.0f, kFinishCutHeight);
     cutter->BoxColliderObject2 =
-        Stopper(block, "BoxCollider2", kFinishCutHeight, kFinishBlockSize.y - kFinishCutHeight);
+        Stopper(block, "BoxCollider2", x, kFinishCutHeight, kFinishBlockSize.y - kFinishCutHeight);
     return cutter;
 }
 

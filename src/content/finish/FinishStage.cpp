@@ -4,10 +4,12 @@
 
 #include "content/finish/FinishBlocks.h"
 #include "content/kit/SwordModels.h"
+#include "content/kit/UiKit.h"
 #include "content/run/RunParts.h"
 #include "finish/FinishBanner.h"
 #include "finish/FinishController.h"
 #include "finish/FinishMovement.h"
+#include "finish/SwerveHint.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/CameraMount.h"
 #include "platform/render/Mesh.h"
@@ -26,6 +28,11 @@ namespace content {
 namespace {
 
 constexpr float kFinishWidth = 5.2f;
+// The finish camera looks down from high over the sword's hilt onto the rows ahead, so the block
+// in front and those after it show above the blade rather than behind it.
+constexpr float kFinishCamHeight = 14.0f;
+constexpr float kFinishCamDistance = -10.0f;
+constexpr float kFinishCamPitch = 45.0f;
 // How far the finish run swerves the player off the middle, and how far past that the swing
 // and the enlarged blade carry the sword: the floor reaches both, so a sword dropped anywhere
 // lands on it.
@@ -92,7 +99,7 @@ void Wall(Vector3 at) {
     auto* box = wall->AddComponent<BoxCollider>();
     box->SetCenter({0.0f, size.y * 0.5f, 0.0f});
     // Past the track's edges, so no swerve lets the hilt slip by.
-    box->SetSize({size.x + 2.0f, size.y, size.z});
+    box->SetSize({kFinishStopWidth, size.y, size.z});
     SceneObject* face = SceneObject::Create("Face", wall);
     face->SetLocalPosition({0.0f, size.y * 0.5f, 0.0f});
     face->AddComponent<MeshRenderer>(platform::MakeMesh(Mesh::Box(size)),
@@ -113,6 +120,24 @@ SceneObject* FinishSword(Vector3 at) {
     auto* renderer = model->AddComponent<MeshRenderer>(look.mesh);
     renderer->materials = look.materials;
     return sword;
+}
+
+// The first finishes' lesson over the rows, under the bars: a hand swerving side to side above
+// its words on a shaded pill.
+void BuildSwerveHint(const Shell& shell) {
+    namespace pal = ui::palette;
+    SceneObject* root = shell.hud.Get();
+    platform::RectTransform* area = ui::FullScreen("SwerveHint", root);
+    area->Owner().SetSiblingIndex(root->Find("ProgressBar")->GetSiblingIndex() + 1);
+    auto* hint = SceneObject::Create("SwerveHintController")->AddComponent<SwerveHint>();
+    hint->hint = &area->Owner();
+    hint->hand = ui::Node("Hand", &area->Owner(), {0.0f, 900.0f}, {420.0f, 420.0f}, {0.5f, 0.0f});
+    ui::AddImage(*hint->hand, platform::Sprite::Hand(420.0f), platform::Color(1.0f));
+    platform::RectTransform* caption =
+        ui::Node("SwerveCaption", &area->Owner(), {0.0f, 600.0f}, {2200.0f, 300.0f}, {0.5f, 0.0f});
+    ui::AddImage(*caption, platform::Sprite::RoundedRect({2100.0f, 280.0f}, 140.0f), pal::kShade);
+    ui::Label("SwerveText", &caption->Owner(), {0.0f, 0.0f}, {2000.0f, 260.0f},
+              std::string(SwerveHint::kTeach), 140.0f, pal::kGold);
 }
 
 }  // namespace
@@ -141,14 +166,15 @@ FinishController* BuildFinishStage(const Shell& shell, const FinishRig& rig,
     // Wide enough that the blade, wherever the run's swing left it, can pass both side triggers.
     movement->swerveRange = kSwerveRange;
     movement->swerveSpeed = 1.5f;
-    movement->rotationSpeed = 0.1f;
+    // A gentle turn: the long blade swings wide at its tip, and a steady blade cuts steadily.
+    movement->rotationSpeed = 0.01f;
     movement->SetEnabled(false);
     banner->AddComponent<FinishBanner>()->finishMovement = movement;
 
     // The finish camera rides high behind the player and looks down the rows.
     SceneObject* finishCam = SceneObject::Create("FinishCam");
-    finishCam->SetPosition(lineAt + Vector3(0.0f, 8.0f, -11.0f));
-    finishCam->SetEulerAngles({30.0f, 0.0f, 0.0f});
+    finishCam->SetPosition(lineAt + Vector3(0.0f, kFinishCamHeight, kFinishCamDistance));
+    finishCam->SetEulerAngles({kFinishCamPitch, 0.0f, 0.0f});
     finishCam->AddComponent<platform::CameraMount>()->blendTime = 0.4f;
     finishCam->SetActive(false);
 
@@ -163,9 +189,10 @@ FinishController* BuildFinishStage(const Shell& shell, const FinishRig& rig,
     finish->swordsParentObject = rig.swordsParentObject;
     finish->finishMovementPlayer = movement;
     finish->FinishCam = finishCam;
-    finish->distanceCam = -11.0f;
+    finish->distanceCam = kFinishCamDistance;
     finish->speedCam = 8.0f;
     finish->finishSword = FinishSword(wallAt + Vector3(0.0f, 7.5f, 0.0f));
+    BuildSwerveHint(shell);
     return finish;
 }
 

@@ -4,6 +4,7 @@
 #include "content/SceneNumbers.h"
 #include "content/forge/ForgeParts.h"
 #include "content/forge/ScalerMirror.h"
+#include "content/forge/ScreenFollower.h"
 #include "content/kit/SwordModels.h"
 #include "content/kit/UiAnimations.h"
 #include "content/kit/UiKit.h"
@@ -11,6 +12,8 @@
 #include "forge/HandController.h"
 #include "forge/LevelUpText.h"
 #include "forge/MergeController.h"
+#include "forge/SlotCaption.h"
+#include "forge/SwordPower.h"
 #include "platform/anim/Animator.h"
 #include "shell/Feedback.h"
 
@@ -21,6 +24,10 @@ namespace pal = content::ui::palette;
 namespace content::forge {
 
 namespace {
+
+// The health slot's caption has two long lines; the far socket it sits by leaves the room.
+constexpr Vector2 kSlotCaptionSize{220.0f, 130.0f};
+constexpr Vector2 kHealthCaptionSize{360.0f, 130.0f};
 
 // The pointer hand: open while the finger is up, pressed in while it holds.
 // The hand is there only while a finger or button is down: a hand left on the board would read
@@ -150,6 +157,28 @@ ForgeInterface BuildForgeInterface(const Shell& shell) {
         if (ui) ui->LoadNextLevelpreparation();
     };
     return face;
+}
+
+void BuildSlotCaptions(const Shell& shell, const std::vector<Ref<Upgrade>>& upgrades) {
+    SceneObject* root = shell.canvas->Owner().Find("ForgeUI");
+    for (const Ref<Upgrade>& upgrade : upgrades) {
+        const std::string name = "SlotCaption" + std::to_string(upgrade->upgradeIndex);
+        const Vector2 size = upgrade->upgradeIndex == SwordPower::kHealthSlot ? kHealthCaptionSize
+                                                                              : kSlotCaptionSize;
+        RectTransform* node = Node(name, root, {0.0f, 0.0f}, size);
+        // Held by its right edge, so a longer caption grows away from the socket.
+        node->SetPivot({1.0f, 0.5f});
+        AddImage(*node, Sprite::RoundedRect(size, 40.0f), pal::kShade);
+        auto* caption = node->Owner().AddComponent<SlotCaption>();
+        caption->slot = upgrade;
+        caption->text = Label("Text", &node->Owner(), {-15.0f, 0.0f}, size - Vector2(30.0f, 10.0f),
+                              "", 46.0f, pal::kGold);
+        caption->text->alignment = TextAlignment::Right;
+        // Left of the socket's rim, on the altar's edge: the sword lies on its other side.
+        auto* place = node->Owner().AddComponent<ScreenFollower>();
+        place->target = upgrade->Owner().Find("Anchor");
+        place->offset = {-0.8f, -0.47f, 0.0f};
+    }
 }
 
 void BuildPointerHand(const Shell& shell) {

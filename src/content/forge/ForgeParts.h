@@ -42,5 +42,7 @@ struct ForgeInterface {
 ForgeInterface BuildForgeInterface(const Shell& shell);
 // The hand drawn over everything that follows the pointer.
 void BuildPointerHand(const Shell& shell);
+// Beside each slot's socket, what its piece gives ("+7 power"; slot 5 its health too).
+void BuildSlotCaptions(const Shell& shell, const std::vector<platform::Ref<Upgrade>>& upgrades);
 
 }  // namespace content::forge

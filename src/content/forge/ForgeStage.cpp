@@ -147,6 +147,7 @@ void BuildForgeStage(const Shell& shell, int build) {
     face.buyButton->onClick += [target] {
         if (target) target->AddOre();
     };
+    forge::BuildSlotCaptions(shell, sword.upgrades);
     forge::BuildPointerHand(shell);
     BuildFurnace();
     BuildForgeRoom(build);

@@ -13,8 +13,8 @@ void ScreenFollower::LateUpdate() {
     const Vector2 at = area->ScreenToLocalPoint({screen.x, screen.y});
     RectTransform* rect = GetComponent<RectTransform>();
     const Rect bounds = area->GetRect();
-    const Vector2 room =
-        glm::max((bounds.Max() - bounds.Min() - rect->Size()) * 0.5f, Vector2(0.0f));
-    const Vector2 centre = bounds.Center();
-    rect->SetAnchoredPosition(glm::clamp(at - centre, -room, room));
+    // Where the pivot may lie with the whole element inside the area.
+    const Vector2 low = bounds.Min() + rect->Size() * rect->Pivot();
+    const Vector2 high = glm::max(bounds.Max() - rect->Size() * (1.0f - rect->Pivot()), low);
+    rect->SetAnchoredPosition(glm::clamp(at, low, high) - bounds.Center());
 }

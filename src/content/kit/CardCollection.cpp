@@ -17,10 +17,14 @@ CardCollection BuildCardCollection(CardIcons icons) {
     auto* handler = SceneObject::Create("CardsHandler")->AddComponent<CardsHandler>();
     handler->cards = std::get<std::shared_ptr<CardDB>>(loaded);
     handler->buyCurrencyType = CurrencyTypes::Coins;
+    // A small pack costs about a level-3 run's coins, the large one four of them at a discount;
+    // the bought-card levels come quickly at first, so rare cards turn up within the first
+    // hour's packs.
     handler->buyAmount1 = 5;
-    handler->buyPrice1 = 100;
+    handler->buyPrice1 = 60;
     handler->buyAmount2 = 20;
-    handler->buyPrice2 = 350;
+    handler->buyPrice2 = 200;
+    handler->buyUpgradeNeeededCardCount = {10, 20, 30, 40, 60, 80, 120, 160, 240, 320, 480};
     handler->randomRange = 0.3f;
     // The window lies ahead of the drop position: a pack holds the cards from there to 30 % of
     // the list further on, so the first packs hold commons and the last rare to legendary cards.

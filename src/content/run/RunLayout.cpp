@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <utility>
 
 #include "content/SceneNumbers.h"
 #include "content/kit/DataFiles.h"
@@ -180,6 +181,33 @@ RunLayout Layout(const Json& top) {
     return layout;
 }
 
+// (B, L) of "levels/runB-L.json", (B, 1) of "levels/runB.json" for a run scene B and an L from
+// 2; none for any other name.
+std::optional<std::pair<int, int>> SceneAndLevelOf(std::string_view name) {
+    constexpr std::string_view kFolder = "levels/run";
+    constexpr std::string_view kEnding = ".json";
+    if (!name.starts_with(kFolder) || !name.ends_with(kEnding)) return std::nullopt;
+    const std::string_view stem =
+        name.substr(kFolder.size(), name.size() - kFolder.size() - kEnding.size());
+    const auto number = [](std::string_view digits) -> std::optional<int> {
+        // No sign, no leading zero, and few enough digits for an int.
+        if (digits.empty() || digits.size() > 6 || digits[0] == '0') return std::nullopt;
+        int value = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return std::nullopt;
+            value = value * 10 + (c - '0');
+        }
+        return value;
+    };
+    const std::size_t dash = stem.find('-');
+    const std::optional<int> build = number(stem.substr(0, dash));
+    if (!build || !IsRunBuild(*build)) return std::nullopt;
+    if (dash == std::string_view::npos) return std::pair{*build, 1};
+    const std::optional<int> level = number(stem.substr(dash + 1));
+    if (!level || *level < 2) return std::nullopt;
+    return std::pair{*build, *level};
+}
+
 }  // namespace
 
 RunLayoutResult ParseRunLayout(std::string_view file, std::string_view text) {
@@ -210,6 +238,23 @@ std::string RunLayoutFile(int build) {
     return "levels/run" + std::to_string(build) + ".json";
 }
 
+std::string RunLayoutFile(int build, int level) {
+    return RunLayoutFile(build, level, DataFileNames());
+}
+
+std::string RunLayoutFile(int build, int level, const std::vector<std::string_view>& names) {
+    std::string file = RunLayoutFile(build);
+    int from = 1;
+    for (std::string_view name : names) {
+        const auto scene = SceneAndLevelOf(name);
+        if (scene && scene->first == build && scene->second <= level && scene->second > from) {
+            file = std::string(name);
+            from = scene->second;
+        }
+    }
+    return file;
+}
+
 std::vector<std::string> RunLayoutErrors() {
     return RunLayoutErrors(DataFileNames(),
                            [](std::string_view file) { return LoadRunLayout(file); });
@@ -230,7 +275,13 @@ std::vector<std::string> RunLayoutErrors(
     }
     std::vector<std::string> errors;
     for (const std::string& file : files) {
-        if (RunLayoutResult result = load(file); !result.layout) errors.push_back(result.error);
+        if (!SceneAndLevelOf(file)) {
+            errors.push_back(file +
+                             ": is named for no run scene: runB.json or runB-L.json, with B a "
+                             "run scene's build number and L the first level it plays, from 2");
+        } else if (RunLayoutResult result = load(file); !result.layout) {
+            errors.push_back(result.error);
+        }
     }
     return errors;
 }

@@ -47,10 +47,17 @@ struct RunLayoutResult {
 RunLayoutResult ParseRunLayout(std::string_view file, std::string_view text);
 // The shipped layout of that name, e.g. "levels/run1.json".
 RunLayoutResult LoadRunLayout(std::string_view file);
-// The data file of the run scene with that build number.
+// The first data file of the run scene with that build number, "levels/runB.json".
 std::string RunLayoutFile(int build);
-// Every shipped layout's error, empty when all of them load: each run scene's file must be there
-// and every level file must read. Checked at start-up, in time linear in the files' size.
+// The data file that run scene plays at the level shown: its "levels/runB-L.json" of the largest
+// first level L not above `level`, else its first file. A run grows harder as the levels go by
+// through the layouts its scene has.
+std::string RunLayoutFile(int build, int level);
+// The same among data files of these names.
+std::string RunLayoutFile(int build, int level, const std::vector<std::string_view>& names);
+// Every shipped layout's error, empty when all of them load: each run scene's first file must be
+// there, every level file must be named for a run scene (runB.json or runB-L.json with L from 2)
+// and must read. Checked at start-up, in time linear in the files' size.
 std::vector<std::string> RunLayoutErrors();
 // The same over data files of these names, read with `load` (a test's own files).
 std::vector<std::string> RunLayoutErrors(

@@ -10,6 +10,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/tween/CameraNoise.h"
 #include "run/CameraController.h"
+#include "run/HealthSource.h"
 #include "run/PlayerMovement.h"
 #include "run/SwipeHint.h"
 #include "run/SwordController.h"
@@ -105,6 +106,14 @@ void BuildHealth(const Shell& shell, SwordController& controller) {
     controller.slideHealth = slider;
     controller.healthValue =
         ui::Label("HealthText", &bar->Owner(), {0.0f, 0.0f}, {800.0f, 110.0f}, "100", 90.0f);
+    // Under the bar, on a pill wider than it: where the health came from and, with Defence,
+    // what a punch takes ("100 + 100 from forge slot 5 · a punch takes 15.0" is the longest).
+    const Vector2 pill{1900.0f, 90.0f};
+    RectTransform* source = ui::Node("HealthSource", &bar->Owner(), {0.0f, -115.0f}, pill);
+    ui::AddImage(*source, Sprite::RoundedRect(pill, 45.0f), pal::kShade);
+    auto* caption = source->Owner().AddComponent<HealthSource>();
+    caption->text = ui::Label("SourceText", &source->Owner(), {0.0f, 0.0f},
+                              pill - Vector2(40.0f, 10.0f), "", 56.0f);
     SceneObject* progress = root->Find("ProgressBar");
     bar->Owner().SetSiblingIndex(progress->GetSiblingIndex() + 1);
 }

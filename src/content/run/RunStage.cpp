@@ -3,8 +3,10 @@
 #include "content/finish/FinishStage.h"
 #include "content/run/RunLayout.h"
 #include "content/run/RunParts.h"
+#include "economy/SaveLoadManager.h"
 #include "finish/FinishController.h"
 #include "run/RunProgress.h"
+#include "shell/PlayReport.h"
 
 using namespace platform;
 
@@ -25,8 +27,10 @@ RunLayout Fallback() {
 }  // namespace
 
 void BuildRunStage(const Shell& shell, int build) {
-    RunLayoutResult loaded = LoadRunLayout(RunLayoutFile(build));
+    const std::string file = RunLayoutFile(build, SaveLoadManager::GetFakeLevel());
+    RunLayoutResult loaded = LoadRunLayout(file);
     if (!loaded.layout) Log::Error(loaded.error);
+    PlayReport::Layout(file);
     BuildRunStage(shell, loaded.layout ? *loaded.layout : Fallback());
 }
 
