@@ -132,6 +132,7 @@ SteadyFrames SteadyFramesOf(const std::vector<ScenePlay>& plays, int build) {
         for (std::size_t i = kFramesPerSecond - 1; i < play.frameUs.size(); ++i) {
             steady.frameUs.push_back(play.frameUs[i]);
             const uint64_t allocations = play.frameAllocations[i];
+            steady.frameAllocations.push_back(static_cast<double>(allocations));
             steady.allocations += allocations;
             steady.framesAllocating += allocations > 0 ? 1 : 0;
             steady.mostInAFrame = std::max(steady.mostInAFrame, allocations);
@@ -161,6 +162,8 @@ void ReportPlayedScene(benchmark::State& state, const std::string& name, int bui
     state.counters["worst_us"] = Median(worsts);
     state.counters["allocs/frame"] =
         static_cast<double>(steady.allocations) / static_cast<double>(steady.frameUs.size());
+    state.counters["allocs_median"] = Median(steady.frameAllocations);
+    state.counters["allocs_p99"] = Percentile(steady.frameAllocations, 0.99);
     state.counters["frames_allocating"] = steady.framesAllocating;
     state.counters["most_allocs"] = static_cast<double>(steady.mostInAFrame);
     state.counters["load_ms"] = Median(loads) / 1000.0;

@@ -23,6 +23,7 @@ std::vector<ScenePlay> PlayThrough(const std::string& name);
 // what a player meets once a level is under way.
 struct SteadyFrames {
     std::vector<double> frameUs;
+    std::vector<double> frameAllocations;
     uint64_t allocations = 0;
     int framesAllocating = 0;
     uint64_t mostInAFrame = 0;
@@ -38,6 +39,6 @@ class State;
 
 // Plays the script once per iteration and sets the counters of the scenes of build `build`:
 // median, 99th-percentile and worst steady frame (medians over the iterations), heap
-// allocations per steady frame, the frames that allocate and the most in one, and the slowest
-// load with its allocations.
+// allocations per steady frame (mean, median, 99th percentile), the frames that allocate and the
+// most in one, and the slowest load with its allocations.
 void ReportPlayedScene(benchmark::State& state, const std::string& name, int build);

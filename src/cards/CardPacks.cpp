@@ -95,6 +95,16 @@ void CardsHandler::ShowLevelUp() {
         info->ShowPanel(1, boughtCardLevel, boughtCardLevel + 1);
 }
 
+SceneObject* CardsHandler::DealtTile() {
+    const auto place = static_cast<std::size_t>(boughtCardHolder->ChildCount());
+    SceneObject* spare = place < spareTiles.size() ? spareTiles[place].Get() : nullptr;
+    if (!spare) return cardTemplate.Instantiate(boughtCardHolder.Get());
+    spareTiles[place].Reset();
+    spare->SetParent(boughtCardHolder.Get(), false);
+    spare->SetActive(true);
+    return spare;
+}
+
 Sequence CardsHandler::BuyCardsSequence(int count) {
     boughtCardPanelActive = true;
     if (boughtCardPanelSlider && boughtCardCounterSlider)
@@ -122,7 +132,7 @@ Sequence CardsHandler::BuyCardsSequence(int count) {
 
     co_await WaitRealSeconds(0.1f);
     for (int i = 0; i < count; ++i) {
-        SceneObject* tile = cardTemplate.Instantiate(boughtCardHolder.Get());
+        SceneObject* tile = DealtTile();
         auto* behaviour = tile->GetComponent<CardBehaviour>();
         behaviour->SetCard(pack[static_cast<std::size_t>(i)], this);
         behaviour->SetAsBought();

@@ -48,6 +48,16 @@ void CardsHandler::Start() {
             spawnedCards.emplace_back(behaviour);
         }
     }
+    if (cardTemplate && boughtCardHolder) {
+        // Under an inactive holder a tile wakes, and hears its deal, only once it is dealt.
+        SceneObject* spares = SceneObject::Create("SparePackTiles");
+        spares->SetActive(false);
+        for (int i = 0; i < std::max(buyAmount1, buyAmount2); ++i) {
+            SceneObject* tile = cardTemplate.Instantiate(spares);
+            tile->SetActive(false);
+            spareTiles.emplace_back(tile);
+        }
+    }
     Load();
     CheckUnlockedSlots();
     OnCardChanged += [self = Ref<CardsHandler>(this)] {

@@ -165,6 +165,11 @@ class CardsHandler : public platform::Component {
     platform::SequenceHandle packSequence;
     std::vector<CardPtr> packCards;
     bool packLevelledUp = false;
+    // Pack tiles built with the page under a hidden holder, one for each place of the largest
+    // pack in deal order (each built as the one at its place would be), so that a deal builds
+    // none; a place's tile serves once.
+    std::vector<platform::Ref<platform::SceneObject>> spareTiles;
+    platform::SceneObject* DealtTile();
 
     void Load();
     // A saved card's progress held to the levels its rarity has and to kMostCopies.

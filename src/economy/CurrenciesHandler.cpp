@@ -155,10 +155,11 @@ SequenceHandle CurrenciesHandler::StartFlight(CurrencyTypes type, Vector3 target
     return sequence;
 }
 
+// Flights are listed as they start, so by id.
 CurrenciesHandler::Flight* CurrenciesHandler::FlightOf(uint64_t id) {
-    auto it = std::find_if(flying.begin(), flying.end(),
-                           [id](const Flight& flight) { return flight.id == id; });
-    return it == flying.end() ? nullptr : &*it;
+    auto it = std::lower_bound(flying.begin(), flying.end(), id,
+                               [](const Flight& flight, uint64_t key) { return flight.id < key; });
+    return it == flying.end() || it->id != id ? nullptr : &*it;
 }
 
 // All in real time: rewards keep flying during pause and at any time scale.
@@ -203,7 +204,7 @@ Sequence CurrenciesHandler::CurrencyMovement(uint64_t flight, CurrencyTypes type
         co_await platform::NextFrame();
     }
     icon->Owner().SetActive(false);
-    std::erase_if(flying, [flight](const Flight& f) { return f.id == flight; });
+    if (Flight* landed = FlightOf(flight)) flying.erase(flying.begin() + (landed - flying.data()));
     UpdateCurrency(amount, type, false, false, source);
     Feedback::CoinLanded();
 }

@@ -109,7 +109,11 @@ bool SaveLoadManager::GetHapticState() {
 }
 
 void SaveLoadManager::SetCurrency(std::string_view name, int64_t amount) {
-    SetInt64(Key("Currency_", name), amount);
+    // Kept between calls: every coin or diamond that lands saves, and "Currency_Diamond" is too
+    // long to be built without the heap.
+    static std::string key;
+    key.assign("Currency_").append(name);
+    SetInt64(key, amount);
 }
 int64_t SaveLoadManager::GetCurrency(std::string_view name) {
     return GetInt64(Key("Currency_", name), 0);

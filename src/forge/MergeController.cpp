@@ -100,12 +100,28 @@ void MergeController::Start() {
             piece->SetActive(true);
         }
     }
+    const int spares = std::min(kSpareOre, kMostPiecesOnTheBoard - PiecesOnTheBoard());
+    for (int i = 0; i < spares; ++i)
+        spareOre.emplace_back(gemTemplate.Instantiate());
     SwordIndexStart();
 }
 
 SceneObject* MergeController::CopyGem(int spawnIndex) {
-    SceneObject* piece = gemTemplate.Instantiate(spawnPositions[spawnIndex]->Position(),
-                                                 platform::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    const Vector3 at = spawnPositions[spawnIndex]->Position();
+    const platform::Quaternion upright(1.0f, 0.0f, 0.0f, 0.0f);
+    SceneObject* piece = nullptr;
+    while (!piece && !spareOre.empty()) {
+        piece = spareOre.back().Get();
+        spareOre.pop_back();
+    }
+    if (piece) {
+        // Last among the scene's objects, where a copy made now would be.
+        piece->SetAsLastSibling();
+        piece->SetPosition(at);
+        piece->SetRotation(upright);
+    } else {
+        piece = gemTemplate.Instantiate(at, upright);
+    }
     // Listed at once, so that a save in this frame already counts it.
     gemList.push_back(piece);
     return piece;
@@ -120,14 +136,21 @@ bool MergeController::IsFree(const SceneObject& spawn) const {
     });
 }
 
+// Counted, then the chosen one found again: a purchase's frame takes no memory for the list.
 int MergeController::FreeSpawnOr(int r) const {
-    std::vector<int> free;
-    for (int i = 0; i < static_cast<int>(spawnPositions.size()); ++i) {
-        if (IsFree(*spawnPositions[static_cast<std::size_t>(i)])) free.push_back(i);
+    const auto free = [this](int i) {
+        return IsFree(*spawnPositions[static_cast<std::size_t>(i)]);
+    };
+    const int spawns = static_cast<int>(spawnPositions.size());
+    int frees = 0;
+    for (int i = 0; i < spawns; ++i)
+        frees += free(i) ? 1 : 0;
+    if (frees == 0) return r;
+    int left = platform::Random::Range(0, frees);
+    for (int i = 0; i < spawns; ++i) {
+        if (free(i) && left-- == 0) return i;
     }
-    if (free.empty()) return r;
-    return free[static_cast<std::size_t>(
-        platform::Random::Range(0, static_cast<int>(free.size())))];
+    return r;
 }
 
 void MergeController::Update() {

@@ -48,6 +48,9 @@ class MergeController : public platform::Component {
     platform::Ref<platform::SceneObject> levelUpText;
 
   private:
+    // Ore built when the forge opens, so that the frame of a purchase builds none.
+    static constexpr int kSpareOre = 12;
+    std::vector<platform::Ref<platform::SceneObject>> spareOre;
     int count = 0;
     // Saved pieces of each grade the board had no room for at this visit; saved with the board.
     std::array<int, Gem::kMaxGrade + 1> waiting{};

@@ -16,6 +16,8 @@ namespace Wexa::Stats {
 
 void ArenaEnemyView::Start() {
     bodyColor_ = body->GetMaterial().color;
+    numbers_ = Wexa::Helpers::Pool<Text>(damageNumber, false, 0.0f);
+    numbers_.Fill(kNumbersUpFront, numberLayer.Get());
     const Ref<ArenaEnemyView> self(this);
     enemy->OnDamaged += [self](float damage) {
         if (self) self->OnHit(damage);
@@ -40,9 +42,13 @@ void ArenaEnemyView::OnHit(float damage) {
     StartSequence(Flash());
     const Vector3 at = VectorExtensions::WorldToCanvasPoint(
         Owner().Position() + Vector3(0.0f, 1.4f, 0.0f), *canvas);
-    SceneObject* shown = damageNumber.Instantiate(numberLayer.Get());
+    Text* number = numbers_.GetAvailableObject();
+    SceneObject* shown = &number->Owner();
+    // Over the numbers still rising, as a new one is.
+    shown->SetParent(numberLayer.Get(), false);
+    shown->SetAsLastSibling();
+    shown->SetActive(true);
     shown->GetComponent<RectTransform>()->SetAnchoredPosition({at.x, at.y});
-    Text* number = shown->GetComponent<Text>();
     number->text = NumberExtensions::ToUnitString(damage);
     StartSequence(RiseAndGo(number));
 }
@@ -57,16 +63,23 @@ Sequence ArenaEnemyView::Flash() {
 }
 
 Sequence ArenaEnemyView::RiseAndGo(Ref<Text> number) {
+    const float alpha = number->color.a;
     const float drift = (std::fmod(static_cast<float>(Time::FrameCount()), 5.0f) - 2.0f) * 20.0f;
     Tween::LocalMove(&number->Owner(),
                      number->Owner().LocalPosition() + Vector3(drift, 220.0f, 0.0f), 0.7f);
     co_await WaitSeconds(0.4f);
-    if (number)
+    // Bound to the number's life, the tween may hold it by its pointer, which takes no memory.
+    if (Text* shown = number.Get())
         Tween::To(
-            number.Get(), [number] { return number->color.a; },
-            [number](float a) { number->color.a = a; }, 0.0f, 0.3f);
+            shown, [shown] { return shown->color.a; }, [shown](float a) { shown->color.a = a; },
+            0.0f, 0.3f);
     co_await WaitSeconds(0.3f);
-    if (number) Destroy(&number->Owner());
+    if (!number) co_return;
+    Tween::Kill(number.Get());
+    Tween::Kill(&number->Owner());
+    number->Owner().SetActive(false);
+    number->color.a = alpha;
+    numbers_.SetObjectAvailable(number.Get());
 }
 
 }  // namespace Wexa::Stats

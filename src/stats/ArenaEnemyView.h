@@ -1,5 +1,6 @@
 #pragma once
 
+#include "helpers/Pool.h"
 #include "platform/core/Core.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Ui.h"
@@ -29,6 +30,9 @@ class ArenaEnemyView : public platform::Component {
     platform::Sequence Flash();
     platform::Sequence RiseAndGo(platform::Ref<platform::Text> number);
 
+    // The damage numbers, each used again once it has risen: a hit builds none.
+    static constexpr int kNumbersUpFront = 8;
+    Wexa::Helpers::Pool<platform::Text> numbers_;
     platform::Color bodyColor_{1.0f};
     float shownHp_ = -1.0f;  // the health the text shows; none shown yet
 };

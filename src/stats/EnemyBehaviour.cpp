@@ -8,8 +8,10 @@ namespace Wexa::Stats {
 
 void EnemyBehaviour::Start() {
     hp = maxHp;
-    // A death's diamonds are made up front: the frame of the death builds none.
-    CurrenciesHandler::GetInstance()->Prepare3DCurrency(CurrencyTypes::Diamond, kReward);
+    // The diamonds of the deaths that one death's diamonds may still be flying through are
+    // made up front: the frame of a death builds none.
+    CurrenciesHandler::GetInstance()->Prepare3DCurrency(CurrencyTypes::Diamond,
+                                                        kReward * kDeathsInAFlight);
 }
 
 void EnemyBehaviour::TakeDamage(float damage) {

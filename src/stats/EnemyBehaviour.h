@@ -20,6 +20,8 @@ class EnemyBehaviour : public platform::Component {
   private:
     // The diamonds of a death.
     static constexpr int kReward = 10;
+    // Deaths close enough together that their diamonds, busy for three seconds, are up at once.
+    static constexpr int kDeathsInAFlight = 4;
 
     void Die();
 };

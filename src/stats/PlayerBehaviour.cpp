@@ -29,8 +29,7 @@ std::string ShortestText(float value) {
 
 float PlayerBehaviour::TapDamage() const {
     const Wexa::Cards::CardsHandler* collection = Wexa::Cards::CardsHandler::GetInstance();
-    const float fromCards =
-        collection ? EquippedBonus(collection->GetEquippedCards()).damage : 0.0f;
+    const float fromCards = collection ? EquippedBonus(*collection).damage : 0.0f;
     return baseDamage * StatsHandler::GetInstance()->GetStatValue(StatTypes::Attack) + fromCards;
 }
 

@@ -7,16 +7,29 @@ namespace Wexa::Stats {
 
 using Cards::CardStatType;
 
+namespace {
+
+void Add(CardBonus& bonus, const Cards::CardPtr& card) {
+    if (!card) return;
+    if (HasFlags(card->StatType(), CardStatType::damage)) bonus.damage += card->Damage();
+    if (HasFlags(card->StatType(), CardStatType::defence))
+        bonus.defence += card->Defence() / 100.0f;
+    if (HasFlags(card->StatType(), CardStatType::effect)) bonus.income += card->Effect() / 100.0f;
+}
+
+}  // namespace
+
 CardBonus EquippedBonus(const std::vector<Cards::CardPtr>& equipped) {
     CardBonus bonus;
-    for (const Cards::CardPtr& card : equipped) {
-        if (!card) continue;
-        if (HasFlags(card->StatType(), CardStatType::damage)) bonus.damage += card->Damage();
-        if (HasFlags(card->StatType(), CardStatType::defence))
-            bonus.defence += card->Defence() / 100.0f;
-        if (HasFlags(card->StatType(), CardStatType::effect))
-            bonus.income += card->Effect() / 100.0f;
-    }
+    for (const Cards::CardPtr& card : equipped)
+        Add(bonus, card);
+    return bonus;
+}
+
+CardBonus EquippedBonus(const Cards::CardsHandler& collection) {
+    CardBonus bonus;
+    for (const Cards::CardsHandler::EquipSlot& slot : collection.equipSlots)
+        Add(bonus, slot.GetCard());
     return bonus;
 }
 

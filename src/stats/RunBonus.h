@@ -19,6 +19,8 @@ struct CardBonus {
     float income = 0.0f;
 };
 CardBonus EquippedBonus(const std::vector<Cards::CardPtr>& equipped);
+// The same for the cards in the collection's slots, read in place: an arena tap asks it.
+CardBonus EquippedBonus(const Cards::CardsHandler& collection);
 
 // What the stats and the equipped cards give a run: Defence takes its share off each punch,
 // Income adds its share to each coin payment of the run (a kill's coins, a block's coin, the

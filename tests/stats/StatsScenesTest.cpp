@@ -129,6 +129,38 @@ TEST_F(StatsScenesTest, DiamondsWonInTheArenaBuyAttackThatMakesTheNextFightsShor
     EXPECT_FLOAT_EQ(Hp("Goblin"), 44.5f);
 }
 
+// Each tap's damage rises over the enemy and fades within a second, however many taps come in
+// a row, and a later tap's number shows whole again.
+TEST_F(StatsScenesTest, EveryTapShowsItsDamageRisingAndANumberFadedAwayShowsWholeOnTheNextTap) {
+    Open(content::kArenaBuild);
+    TapEnemy("Goblin");
+    SceneObject* layer = engine.ActiveScene().FindObject("Damage", true)->Parent();
+    auto shown = [layer] {
+        std::vector<platform::Text*> numbers;
+        for (int i = 0; i < layer->ChildCount(); ++i) {
+            SceneObject* child = layer->GetChild(i);
+            if (child->Name() == "Damage" && child->ActiveInHierarchy())
+                numbers.push_back(child->GetComponent<platform::Text>());
+        }
+        return numbers;
+    };
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0]->text, "5");
+    Seconds(1.0);
+    EXPECT_TRUE(shown().empty());
+    // More taps in a row than the numbers made up front: none is left out.
+    for (int i = 0; i < 9; ++i)
+        TapEnemy("Goblin");
+    EXPECT_EQ(shown().size(), 9u);
+    Seconds(1.0);
+    EXPECT_TRUE(shown().empty());
+    TapEnemy("Goblin");
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0]->text, "5");
+    EXPECT_FLOAT_EQ(shown()[0]->color.a, 1.0f);
+    EXPECT_EQ(layer->GetChild(layer->ChildCount() - 1), &shown()[0]->Owner()) << "drawn on top";
+}
+
 TEST_F(StatsScenesTest, ArmoryAndArenaOpenAtTheNormalPaceAfterAFastForward) {
     for (int build : {content::kArmoryBuildNumber, content::kArenaBuild}) {
         platform::Time::SetTimeScaleAndFixedStep(3.0f);

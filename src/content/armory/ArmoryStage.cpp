@@ -3,6 +3,7 @@
 #include "content/SceneNumbers.h"
 #include "content/armory/Armory.h"
 #include "content/kit/CanvasCamera.h"
+#include "content/kit/ThrownReward.h"
 #include "content/kit/UiKit.h"
 #include "content/shell/ShellSounds.h"
 #include "economy/SaveLoadManager.h"
@@ -23,6 +24,7 @@ namespace {
 Template CoinTemplate() {
     return Template([](SceneObject* parent) {
         SceneObject* coin = SceneObject::Create("Coin", parent);
+        MakeThrownReward(*coin);
         coin->AddComponent<BoxCollider>()->SetSize({1.0f, 0.14f, 1.0f});
         coin->AddComponent<Rigidbody>();
         return coin;

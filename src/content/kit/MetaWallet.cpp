@@ -4,6 +4,7 @@
 
 #include "content/kit/CanvasCamera.h"
 #include "content/kit/StatIcons.h"
+#include "content/kit/ThrownReward.h"
 #include "content/kit/UiAnimations.h"
 #include "content/kit/UiKit.h"
 #include "platform/physics/Collider.h"
@@ -31,6 +32,7 @@ Template RewardTemplate(CurrencyTypes type) {
         static const MeshRef coin = MakeMesh(Mesh::Cylinder(0.5f, 0.14f, 20));
         SceneObject* piece = SceneObject::Create(std::string(CurrencyTypeName(type)), parent);
         piece->SetLocalScale(Vector3(0.35f));
+        MakeThrownReward(*piece);
         const bool diamond = type == CurrencyTypes::Diamond;
         Material look{
             .name = diamond ? "Diamond" : "Gold",

@@ -1,6 +1,7 @@
 #include "content/shell/Shell.h"
 
 #include "content/kit/CanvasCamera.h"
+#include "content/kit/ThrownReward.h"
 #include "content/shell/ShellInterface.h"
 #include "content/shell/ShellSounds.h"
 #include "platform/physics/Collider.h"
@@ -40,6 +41,7 @@ Template CoinTemplate() {
         static const MeshRef mesh = MakeMesh(Mesh::Cylinder(0.5f, 0.14f, 20));
         SceneObject* coin = SceneObject::Create("Coin", parent);
         coin->SetLocalScale(Vector3(0.45f));
+        MakeThrownReward(*coin);
         Material gold{.name = "Gold",
                       .color = {1.0f, 0.78f, 0.18f, 1.0f},
                       .emission = {0.18f, 0.12f, 0.0f, 1.0f},

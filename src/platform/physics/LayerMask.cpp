@@ -11,8 +11,9 @@ namespace {
 
 // The project's layer names; the others are free.
 constexpr std::array<std::string_view, LayerMask::kLayerCount> kLayerNames = {
-    "Default", "Effects", "NoRaycast", "",     "",         "UI",       "Pick",     "Board",
-    "Enemy",   "Sword",   "Blade",     "Hilt", "BodyPart", "Detector", "Obstacle", "Ground",
+    "Default",  "Effects",  "NoRaycast", "",       "",       "UI",
+    "Pick",     "Board",    "Enemy",     "Sword",  "Blade",  "Hilt",
+    "BodyPart", "Detector", "Obstacle",  "Ground", "Reward",
 };
 
 }  // namespace

@@ -12,4 +12,12 @@ Vector3 Physics::Gravity() {
     return PhysicsModule::Get().Gravity();
 }
 
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    PhysicsModule::Get().IgnoreLayerCollision(layer1, layer2, ignore);
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return PhysicsModule::Get().GetIgnoreLayerCollision(layer1, layer2);
+}
+
 }  // namespace platform

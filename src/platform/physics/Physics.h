@@ -21,6 +21,11 @@ class Physics {
         return Raycast(ray, hit, maxDistance, LayerMask::kDefaultRaycastLayers);
     }
     static Vector3 Gravity();
+    // Colliders on the two layers (or on one layer, with each other) stop meeting, solid or
+    // trigger, from the next pairs found on, in this scene and the next ones; false meets again.
+    // A layer outside 0 to 31 changes nothing.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
 };
 
 }  // namespace platform

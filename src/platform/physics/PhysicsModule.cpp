@@ -69,6 +69,7 @@ BodyMotion MotionOf(const Rigidbody& body) {
 
 PhysicsModule::PhysicsModule(PhysicsWorldFactory createWorld)
     : createWorld_(std::move(createWorld)), world_(createWorld_()) {
+    layerCollisions_.fill(~0u);
     for (auto* list : {&contacts_, &nextContacts_, &ended_, &leaving_})
         list->reserve(kTypicalContacts);
     reported_.reserve(kTypicalContacts);
@@ -117,6 +118,24 @@ void PhysicsModule::ResetWorld() {
     events_.clear();
     accumulator_ = 0.0;
     world_ = createWorld_();
+    world_->SetLayerCollisions(layerCollisions_);
+}
+
+void PhysicsModule::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+    const uint32_t bit1 = static_cast<uint32_t>(LayerMask::Of(layer1));
+    const uint32_t bit2 = static_cast<uint32_t>(LayerMask::Of(layer2));
+    if (bit1 == 0 || bit2 == 0 || GetIgnoreLayerCollision(layer1, layer2) == ignore) return;
+    uint32_t& row1 = layerCollisions_[static_cast<std::size_t>(layer1)];
+    uint32_t& row2 = layerCollisions_[static_cast<std::size_t>(layer2)];
+    row1 = ignore ? row1 & ~bit2 : row1 | bit2;
+    row2 = ignore ? row2 & ~bit1 : row2 | bit1;
+    world_->SetLayerCollisions(layerCollisions_);
+}
+
+bool PhysicsModule::GetIgnoreLayerCollision(int layer1, int layer2) const {
+    const uint32_t bit2 = static_cast<uint32_t>(LayerMask::Of(layer2));
+    if (LayerMask::Of(layer1) == 0 || bit2 == 0) return false;
+    return (layerCollisions_[static_cast<std::size_t>(layer1)] & bit2) == 0;
 }
 
 void PhysicsModule::Step(float seconds) {

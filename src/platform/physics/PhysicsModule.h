@@ -40,6 +40,11 @@ class PhysicsModule final : public EngineModule {
     void SyncTransforms();
     bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask);
     Vector3 Gravity() const { return world_->Gravity(); }
+    // Colliders on the two layers (one layer: on that layer) stop meeting each other, or meet
+    // again, in this scene's world and in those of the scenes after it; pairs already touching
+    // keep touching until they part.
+    void IgnoreLayerCollision(int layer1, int layer2, bool ignore);
+    bool GetIgnoreLayerCollision(int layer1, int layer2) const;
 
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
@@ -136,6 +141,7 @@ class PhysicsModule final : public EngineModule {
     void ResetWorld();
 
     PhysicsWorldFactory createWorld_;  // a fresh world for each scene
+    LayerCollisions layerCollisions_;
     std::unique_ptr<PhysicsWorld> world_;
     std::vector<ColliderSlot> colliders_;
     std::vector<int> freeColliders_;

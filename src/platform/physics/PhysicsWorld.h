@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,6 +39,9 @@ struct ShapeDesc {
     bool operator==(const ShapeDesc&) const = default;
 };
 
+// Row n holds, for each layer m, whether colliders on layers n and m meet (bit m).
+using LayerCollisions = std::array<uint32_t, 32>;
+
 struct BodyMotion {
     float mass = 1.0f;
     bool kinematic = false;
@@ -72,6 +76,9 @@ class PhysicsWorld {
     virtual ~PhysicsWorld() = default;
 
     virtual Vector3 Gravity() const = 0;
+    // Which layers meet at all, solid or trigger: bit m of row n is set when colliders on layers
+    // n and m may touch (every bit unless set). It holds for the pairs found from then on.
+    virtual void SetLayerCollisions(const LayerCollisions& rows) = 0;
 
     // A new body takes its velocity and forces at once, and enters the world, where it meets
     // others, with its first shapes.

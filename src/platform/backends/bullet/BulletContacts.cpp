@@ -15,6 +15,15 @@ bool Meets(const ObjectInfo& a, uint32_t aLayers, const ObjectInfo& b, uint32_t 
            (b.trigger && (b.triggerMask & aLayers) != 0);
 }
 
+// An object without layers (out of range) meets by its groups alone.
+bool LayersMeet(const LayerCollisions& rows, uint32_t a, uint32_t b) {
+    if (a == 0 || b == 0) return true;
+    for (uint32_t rest = a; rest != 0; rest &= rest - 1) {
+        if ((rows[static_cast<std::size_t>(__builtin_ctz(rest))] & b) != 0) return true;
+    }
+    return false;
+}
+
 // Lists sized for a busy scene up front, so that its steps do not grow them.
 constexpr std::size_t kTypicalPairs = 64;
 
@@ -33,6 +42,7 @@ bool MeetFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
         return false;
     const ObjectInfo& a = InfoOf(static_cast<const btCollisionObject*>(proxy0->m_clientObject));
     const ObjectInfo& b = InfoOf(static_cast<const btCollisionObject*>(proxy1->m_clientObject));
+    if (!LayersMeet(layers, a.layers, b.layers)) return false;
     if (!a.trigger && !b.trigger) return true;
     if (a.body >= 0 && a.body == b.body) return false;
     return Meets(a, a.layers, b, b.layers);

@@ -31,12 +31,17 @@ struct ObjectInfo {
     }
 };
 
-// Lets a pair with a trigger into the broadphase only when a trigger's mask holds the other's
-// layers and the two are not of one body; solid pairs pass by their groups alone.
+// Lets a pair into the broadphase only when some layer of one meets some layer of the other;
+// then a pair with a trigger only when a trigger's mask holds the other's layers and the two are
+// not of one body; solid pairs pass by their groups alone.
 class MeetFilter final : public btOverlapFilterCallback {
   public:
+    MeetFilter() { layers.fill(~0u); }
+
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
                                  btBroadphaseProxy* proxy1) const override;
+
+    LayerCollisions layers;
 };
 
 // The world's dispatcher, keeping count of the trigger pairs that touch: each manifold with a

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backends/bullet/BulletBroadphase.h"
 #include "platform/backends/bullet/BulletContacts.h"
 #include "platform/backends/bullet/BulletMemory.h"
 #include "platform/backends/bullet/BulletPairs.h"
@@ -32,8 +33,6 @@ constexpr float kDefaultMargin = 0.04f;
 // start-up included, does not clear pools of thousands first.
 constexpr int kPooledManifolds = 1024;
 constexpr int kPooledAlgorithms = 1024;
-// A broadphase tree smaller than this is never rebuilt.
-constexpr int kRebalanceFrom = 64;
 
 btDefaultCollisionConstructionInfo PoolSizes() {
     btDefaultCollisionConstructionInfo info;
@@ -172,8 +171,14 @@ class BulletWorld final : public PhysicsWorld {
         world_.setForceUpdateAllAabbs(false);
         world_.getPairCache()->setOverlapFilterCallback(&meetFilter_);
         made_.reserve(kTypicalShapes);
+        // Records made up front, so that the bodies and shapes first switched on in play (a
+        // throw's coins) find theirs.
         spareBodies_.reserve(kTypicalSpares);
         spareLones_.reserve(kTypicalSpares);
+        for (std::size_t i = 0; i < kTypicalSpares; ++i) {
+            spareBodies_.push_back(std::make_unique<Body>());
+            spareLones_.push_back(std::make_unique<Lone>());
+        }
     }
 
     ~BulletWorld() override {
@@ -196,6 +201,24 @@ class BulletWorld final : public PhysicsWorld {
     }
 
     Vector3 Gravity() const override { return FromBt(world_.getGravity()); }
+    // An object whose layer now ignores itself, or no longer does, moves to its new tree.
+    void SetLayerCollisions(const LayerCollisions& rows) override {
+        meetFilter_.layers = rows;
+        for (auto& body : bodies_) {
+            if (!body || !body->inWorld || !Misplaced(*body->rigid)) continue;
+            const btBroadphaseProxy& proxy = *body->rigid->getBroadphaseHandle();
+            const int group = proxy.m_collisionFilterGroup;
+            const int mask = proxy.m_collisionFilterMask;
+            world_.removeRigidBody(body->rigid.get());
+            world_.addRigidBody(body->rigid.get(), group, mask);
+            body->rigid->activate(true);  // resting inside a body it now meets
+        }
+        for (auto& lone : lones_) {
+            if (!lone || !Misplaced(*lone->object)) continue;
+            world_.removeCollisionObject(lone->object.get());
+            world_.addCollisionObject(lone->object.get(), lone->group, lone->mask);
+        }
+    }
 
     int AddBody(const Pose& pose, const BodyMotion& motion) override {
         const int handle = TakeSlot(bodies_, freeBodies_);
@@ -367,7 +390,7 @@ class BulletWorld final : public PhysicsWorld {
     }
 
     void Step(float seconds) override {
-        Rebalance();
+        broadphase_.Rebalance();
         // A shape of its own rests unless moved (or, for a trigger, its body is awake): a pair in
         // which both sides rest is not tested again.
         bool resting = true;
@@ -410,18 +433,8 @@ class BulletWorld final : public PhysicsWorld {
     }
 
   private:
-    // Each of the broadphase's two trees (moving and resting shapes) takes a shape in beside the
-    // nearest one: shapes entering in a row along the track make a chain as deep as they are many,
-    // which every later move walks. A tree that has grown to twice its size since it was last
-    // rebuilt (or since its smallest) is rebuilt balanced before the step.
-    void Rebalance() {
-        for (int set = 0; set < 2; ++set) {
-            btDbvt& tree = broadphase_.m_sets[set];
-            smallest_[set] = std::min(smallest_[set], tree.m_leaves);
-            if (tree.m_leaves < kRebalanceFrom || tree.m_leaves <= 2 * smallest_[set]) continue;
-            tree.optimizeTopDown();
-            smallest_[set] = tree.m_leaves;
-        }
+    bool Misplaced(const btCollisionObject& object) const {
+        return object.getBroadphaseHandle() && broadphase_.Misplaced(object.getBroadphaseHandle());
     }
 
     void Shape(Lone& lone, const ShapeDesc& desc) {
@@ -503,7 +516,7 @@ class BulletWorld final : public PhysicsWorld {
     bullet::TriggerDispatcher dispatcher_;
     bullet::MeetFilter meetFilter_;
     bullet::PairCache pairCache_;
-    btDbvtBroadphase broadphase_{&pairCache_};
+    bullet::Broadphase broadphase_{&pairCache_, meetFilter_.layers};
     btSequentialImpulseConstraintSolver solver_;
     btDiscreteDynamicsWorld world_;
     std::vector<std::unique_ptr<Body>> bodies_;
@@ -513,7 +526,6 @@ class BulletWorld final : public PhysicsWorld {
     std::vector<std::unique_ptr<Body>> spareBodies_;
     std::vector<std::unique_ptr<Lone>> spareLones_;
     std::vector<std::unique_ptr<btCollisionShape>> made_;  // the shapes of a body being reshaped
-    int smallest_[2] = {0, 0};  // each tree's fewest leaves since it was last rebuilt
 };
 
 }  // namespace
