@@ -138,8 +138,9 @@ TEST_F(FinishCutting, TheFirstFinishesShowTheSwerveUntilTheyEnd) {
         const bool teaches = level <= 3;
         EXPECT_EQ(IsShown("SwerveHint"), teaches) << level;
         if (teaches) {
-            EXPECT_EQ(Hint()->Find("SwerveCaption/SwerveText")->GetComponent<platform::Text>()->text,
-                      "Swerve across the blocks!");
+            EXPECT_EQ(
+                Hint()->Find("SwerveCaption/SwerveText")->GetComponent<platform::Text>()->text,
+                "Swerve across the blocks!");
             std::vector<float> xs;
             for (int i = 0; i < 20; ++i) {
                 xs.push_back(Hint()->Find("Hand")->Position().x);
