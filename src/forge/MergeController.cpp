@@ -304,6 +304,8 @@ void MergeController::UpdateButton() {
     const int price = Price();
     const bool full = BoardIsFull();
     buyText->text = full ? "FULL" : std::to_string(price);
+    buyText->alignment = full ? platform::TextAlignment::Center : platform::TextAlignment::Left;
+    if (buyCoin) buyCoin->SetActive(!full);
     buyButton->SetInteractable(
         !full && CurrenciesHandler::GetInstance()->GetAmount(CurrencyTypes::Coins) >= price);
 }

@@ -65,6 +65,8 @@ class MergeController : public platform::Component {
     platform::Ref<platform::SceneObject> text3;
     platform::Ref<platform::SceneObject> ButtonHands;
     platform::Ref<platform::Text> buyText;
+    // The coin before the price, hidden while the button reads FULL.
+    platform::Ref<platform::SceneObject> buyCoin;
 
     // The buy button's handler.
     void AddOre();

@@ -236,6 +236,7 @@ TEST_F(SaveTest, TheBuyButtonStopsAtWhatTheBoardHoldsAndNoBoughtPieceIsLost) {
     }
     EXPECT_EQ(pressed, MergeController::kMostPiecesOnTheBoard);
     EXPECT_EQ(Board().buyText->text, "FULL");
+    EXPECT_FALSE(Board().buyCoin->ActiveInHierarchy()) << "no coin beside FULL";
     const int64_t coins = CurrenciesHandler::GetInstance()->GetAmount(CurrencyTypes::Coins);
     Board().AddOre();
     EXPECT_EQ(CurrenciesHandler::GetInstance()->GetAmount(CurrencyTypes::Coins), coins);

@@ -121,6 +121,7 @@ ForgeInterface BuildForgeInterface(const Shell& shell) {
     // The price starts right of the coin and has room for the nine digits of the dearest ore.
     RectTransform* coin = Node("CoinIcon", buyObject, {-420.0f, -95.0f}, {150.0f, 150.0f});
     AddImage(*coin, Sprite::Coin(150.0f), Color(1.0f));
+    face.buyCoin = &coin->Owner();
     face.buyText = Label("BuyText", buyObject, {107.5f, -95.0f}, {875.0f, 180.0f}, "10", 130.0f);
     face.buyText->alignment = TextAlignment::Left;
     face.buyButton = buy;

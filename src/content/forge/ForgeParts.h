@@ -30,6 +30,7 @@ SwordParts BuildSword(const Shell& shell);
 struct ForgeInterface {
     platform::Ref<platform::Button> buyButton;
     platform::Ref<platform::Text> buyText;
+    platform::Ref<platform::SceneObject> buyCoin;
     platform::Ref<platform::Button> leaveButton;
     platform::Ref<platform::Slider> evolveSlider;
     platform::Ref<platform::SceneObject> levelUpText;

@@ -133,6 +133,7 @@ void BuildForgeStage(const Shell& shell, int build) {
     const forge::ForgeInterface face = forge::BuildForgeInterface(shell);
     board->buyButton = face.buyButton;
     board->buyText = face.buyText;
+    board->buyCoin = face.buyCoin;
     board->evolveSlider = face.evolveSlider;
     board->levelUpText = face.levelUpText;
     // Under the raised sword's hilt: clear of the level number and of the tutorial's hints.
