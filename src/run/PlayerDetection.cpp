@@ -30,10 +30,10 @@ void PlayerDetection::OnTriggerEnter(platform::Collider& other) {
         a = Tween::To(
             this, [] { return Time::TimeScale(); },
             [](float scale) { Time::SetTimeScaleAndFixedStep(scale); }, 0.5f, 1.0f);
-        platform::Ref<platform::SplineFollower> spline = GameManager::instance->swordSpline;
+        slowed = GameManager::instance->swordSpline;
         b = Tween::To(
-            this, [spline] { return spline->followSpeed; },
-            [spline](float v) { spline->followSpeed = v; }, 0.25f, 1.0f);
+            this, [this] { return slowed->followSpeed; },
+            [this](float v) { slowed->followSpeed = v; }, 0.25f, 1.0f);
         CameraController::instance->isWalk = false;
         fought = object.GetComponent<Enemy>();
         fought->isFight = true;

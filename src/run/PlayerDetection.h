@@ -2,6 +2,7 @@
 
 #include "platform/core/Core.h"
 #include "platform/physics/Collider.h"
+#include "platform/tween/SplineFollower.h"
 #include "platform/tween/Tween.h"
 
 class Enemy;
@@ -30,4 +31,6 @@ class PlayerDetection : public platform::Component {
 
   private:
     platform::Ref<Enemy> fought;
+    // The track slowed by b: held here so that b's functions capture no more than `this`.
+    platform::Ref<platform::SplineFollower> slowed;
 };

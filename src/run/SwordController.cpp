@@ -105,10 +105,11 @@ void SwordController::DamagePlayer() {
     health -= damage;
     ShowHealth();
     PlayReport::Punch(damage, health);
-    platform::Ref<platform::Slider> slider = slideHealth;
+    // Bound to the slider's life, so a plain pointer is safe.
+    platform::Slider* slider = slideHealth.Get();
     Tween::To(
-        slider.Get(), [slider] { return slider->Value(); },
-        [slider](float v) { slider->SetValue(v); }, health, 0.25f);
+        slider, [slider] { return slider->Value(); }, [slider](float v) { slider->SetValue(v); },
+        health, 0.25f);
     if (health > 0.0f) return;
     Fall(*swordObject);
     StopThePlayer();

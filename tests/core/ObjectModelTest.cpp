@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "Probe.h"
 #include "platform/core/Engine.h"
 
@@ -98,6 +101,40 @@ TEST_F(ObjectModelTest, FindByNameOrPathAndComponentLookups) {
     EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);
     EXPECT_NE(FindObjectOfType<Probe>(true), nullptr);
     EXPECT_EQ(hand->GetComponentInParent<Probe>(), hand->GetComponent<Probe>());
+}
+
+// The first one found is the first of the list, depth first: an object's own before its
+// children's, a child's subtree before its next sibling; destroyed ones and (unless asked)
+// inactive subtrees are passed over.
+TEST_F(ObjectModelTest, TheFirstComponentInChildrenIsTheFirstOfTheirList) {
+    auto* root = SceneObject::Create("Root");
+    auto* left = SceneObject::Create("Left", root);
+    auto* deep = SceneObject::Create("Deep", SceneObject::Create("Middle", left));
+    auto* right = SceneObject::Create("Right", root);
+    Probe* deepProbe = deep->AddComponent<Probe>(&journal, "deep");
+    Probe* rightProbe = right->AddComponent<Probe>(&journal, "right");
+    Probe* ownProbe = root->AddComponent<Probe>(&journal, "own");
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool includeInactive;
+        Probe* expected;
+    };
+    const std::vector<Case> cases = {
+        {"its own first", [] {}, false, ownProbe},
+        {"then the first child's subtree, however deep", [&] { DestroyImmediate(ownProbe); }, false,
+         deepProbe},
+        {"an inactive subtree passed over", [&] { left->SetActive(false); }, false, rightProbe},
+        {"unless inactive ones are asked for", [] {}, true, deepProbe},
+        {"none left", [&] { DestroyImmediate(rightProbe); }, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        const std::vector<Probe*> all = root->GetComponentsInChildren<Probe>(c.includeInactive);
+        EXPECT_EQ(root->GetComponentInChildren<Probe>(c.includeInactive), c.expected) << c.what;
+        EXPECT_EQ(all.empty() ? nullptr : all.front(), c.expected) << c.what;
+    }
 }
 
 TEST_F(ObjectModelTest, ActiveInHierarchyFollowsEveryAncestor) {

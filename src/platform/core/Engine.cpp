@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/SceneObject.h"
@@ -113,16 +114,17 @@ void Engine::RunLateUpdates() {
 
 void Engine::EndOfFrame() {
     while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
-        auto components = std::move(destroyComponents_);
-        destroyComponents_.clear();
-        for (auto& ref : components) {
+        // Swapped with kept lists, so a frame that destroys something allocates nothing.
+        std::swap(destroyingComponents_, destroyComponents_);
+        for (auto& ref : destroyingComponents_) {
             if (Component* c = ref.Get()) DestroyNow(c);
         }
-        auto objects = std::move(destroyObjects_);
-        destroyObjects_.clear();
-        for (auto& ref : objects) {
+        destroyingComponents_.clear();
+        std::swap(destroyingObjects_, destroyObjects_);
+        for (auto& ref : destroyingObjects_) {
             if (SceneObject* o = ref.Get()) DestroyNow(o);
         }
+        destroyingObjects_.clear();
     }
     for (std::size_t i = 0; i < modules_.size(); ++i)
         modules_[i]->OnEndOfFrame();

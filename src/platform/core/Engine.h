@@ -183,6 +183,8 @@ class Engine {
     std::vector<Ref<SceneObject>> childSnapshots_;
     std::vector<Ref<SceneObject>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
+    std::vector<Ref<SceneObject>> destroyingObjects_;  // the lists being destroyed now
+    std::vector<Ref<Component>> destroyingComponents_;
     std::vector<std::unique_ptr<SceneObject>> graveyardObjects_;  // freed at the end of the frame
     std::vector<Ref<SceneObject>> purgeObjects_;  // objects holding destroyed components
     bool needsCompact_ = false;

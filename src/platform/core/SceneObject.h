@@ -129,7 +129,7 @@ class SceneObject final : public Object {
     std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
     void RefreshActiveInHierarchy();
     template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive, bool first) const;
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const;
 
     std::string name_;
     std::string tag_ = "Untagged";
@@ -174,32 +174,31 @@ std::vector<T*> SceneObject::GetComponents() const {
 }
 
 template <class T>
-void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive, bool first) const {
+void SceneObject::CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (destroyed_ || (!includeInactive && !activeInHierarchy_)) return;
     for (auto& c : components_) {
         if (c->destroyed_) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
-            out.push_back(t);
-            if (first) return;
-        }
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
-    for (auto& child : children_) {
-        child->CollectInChildren(out, includeInactive, first);
-        if (first && !out.empty()) return;
-    }
+    for (auto& child : children_)
+        child->CollectInChildren(out, includeInactive);
 }
 
+// Depth first, as GetComponentsInChildren lists them; builds no list, so it may run every frame.
 template <class T>
 T* SceneObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<T*> out;
-    CollectInChildren(out, includeInactive, true);
-    return out.empty() ? nullptr : out.front();
+    if (destroyed_ || (!includeInactive && !activeInHierarchy_)) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (auto& child : children_) {
+        if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
 }
 
 template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    CollectInChildren(out, includeInactive, false);
+    CollectInChildren(out, includeInactive);
     return out;
 }
 

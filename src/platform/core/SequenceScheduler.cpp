@@ -7,6 +7,15 @@
 
 namespace platform {
 
+SequenceScheduler::SequenceScheduler() {
+    entries_.resize(kPrepared);
+    freeSlots_.reserve(2 * kPrepared);
+    // Lowest slot last, so that slots are taken in the order they would be made.
+    for (uint32_t slot = kPrepared; slot-- > 0;)
+        freeSlots_.push_back(slot);
+    order_.reserve(2 * kPrepared);
+}
+
 SequenceScheduler::~SequenceScheduler() {
     for (auto& e : entries_) {
         if (e.inUse && e.root) e.root.destroy();

@@ -31,6 +31,7 @@ struct SequenceEntry {
 // Runs the sequences of every component, in the order they were started.
 class SequenceScheduler {
   public:
+    SequenceScheduler();
     ~SequenceScheduler();
 
     SequenceHandle Start(Component* owner, Sequence sequence);
@@ -44,6 +45,10 @@ class SequenceScheduler {
     std::size_t RunningCount() const;
 
   private:
+    // Sequences a busy scene runs at once (a level's end flies a coin each): starting that many
+    // allocates nothing beyond the coroutine frames, which have a pool of their own.
+    static constexpr uint32_t kPrepared = 256;
+
     void Resume(uint32_t slot);
     void Release(uint32_t slot);
 

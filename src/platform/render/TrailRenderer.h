@@ -29,6 +29,8 @@ class TrailRenderer : public Component {
     // Oldest first.
     const std::vector<Point>& Points() const { return points_; }
 
+    TrailRenderer() { points_.reserve(kPreparedPoints); }
+
     void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -38,6 +40,8 @@ class TrailRenderer : public Component {
     friend class DrawList;
     int drawSlot_ = -1;  // its place in the render module's list while it is drawn
 
+    // The blade's trail in a run keeps up to 32.
+    static constexpr std::size_t kPreparedPoints = 64;
     // A vector, not a deque: a steady trail keeps its capacity and allocates nothing.
     std::vector<Point> points_;
 };
