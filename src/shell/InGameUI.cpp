@@ -60,6 +60,7 @@ void InGameUI::Start() {
     // many as the first six levels pay; a larger prize makes the rest as it flies.
     const int icons = std::min(2 * levelEndPrizeMoney, kMostIconsMadeAhead);
     CurrenciesHandler::GetInstance()->Prepare2DCurrency(icons);
+    prizeSequences.reserve(2);  // the prize's count and its coins' flight
     ShowForgeTutorial();
     ShowHome();
 }

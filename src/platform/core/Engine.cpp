@@ -19,6 +19,15 @@ uint64_t gEnginesMade = 0;
 Engine::Engine(EngineOptions options)
     : options_(options), serial_(++gEnginesMade), random_(options.seed), echoLog_(options.echoLog) {
     scene_ = std::make_unique<Scene>(-1, "Untitled");
+    // The end of a frame's lists keep their room: sized once here, a frame that destroys a few
+    // objects allocates nothing for them.
+    constexpr std::size_t kDestroyedInAFrame = 32;
+    destroyObjects_.reserve(kDestroyedInAFrame);
+    destroyingObjects_.reserve(kDestroyedInAFrame);
+    destroyComponents_.reserve(kDestroyedInAFrame);
+    destroyingComponents_.reserve(kDestroyedInAFrame);
+    graveyardObjects_.reserve(kDestroyedInAFrame);
+    purgeObjects_.reserve(kDestroyedInAFrame);
     gStack.push_back(gCurrent);
     gCurrent = this;
     if (options_.createModules) options_.createModules(*this);
